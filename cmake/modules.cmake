@@ -1,0 +1,28 @@
+# mirou_module(NAME DEPS...): a static library of every .cpp in the current folder and below.
+# Its public include root is src/, so code includes "engine/base/event.h".
+function(mirou_module name)
+  cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources} ${headers})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  target_precompile_headers(${name} REUSE_FROM mirou_pch)
+endfunction()
+
+# mirou_tests(NAME DEPS...): one test program of every .cpp in the current folder, run by CTest.
+function(mirou_tests name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARGN} mirou_test_main)
+  target_precompile_headers(${name} REUSE_FROM mirou_pch)
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "MIROU_CONTENT=${PROJECT_SOURCE_DIR}/content")
+endfunction()
+
+# One precompiled header of standard library parts, shared by every target.
+add_library(mirou_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+target_precompile_headers(mirou_pch PRIVATE
+  <algorithm> <cmath> <cstdint> <functional> <map> <memory> <optional> <string>
+  <string_view> <unordered_map> <utility> <variant> <vector> <coroutine> <span>)
