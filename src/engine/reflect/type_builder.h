@@ -181,7 +181,7 @@ template <class T, class... A>
 struct ConstructorAccess {
   template <std::size_t... I>
   static Value Make([[maybe_unused]] std::span<const Value> args, std::index_sequence<I...>) {
-    return Value::From(std::make_shared<T>(Arg<A>(args[I])...));
+    return TypeEditor::Box(TypeOf<T>(), NewBox<T>(Arg<A>(args[I])...));
   }
   static Value Invoke(const Member& m, const Value&, std::span<const Value> args) {
     CheckArity(sizeof...(A), args.size(), m.Name());
@@ -322,7 +322,7 @@ class TypeBuilder {
   TypeBuilder& Constructor() {
     Member::Ops ops;
     ops.invoke = &Detail::ConstructorAccess<T, A...>::Invoke;
-    Add(MemberKind::Constructor, "new", &TypeOf<T>(), true, ops, {});
+    Add(MemberKind::Constructor, "new", &TypeOf<T>(), false, ops, {});
     Detail::TypeEditor::SetParameters(*last_, {&TypeOf<A>()...});
     return *this;
   }
@@ -358,10 +358,7 @@ class TypeBuilder {
   TypeBuilder& Private() { return SetAccess(Access::Private); }
   template <class... A>
   TypeBuilder& Attr(std::string_view name, const A&... arguments) {
-    Attribute attribute;
-    attribute.name = name;
-    (attribute.arguments.push_back(std::make_shared<const Value>(Value::From(arguments))), ...);
-    Detail::TypeEditor::AddAttribute(type_, last_, std::move(attribute));
+    Detail::TypeEditor::AddAttribute(type_, last_, name, {Value::From(arguments)...});
     return *this;
   }
   TypeBuilder& ParameterNames(std::initializer_list<std::string_view> names) {

@@ -74,7 +74,8 @@ struct TypeEditor {
   static void SetParameters(Member& member, std::initializer_list<const Type*> types);
   static void SetParameterNames(Member& member, std::initializer_list<std::string_view> names);
   static void SetAccess(Member& member, Access access);
-  static void AddAttribute(Type& type, Member* member, Attribute attribute);
+  static void AddAttribute(Type& type, Member* member, std::string_view name,
+                           std::initializer_list<Value> arguments);
   static void AddConversion(Type& type, const Type& from, const Type& to,
                             std::function<Value(const Value&)> convert);
 };
@@ -191,20 +192,31 @@ constexpr TypeKind NumberKind() {
                             : TypeKind::UInt64;
 }
 
+// Boxes share one control-block type (a void pointer with a plain deleter) rather than making
+// one per boxed type: that keeps the code made for each described type small.
+template <class T>
+void Destroy(void* p) {
+  delete static_cast<T*>(p);
+}
+template <class T, class... A>
+std::shared_ptr<void> NewBox(A&&... arguments) {
+  return std::shared_ptr<void>(static_cast<void*>(new T(std::forward<A>(arguments)...)),
+                               &Destroy<T>);
+}
+
 template <class T>
 Type::Ops ValueOps() {
   Type::Ops ops;
   constexpr bool object = std::is_base_of_v<Object, T>;
   if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-    ops.create = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
+    ops.create = [] { return NewBox<T>(); };
     if constexpr (object) ops.newObject = []() -> Object* { return new T(); };
   }
   if constexpr (object) {
     ops.toObject = [](void* p) -> Object* { return static_cast<T*>(p); };
-  } else if constexpr (Copyable<T>()) {
-    ops.copy = [](const void* s) {
-      return std::shared_ptr<void>(std::make_shared<T>(*static_cast<const T*>(s)));
-    };
+  } else if constexpr (Copyable<T>() && !std::is_polymorphic_v<T>) {
+    // Records are shared, never copied or assigned through reflection: only values get these.
+    ops.copy = [](const void* s) { return NewBox<T>(*static_cast<const T*>(s)); };
     ops.assign = [](void* t, const void* s) { *static_cast<T*>(t) = *static_cast<const T*>(s); };
   }
   if constexpr (!object && Comparable<T>()) {
@@ -357,7 +369,7 @@ struct FunctionAccess<std::function<R(A...)>> {
     return CallWith(f, args, std::index_sequence_for<A...>());
   }
   static std::shared_ptr<void> Make(std::function<Value(std::span<const Value>)> body) {
-    return std::make_shared<F>([body = std::move(body)](A... a) -> R {
+    return NewBox<F>([body = std::move(body)](A... a) -> R {
       const std::array<Value, sizeof...(A)> values{Value::From<std::remove_cvref_t<A>>(a)...};
       if constexpr (std::is_void_v<R>) {
         body(values);
@@ -458,7 +470,7 @@ Value Value::From(T v) {
   } else {
     Value r;
     r.type_ = &TypeOf<T>();
-    r.storage_ = std::make_shared<T>(std::move(v));
+    r.storage_ = Detail::NewBox<T>(std::move(v));
     return r;
   }
 }
