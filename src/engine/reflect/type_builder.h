@@ -195,7 +195,7 @@ template <class T>
 class TypeBuilder {
  public:
   // Edits the description of T (made bare on first use when T has none yet).
-  TypeBuilder() : type_(Detail::TypeEditor::Edit(TypeOf<T>())) {}
+  TypeBuilder() : type_(Detail::TypeEditor::Edit(TypeOf<T>())) { Detail::TypeEditor::Claim(type_); }
   explicit TypeBuilder(Type& type) : type_(type) {}
 
   const Type& Get() const { return type_; }
@@ -397,10 +397,11 @@ class TypeBuilder {
   Member* last_ = nullptr;
 };
 
-// Describes T now, so that it is listed in its module before anything asks for it by name.
+// Describes T now, so that it is listed in its module before anything asks for it by name. A
+// type that was first used outside any module scope joins the current one here.
 template <class T>
 void Register() {
-  (void)TypeOf<T>();
+  Detail::TypeEditor::Claim(Detail::TypeEditor::Edit(TypeOf<T>()));
 }
 
 }  // namespace Engine

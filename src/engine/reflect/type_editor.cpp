@@ -119,6 +119,11 @@ void TypeEditor::SetModule(Type& type, std::string_view module) {
   if (type.genericDefinition_) Edit(*type.genericDefinition_).module_ = module;
 }
 
+void TypeEditor::Claim(Type& type) {
+  const std::string& current = TypeRegistry::Instance().CurrentModule();
+  if (type.module_.empty() && !current.empty()) SetModule(type, current);
+}
+
 void TypeEditor::SetKind(Type& type, TypeKind kind) { type.kind_ = kind; }
 void TypeEditor::SetAbstract(Type& type) { type.abstract_ = true; }
 void TypeEditor::SetFlags(Type& type) { type.flags_ = true; }

@@ -60,6 +60,8 @@ struct TypeEditor {
                           const FunctionOps* ops);
   static void SetName(Type& type, std::string_view fullName);
   static void SetModule(Type& type, std::string_view module);
+  // Gives a type with no module yet the current module scope's tag.
+  static void Claim(Type& type);
   static void SetKind(Type& type, TypeKind kind);
   static void SetAbstract(Type& type);
   static void SetFlags(Type& type);

@@ -60,6 +60,9 @@ void Box<T>::Describe(TypeBuilder<Box<T>>& type) {
   type.Generic("Sample.Box", {&Engine::TypeOf<T>()}).Field("item", &Box::item);
 }
 
+// A template described in a .cpp is instantiated here for the arguments used elsewhere.
+template void Box<Cup>::Describe(TypeBuilder<Box<Cup>>& type);
+
 void TeaBox::Describe(TypeBuilder<TeaBox>& type) { type.Base<Box<Tea>>(); }
 
 void Money::Describe(TypeBuilder<Money>& type) {
