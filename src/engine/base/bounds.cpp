@@ -90,9 +90,14 @@ bool BoundsInt::Contains(Vector3Int p) const {
 }
 
 void BoundsInt::ClampToBounds(const BoundsInt& bounds) {
-  const Vector3Int lo = bounds.min(), hi = bounds.max();
-  position = Vector3Int::Max(Vector3Int::Min(hi, position), lo);
-  size = Vector3Int::Min(hi - position, size);
+  // The overlap of the two boxes; empty (size 0) at the nearer face on an axis where they part.
+  const Vector3Int lo = min(), hi = max(), blo = bounds.min(), bhi = bounds.max();
+  for (int axis = 0; axis < 3; ++axis) {
+    const int a = std::clamp(lo[axis], blo[axis], bhi[axis]);
+    const int b = std::clamp(hi[axis], a, bhi[axis]);
+    position[axis] = a;
+    size[axis] = b - a;
+  }
 }
 
 std::vector<Vector3Int> BoundsInt::allPositionsWithin() const {

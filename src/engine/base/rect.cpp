@@ -85,10 +85,12 @@ bool RectInt::Overlaps(const RectInt& o) const {
 }
 
 void RectInt::ClampToBounds(const RectInt& bounds) {
-  x = std::max(std::min(bounds.xMax(), x), bounds.xMin());
-  y = std::max(std::min(bounds.yMax(), y), bounds.yMin());
-  width = std::min(bounds.xMax() - x, width);
-  height = std::min(bounds.yMax() - y, height);
+  // The overlap of the two spans on each axis; empty (size 0) at the nearer edge when apart.
+  const int x0 = std::clamp(xMin(), bounds.xMin(), bounds.xMax());
+  const int x1 = std::clamp(xMax(), x0, bounds.xMax());
+  const int y0 = std::clamp(yMin(), bounds.yMin(), bounds.yMax());
+  const int y1 = std::clamp(yMax(), y0, bounds.yMax());
+  x = x0, y = y0, width = x1 - x0, height = y1 - y0;
 }
 
 std::vector<Vector2Int> RectInt::allPositionsWithin() const {
