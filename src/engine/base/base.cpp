@@ -1,1 +1,0 @@
-// The base module holds small value types; most of it lives in headers.
