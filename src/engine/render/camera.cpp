@@ -9,38 +9,14 @@ constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
 }  // namespace
 
-Matrix4x4 Camera::LookAt(Vector3 eye, Vector3 target, Vector3 up) {
-  Vector3 forward = (target - eye).normalized();
-  Vector3 right = Vector3::Cross(up, forward).normalized();
-  if (right.magnitude() < 0.5f) right = Vector3(1, 0, 0);  // looking straight up or down
-  Vector3 trueUp = Vector3::Cross(forward, right);
-  Matrix4x4 m = Matrix4x4::identity();
-  m.m00 = right.x, m.m10 = right.y, m.m20 = right.z;
-  m.m01 = trueUp.x, m.m11 = trueUp.y, m.m21 = trueUp.z;
-  m.m02 = forward.x, m.m12 = forward.y, m.m22 = forward.z;
-  m.m03 = eye.x, m.m13 = eye.y, m.m23 = eye.z;
-  return m;
-}
-
 Matrix4x4 Camera::Projection(float aspect) const {
-  // Left-handed: depth from near to far maps to -1 to 1, and w is the distance in front.
-  float n = nearClipPlane, f = farClipPlane;
-  Matrix4x4 m;
+  // The projections look down -z; our camera space looks down +z.
+  Matrix4x4 flip = Matrix4x4::Scale(Vector3(1, 1, -1));
   if (orthographic) {
-    m.m00 = 1.0f / (orthographicSize * aspect);
-    m.m11 = 1.0f / orthographicSize;
-    m.m22 = 2.0f / (f - n);
-    m.m23 = -(f + n) / (f - n);
-    m.m33 = 1.0f;
-  } else {
-    float c = 1.0f / std::tan(fieldOfView * 0.5f * kDegreesToRadians);
-    m.m00 = c / aspect;
-    m.m11 = c;
-    m.m22 = (f + n) / (f - n);
-    m.m23 = -2.0f * f * n / (f - n);
-    m.m32 = 1.0f;
+    float h = orthographicSize, w = orthographicSize * aspect;
+    return Matrix4x4::Ortho(-w, w, -h, h, nearClipPlane, farClipPlane) * flip;
   }
-  return m;
+  return Matrix4x4::Perspective(fieldOfView, aspect, nearClipPlane, farClipPlane) * flip;
 }
 
 RectInt Camera::PixelRect(Vector2Int size) const {
@@ -68,7 +44,7 @@ Ray Camera::ViewportPointToRay(Vector2 viewport, float aspect) const {
     direction = Vector3(x * t * aspect, y * t, 1.0f).normalized();
     origin = direction * (nearClipPlane / direction.z);
   }
-  return Ray{transform.MultiplyPoint3x4(origin), transform.MultiplyVector(direction).normalized()};
+  return Ray(transform.MultiplyPoint3x4(origin), transform.MultiplyVector(direction));
 }
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/matrix.h"
+#include "engine/base/ray.h"
 #include "engine/base/rect.h"
 #include "engine/base/vector.h"
 
@@ -17,14 +18,9 @@ class RenderTexture;
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
-struct Ray {
-  Vector3 origin;
-  Vector3 direction;  // unit length
-};
-
 struct Camera {
-  // Camera to world, without scale: the camera's transform.
-  Matrix4x4 transform = Matrix4x4::identity();
+  // Camera to world, without scale: the camera's transform (Matrix4x4::LookAt makes one).
+  Matrix4x4 transform;
   bool orthographic = false;
   float fieldOfView = 60.0f;      // vertical, degrees
   float orthographicSize = 5.0f;  // half the view's height in world units
@@ -36,9 +32,6 @@ struct Camera {
   std::shared_ptr<RenderTexture> targetTexture;  // null draws to the window
   std::uint32_t cullingMask = 0xFFFFFFFFu;       // one bit for each layer 0 to 31
   float depth = 0.0f;
-
-  // A camera at eye looking at target, with up as near to up as the view allows.
-  static Matrix4x4 LookAt(Vector3 eye, Vector3 target, Vector3 up = Vector3(0, 1, 0));
 
   Vector3 Position() const { return Vector3(transform.m03, transform.m13, transform.m23); }
   Vector3 Forward() const { return Vector3(transform.m02, transform.m12, transform.m22); }

@@ -18,7 +18,7 @@ struct DrawItem {
   const Mesh* mesh = nullptr;
   int subMesh = 0;
   const Material* material = nullptr;
-  Matrix4x4 matrix = Matrix4x4::identity();  // local to world
+  Matrix4x4 matrix = Matrix4x4::identity;  // local to world
   // Transparent draws sort by layer, then order, then distance; opaque ones only by distance.
   int sortingLayer = 0;
   int sortingOrder = 0;

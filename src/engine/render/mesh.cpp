@@ -105,7 +105,7 @@ void Mesh::RecalculateBounds() {
     lo = Vector3::Min(lo, v);
     hi = Vector3::Max(hi, v);
   }
-  bounds_ = Bounds::FromMinMax(lo, hi);
+  bounds_.SetMinMax(lo, hi);
 }
 
 void Mesh::RecalculateNormals() {

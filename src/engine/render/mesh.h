@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/bounds.h"
 #include "engine/base/color.h"
 #include "engine/base/vector.h"
-#include "engine/render/bounds.h"
 #include "engine/render/gpu_resource.h"
 
 namespace Engine {

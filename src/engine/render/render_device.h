@@ -24,8 +24,8 @@ struct RenderPass {
   RectInt viewport;                       // pixels from the bottom left
   CameraClearFlags clear = CameraClearFlags::SolidColor;
   Color clearColor;
-  Matrix4x4 view = Matrix4x4::identity();  // world to camera
-  Matrix4x4 projection = Matrix4x4::identity();
+  Matrix4x4 view = Matrix4x4::identity;  // world to camera
+  Matrix4x4 projection = Matrix4x4::identity;
   Vector3 cameraPosition;
   const Lighting* lighting = nullptr;
 };

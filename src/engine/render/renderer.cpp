@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -12,7 +13,7 @@ namespace {
 
 // True when the box is wholly outside one of the clip volume's planes.
 bool OutsideView(const Bounds& world, const Matrix4x4& viewProjection) {
-  Vector3 lo = world.Min(), hi = world.Max();
+  Vector3 lo = world.min(), hi = world.max();
   int outside[6] = {0, 0, 0, 0, 0, 0};
   for (int i = 0; i < 8; ++i) {
     Vector3 p((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
@@ -29,6 +30,18 @@ bool OutsideView(const Bounds& world, const Matrix4x4& viewProjection) {
     outside[5] += z > w;
   }
   return std::any_of(std::begin(outside), std::end(outside), [](int n) { return n == 8; });
+}
+
+// The box around a box after a transform: each half size is the sum of the absolute
+// contributions of the source's half sizes.
+Bounds Transformed(const Bounds& b, const Matrix4x4& m) {
+  Vector3 e = b.extents;
+  Bounds out;
+  out.center = m.MultiplyPoint3x4(b.center);
+  out.extents = Vector3(std::fabs(m.m00) * e.x + std::fabs(m.m01) * e.y + std::fabs(m.m02) * e.z,
+                        std::fabs(m.m10) * e.x + std::fabs(m.m11) * e.y + std::fabs(m.m12) * e.z,
+                        std::fabs(m.m20) * e.x + std::fabs(m.m21) * e.y + std::fabs(m.m22) * e.z);
+  return out;
 }
 
 }  // namespace
@@ -85,7 +98,7 @@ void Renderer::Collect(const Camera& camera, const Matrix4x4& view, const Matrix
     if (!item.mesh || !item.material || item.layer < 0 || item.layer > 31) continue;
     if (item.subMesh < 0 || item.subMesh >= item.mesh->SubMeshCount()) continue;
     if (item.mesh->GetTriangles(item.subMesh).empty()) continue;
-    Bounds world = item.mesh->GetBounds().Transformed(item.matrix);
+    Bounds world = Transformed(item.mesh->GetBounds(), item.matrix);
     if (!(camera.cullingMask & (1u << item.layer)) || OutsideView(world, viewProjection)) {
       ++stats_.culled;
       continue;
@@ -141,7 +154,7 @@ void Renderer::Submit(const std::vector<Entry>& entries) {
       Mesh& merged = BatchMesh();
       MergeMeshes(parts, merged);
       stats_.batchedDraws += int(group.size());
-      Draw(merged, 0, *group[0]->material, Matrix4x4::identity());
+      Draw(merged, 0, *group[0]->material, Matrix4x4::identity);
     }
     i = end;
   }

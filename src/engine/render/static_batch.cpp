@@ -46,7 +46,7 @@ StaticBatch StaticBatch::Build(std::span<const DrawItem> items) {
     DrawItem item = g.first;
     item.mesh = mesh.get();
     item.subMesh = 0;
-    item.matrix = Matrix4x4::identity();
+    item.matrix = Matrix4x4::identity;
     batch.items_.push_back(item);
     batch.meshes_.push_back(std::move(mesh));
   }

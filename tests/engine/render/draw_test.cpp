@@ -22,10 +22,10 @@ TEST_F(Draw, LitCube) {
   Material lit("Lit/VertexColor");
   Frame frame;
   Camera camera;
-  camera.transform = Camera::LookAt(Vector3(2, 2, -3), Vector3(0, 0, 0));
+  camera.transform = Matrix4x4::LookAt(Vector3(2, 2, -3), Vector3(0, 0, 0), Vector3(0, 1, 0));
   camera.targetTexture = std::make_shared<RenderTexture>(200, 200);
   frame.cameras.push_back(camera);
-  frame.items.push_back(DrawItem{&cube, 0, &lit, Matrix4x4::identity()});
+  frame.items.push_back(DrawItem{&cube, 0, &lit, Matrix4x4::identity});
   renderer.Render(frame);
   Texture2D shot(1, 1);
   device_->ReadPixels(camera.targetTexture.get(), RectInt{0, 0, 200, 200}, shot);

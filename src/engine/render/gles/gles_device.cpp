@@ -198,7 +198,7 @@ class GlesDevice final : public RenderDevice {
   Resources resources_;
   std::unordered_map<int, Program> programs_;
   RenderPass pass_;
-  Matrix4x4 viewProjection_ = Matrix4x4::identity();
+  Matrix4x4 viewProjection_ = Matrix4x4::identity;
 };
 
 }  // namespace
