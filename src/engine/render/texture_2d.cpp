@@ -31,9 +31,9 @@ Color32 Texture2D::GetPixel32(int x, int y) const {
 
 Color Texture2D::GetPixel(int x, int y) const { return Color(GetPixel32(x, y)); }
 
-void Texture2D::SetPixel(int x, int y, Color color) {
+void Texture2D::SetPixel32(int x, int y, Color32 color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)] = Color32(color);
+  pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)] = color;
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> pixels) {

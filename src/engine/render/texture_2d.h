@@ -20,7 +20,8 @@ class Texture2D : public Texture {
   Color GetPixel(int x, int y) const;
   Color32 GetPixel32(int x, int y) const;
   // Out-of-range coordinates are ignored.
-  void SetPixel(int x, int y, Color color);
+  void SetPixel(int x, int y, Color color) { SetPixel32(x, y, Color32(color)); }
+  void SetPixel32(int x, int y, Color32 color);
   // Rows from the bottom; throws std::invalid_argument unless there are width × height pixels.
   void SetPixels32(std::span<const Color32> pixels);
   void SetPixels(std::span<const Color> pixels);
