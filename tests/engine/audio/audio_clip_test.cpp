@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/vorbis_bytes.h"
 #include "engine/audio/wav_bytes.h"
 
 namespace {
@@ -23,8 +24,10 @@ TEST(AudioClip, ReadsLengthChannelsAndFrequencyFromHeaders) {
       {"mono wav", TestSupport::Wav(1, 8000, 4000), AudioClip::Format::Wav, 1, 8000, 0.5f},
       {"stereo wav, odd chunk first", TestSupport::Wav(2, 22050, 44100, 1, "abc"),
        AudioClip::Format::Wav, 2, 22050, 2.0f},
-      {"ogg vorbis", TestSupport::OggVorbis(2, 48000, 72000), AudioClip::Format::OggVorbis, 2,
-       48000, 1.5f},
+      {"ogg vorbis headers", TestSupport::OggVorbis(2, 48000, 72000), AudioClip::Format::OggVorbis,
+       2, 48000, 1.5f},
+      {"encoded ogg vorbis", TestSupport::EncodeVorbis(1, 22050, 11025),
+       AudioClip::Format::OggVorbis, 1, 22050, 0.5f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
