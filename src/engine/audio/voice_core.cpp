@@ -140,10 +140,10 @@ bool Voice::Core::Advance(State& v, Sound& s, float seconds) {
     s.fade = s.fade < s.fadeTarget ? std::min(s.fade + step, s.fadeTarget)
                                    : std::max(s.fade - step, s.fadeTarget);
     if (s.fade == s.fadeTarget) s.fadeRate = 0;
-    if (s.role == Role::Ending && s.fade <= 0) {
-      End(s);
-      return false;
-    }
+  }
+  if (s.role == Role::Ending && s.fade <= 0) {
+    End(s);
+    return false;
   }
   return true;
 }

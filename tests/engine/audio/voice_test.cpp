@@ -140,6 +140,15 @@ TEST_F(VoiceTest, ReplacingTheClipCrossFadesOrCutsShort) {
   EXPECT_EQ(Heard(), "one@0.50");
   player.Update(0.25f);
   EXPECT_EQ(Heard(), "");
+
+  // Stopped in the middle of a cross-fade, the rising clip goes as well as the falling one.
+  music.SetClip(two);
+  music.Play();
+  music.SetClip(one);
+  music.Play();
+  music.Stop(0.5f);
+  player.Update(0.5f);
+  EXPECT_EQ(Heard(), "");
 }
 
 TEST_F(VoiceTest, MutedGroupPlaysSilentlyAndIsHeardAtOnceWhenUnmuted) {
