@@ -75,27 +75,32 @@ void Voice::Play() { PlayDelayed(0); }
 
 void Voice::PlayDelayed(float seconds) {
   auto core = core_.lock();
-  core->Play(Bound(core, id_), seconds);
+  Core::State& v = Bound(core, id_);
+  core->Play(v, seconds);
 }
 
 void Voice::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume) {
   auto core = core_.lock();
-  core->PlayOneShot(Bound(core, id_), std::move(clip), volume);
+  Core::State& v = Bound(core, id_);
+  core->PlayOneShot(v, std::move(clip), volume);
 }
 
 void Voice::Stop(float fade) {
   auto core = core_.lock();
-  core->Stop(Bound(core, id_), fade);
+  Core::State& v = Bound(core, id_);
+  core->Stop(v, fade);
 }
 
 void Voice::Pause() {
   auto core = core_.lock();
-  core->SetPaused(Bound(core, id_), true);
+  Core::State& v = Bound(core, id_);
+  core->SetPaused(v, true);
 }
 
 void Voice::UnPause() {
   auto core = core_.lock();
-  core->SetPaused(Bound(core, id_), false);
+  Core::State& v = Bound(core, id_);
+  core->SetPaused(v, false);
 }
 
 bool Voice::IsPlaying() const {
