@@ -59,19 +59,20 @@ void SequenceCore::InsertCallback(float at, Callback callback) {
   duration = std::max(duration, at);
 }
 
-void SequenceCore::SetOuterLoop(int loop) {
-  outerLoop = loop;
-  const int inner = loop + (loopType == LoopType::Incremental ? shownLoop_ : 0);
+void SequenceCore::Rebase() {
   for (Item& item : items_)
-    if (item.tween) item.tween->SetOuterLoop(inner);
+    if (item.tween) item.tween->Rebase();
+}
+
+void SequenceCore::Unrebase() {
+  for (Item& item : items_)
+    if (item.tween) item.tween->Unrebase();
 }
 
 void SequenceCore::Apply(float eased, int loop) {
   const unsigned move = CurrentMove();
   if (loop < shownLoop_) {  // moved back to an earlier pass: start over from the first
-    shownLoop_ = 0;
-    SetOuterLoop(outerLoop);
-    RewindChildren();
+    ShowStart();
     if (Interrupted(move)) return;
   }
   while (shownLoop_ < loop) {
@@ -79,10 +80,13 @@ void SequenceCore::Apply(float eased, int loop) {
     const bool backward = loopType == LoopType::Yoyo && shownLoop_ % 2 == 1;
     if (!Show(backward ? 0 : duration, move)) return;
     ++shownLoop_;
-    for (Item& item : items_) item.fired = false;
-    if (loopType != LoopType::Yoyo) {
-      SetOuterLoop(outerLoop);
-      RewindChildren();
+    if (loopType == LoopType::Yoyo) {
+      for (Item& item : items_) item.fired = false;
+    } else {
+      // An incremental pass goes on from where the last one left its targets.
+      const bool incremental = loopType == LoopType::Incremental;
+      if (incremental) Rebase();
+      RewindChildren(!incremental);
       if (Interrupted(move)) return;
     }
   }
@@ -91,10 +95,11 @@ void SequenceCore::Apply(float eased, int loop) {
 
 bool SequenceCore::Show(float time, unsigned move) {
   const bool atEnd = time >= duration;
+  const bool forwardPass = loopType != LoopType::Yoyo || shownLoop_ % 2 == 0;
   if (time >= shown_) {
     for (Item& item : items_) {
       if (!item.tween) {
-        if (!item.fired && item.at <= time) {
+        if (forwardPass && !item.fired && item.at <= time) {
           item.fired = true;
           if (item.callback) item.callback();
         }
@@ -113,7 +118,7 @@ bool SequenceCore::Show(float time, unsigned move) {
       if (!it->tween || !it->tween->initialised || it->tween->killed) continue;
       TweenCore& child = *it->tween;
       const float local = std::max(time - it->at - child.delay, 0.0f);
-      if (local < child.Elapsed() || child.complete) child.MoveTo(local, false);
+      if (local < child.Elapsed()) child.MoveTo(local, false);
       if (Interrupted(move)) return false;
     }
   }
@@ -121,18 +126,18 @@ bool SequenceCore::Show(float time, unsigned move) {
   return true;
 }
 
-void SequenceCore::RewindChildren() {
+void SequenceCore::RewindChildren(bool show) {
   for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
     it->fired = false;
-    if (it->tween && !it->tween->killed) it->tween->ResetAsChild(true);
+    if (it->tween && !it->tween->killed) it->tween->ResetAsChild(show);
   }
   shown_ = 0;
 }
 
 void SequenceCore::ShowStart() {
   shownLoop_ = 0;
-  SetOuterLoop(outerLoop);
-  RewindChildren();
+  Unrebase();
+  RewindChildren(true);
 }
 
 void SequenceCore::OnKilled() {

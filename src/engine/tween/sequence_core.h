@@ -26,7 +26,8 @@ class SequenceCore : public TweenCore {
   void AppendCallback(Callback callback);
   void InsertCallback(float at, Callback callback);
 
-  void SetOuterLoop(int loop) override;
+  void Rebase() override;
+  void Unrebase() override;
   std::size_t ChildCount() const { return items_.size(); }
 
  protected:
@@ -46,7 +47,7 @@ class SequenceCore : public TweenCore {
   void Place(float at, const std::shared_ptr<TweenCore>& tween);
   // Moves the timeline to `time` within the current pass; false when interrupted.
   bool Show(float time, unsigned move);
-  void RewindChildren();
+  void RewindChildren(bool show);
 
   std::vector<Item> items_;
   float lastAt_ = 0;   // where the last added item starts, for Join

@@ -90,8 +90,10 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   virtual void OnKilled() {}
 
  public:
-  // Passes of enclosing incremental sequences, which shift the values once each.
-  virtual void SetOuterLoop(int loop) { outerLoop = loop; }
+  // For a new pass of an enclosing incremental sequence: the next start is taken from the target
+  // and the end moved by the same change. Unrebase goes back to the first pass's values.
+  virtual void Rebase() {}
+  virtual void Unrebase() {}
   // Puts the tween back before its start, as a sequence does with its children at the start of
   // a pass; with `show` the start value is shown too (when the tween has one).
   void ResetAsChild(bool show);
@@ -106,7 +108,6 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
 
   float elapsed_ = 0;
   int completedLoops_ = 0;
-  int outerLoop = 0;
 
  private:
   bool Run(const Callback& callback, unsigned move);

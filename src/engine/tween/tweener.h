@@ -67,22 +67,44 @@ class Tweener : public TweenCore {
     relative = false;
     if (speed > 0) duration = Math::Distance(start, end) / speed;
     initialised = true;
+    firstStart = start, firstEnd = end, rebased = false;
+  }
+
+  void Rebase() override {
+    if (initialised) rebasing = true, initialised = false;
+  }
+  void Unrebase() override {
+    if (rebased || rebasing) start = firstStart, end = firstEnd, initialised = true;
+    rebased = rebasing = false;
   }
 
  protected:
   void Startup() override {
+    if (rebasing) {
+      T now = getter();
+      end = Math::Repeat(now, start, end, 1);
+      start = now;
+      rebasing = false, rebased = true;
+      return;
+    }
     if (!startSet) start = getter();
     if (relative) end = Math::Add(start, end);
     relative = false;
     if (speed > 0) duration = Math::Distance(start, end) / speed;
+    firstStart = start, firstEnd = end;
   }
 
   void Apply(float eased, int loop) override {
     T value = Value(eased);
-    const int times = outerLoop + (loopType == LoopType::Incremental ? loop : 0);
-    if (times != 0) value = Math::Repeat(value, start, end, times);
+    if (loopType == LoopType::Incremental && loop != 0)
+      value = Math::Repeat(value, start, end, loop);
     setter(value);
   }
+
+ private:
+  T firstStart{}, firstEnd{};
+  bool rebasing = false;  // takes a new start when next reached
+  bool rebased = false;   // runs on values moved by an incremental sequence
 
   virtual T Value(float eased) const { return Math::Lerp(start, end, eased); }
 };
