@@ -20,6 +20,11 @@
 
 #include "engine/reflect/value.h"
 
+namespace Engine {
+template <class K, class V, class Hash, class Eq>
+class OrderedDictionary;
+}  // namespace Engine
+
 namespace Engine::Detail {
 
 struct ListOps {
@@ -137,6 +142,14 @@ concept MapLike = requires(T& map, const typename T::key_type& key) {
   map.size();
 };
 
+template <class T>
+struct IsOrdered : std::false_type {};
+template <class K, class V, class H, class E>
+struct IsOrdered<OrderedDictionary<K, V, H, E>> : std::true_type {
+  using Key = K;
+  using Mapped = V;
+};
+
 // Whether copying or comparing really compiles: containers only say so for themselves.
 template <class T>
 constexpr bool Copyable() {
@@ -144,6 +157,8 @@ constexpr bool Copyable() {
     return Copyable<typename T::value_type>();
   else if constexpr (MapLike<T>)
     return Copyable<typename T::mapped_type>();
+  else if constexpr (IsOrdered<T>::value)
+    return Copyable<typename IsOrdered<T>::Mapped>();
   else
     return std::is_copy_constructible_v<T> && std::is_copy_assignable_v<T>;
 }
@@ -153,6 +168,8 @@ constexpr bool Comparable() {
     return Comparable<typename T::value_type>();
   else if constexpr (MapLike<T>)
     return Comparable<typename T::mapped_type>();
+  else if constexpr (IsOrdered<T>::value)
+    return false;  // it declares no ==
   else if constexpr (Handle<T>::optional)
     return Comparable<typename T::value_type>();
   else if constexpr (IsFunction<T>::value)
@@ -353,6 +370,35 @@ struct DictionaryAccess {
   static constexpr DictionaryOps ops{&Count, &Lookup, &Put, &Remove, &Clear, &ForEach};
 };
 
+// Our insertion-ordered dictionary: its own names for the same operations.
+template <class K, class V, class H, class E>
+struct DictionaryAccess<OrderedDictionary<K, V, H, E>> {
+  using M = OrderedDictionary<K, V, H, E>;
+  static M& Of(void* map) { return *static_cast<M*>(map); }
+  static std::size_t Count(const void* map) { return static_cast<const M*>(map)->Count(); }
+  static Value Lookup(void* map, const Value& key, const Value& owner) {
+    V* found = Of(map).Find(key.As<K>());
+    return found ? SlotRef(*found, owner) : Value();
+  }
+  static void Put(void* map, const Value& key, const Value& value) {
+    K k = key.As<K>();
+    if (V* found = Of(map).Find(k)) {
+      WriteSlot(*found, value);
+    } else {
+      Of(map).Add(k, value.As<V>());
+    }
+  }
+  static bool Remove(void* map, const Value& key) { return Of(map).Remove(key.As<K>()); }
+  static void Clear(void* map) { Of(map).Clear(); }
+  static void ForEach(void* map, const Value& owner,
+                      const std::function<bool(const Value&, const Value&)>& visit) {
+    for (auto& entry : Of(map)) {
+      if (!visit(Value::From(entry.first), SlotRef(entry.second, owner))) return;
+    }
+  }
+  static constexpr DictionaryOps ops{&Count, &Lookup, &Put, &Remove, &Clear, &ForEach};
+};
+
 template <class F>
 struct FunctionAccess;
 template <class R, class... A>
@@ -404,6 +450,10 @@ const Type& MakeType() {
     TypeEditor::Init(type, TypeKind::Dictionary, typeid(T), ValueOps<T>());
     TypeEditor::SetDictionary(type, kMapName<T>, TypeOf<typename T::key_type>(),
                               TypeOf<typename T::mapped_type>(), &DictionaryAccess<T>::ops);
+  } else if constexpr (IsOrdered<T>::value) {
+    TypeEditor::Init(type, TypeKind::Dictionary, typeid(T), ValueOps<T>());
+    TypeEditor::SetDictionary(type, "Dictionary", TypeOf<typename IsOrdered<T>::Key>(),
+                              TypeOf<typename IsOrdered<T>::Mapped>(), &DictionaryAccess<T>::ops);
   } else if constexpr (IsFunction<T>::value) {
     TypeEditor::Init(type, TypeKind::Function, typeid(T), ValueOps<T>());
     [&]<class R, class... A>(std::function<R(A...)>*) {

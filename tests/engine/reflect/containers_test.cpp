@@ -114,6 +114,25 @@ TEST_F(ContainersTest, DictionariesLookUpInsertAndWalk) {
   EXPECT_EQ(drink.named["small"].fill, 0.5f);
 }
 
+TEST_F(ContainersTest, OrderedDictionariesKeepInsertionOrder) {
+  const Value prices = Step(root, "prices");
+  const Type& map = *prices.GetType();
+  EXPECT_EQ(map.FullName(), "Dictionary<string,int32>");
+  map.Put(prices, Value::From("taro"), Value::From(3));
+  map.Put(prices, Value::From("matcha"), Value::From(4));
+  map.Put(prices, Value::From("taro"), Value::From(5));
+  map.Lookup(prices, Value::From("matcha")).Assign(Value::From(6));
+  std::vector<std::string> seen;
+  map.ForEach(prices, [&](const Value& key, const Value& value) {
+    seen.push_back(key.ToString() + "=" + value.ToString());
+    return true;
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"taro=5", "matcha=6"}));
+  EXPECT_TRUE(map.Remove(prices, Value::From("taro")));
+  EXPECT_EQ(map.Count(prices), 1u);
+  EXPECT_TRUE(map.Lookup(prices, Value::From("taro")).IsNull());
+}
+
 TEST_F(ContainersTest, FunctionsAreCalledAndMadeFromBoxedBodies) {
   const Member& twice = *TypeOf<Drink>().FindMember("twice");
   const Type& function = *twice.ValueType();

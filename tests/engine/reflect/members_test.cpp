@@ -39,8 +39,8 @@ TEST_F(MembersTest, InheritedQueriesSkipPrivateMembersOfBases) {
   // constructor not inherited), then Priced's.
   EXPECT_EQ(Names(tea.GetMembers(kCommon)),
             (std::vector<std::string>{"steep", "_leaf", "Mix", "name", "cups", "extras", "stock",
-                                      "named", "twice", "_volume", "Volume", "Secret", "Label",
-                                      "Refill", "OnServed", "price"}));
+                                      "named", "prices", "twice", "_volume", "Volume", "Secret",
+                                      "Label", "Refill", "OnServed", "price"}));
   EXPECT_EQ(tea.FindMember("_secret"), nullptr);
   // Walking the bases one level at a time with DeclaredOnly is how a base's private member is
   // reached.

@@ -30,6 +30,7 @@ void Drink::Describe(TypeBuilder<Drink>& type) {
       .Field("extras", &Drink::extras)
       .Field("stock", &Drink::stock)
       .Field("named", &Drink::named)
+      .Field("prices", &Drink::prices)
       .Field("twice", &Drink::twice)
       .Field("_volume", &Drink::volume_)
       .Protected()

@@ -10,6 +10,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/object.h"
+#include "engine/base/ordered_map.h"
 #include "engine/reflect/type.h"
 
 namespace Sample {
@@ -59,6 +60,7 @@ class Drink : public Priced, public Named {
   std::vector<std::shared_ptr<Drink>> extras;
   std::map<Sugar, int> stock;
   std::unordered_map<std::string, Cup> named;
+  Engine::OrderedDictionary<std::string, int> prices;
   std::function<int(int)> twice;
   Engine::Event<int, std::string> OnServed;
   static int made;
