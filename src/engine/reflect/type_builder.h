@@ -397,6 +397,16 @@ class TypeBuilder {
   Member* last_ = nullptr;
 };
 
+// The tag type behind the builder of a static class: it has no members of its own.
+struct StaticClass {};
+
+// Describes a static class, a namespace of free functions and variables:
+//   DescribeStaticClass("Mirou.LevelUtils").Method("LevelDay", &LevelUtils::LevelDay);
+// Only static members (free functions, pointers to variables) can be added to it.
+inline TypeBuilder<StaticClass> DescribeStaticClass(std::string_view fullName) {
+  return TypeBuilder<StaticClass>(TypeRegistry::Instance().DeclareStatic(fullName));
+}
+
 // Describes T now, so that it is listed in its module before anything asks for it by name. A
 // type that was first used outside any module scope joins the current one here.
 template <class T>

@@ -166,6 +166,44 @@ TEST_F(MembersTest, EventHandlersAreAddedAndRemovedByOwnerAndKey) {
                ReflectionError);
 }
 
+TEST_F(MembersTest, ContentWiresEventsToMethodsAndSettersByName) {
+  Drink drink;
+  Sample::Shop shop;
+  const Value target = Value::Borrow(drink);
+  const Value receiver = Value::From(&shop);
+  const Member& served = *TypeOf<Drink>().FindMember("OnServed");
+  // Serve(int) takes the first of the event's two arguments.
+  served.AddHandler(target, MakeHandler(receiver, *TypeOf<Sample::Shop>().FindMember("Serve")),
+                    &shop, 1, &shop);
+  served.AddHandler(target, MakeHandler(target, *TypeOf<Drink>().FindMember("Volume")), &drink, 2);
+  drink.OnServed.Invoke(3, "cup");
+  EXPECT_EQ(shop.level, 4);
+  EXPECT_EQ(drink.Volume(), 3);
+  served.RemoveHandler(target, &shop, 1);
+  drink.OnServed.Invoke(2, "cup");
+  EXPECT_EQ(shop.level, 4);
+  EXPECT_EQ(drink.Volume(), 2);
+
+  // A method that wants more than the event gives fails when raised, as a wrong call does.
+  const EventHandler mix = MakeHandler(target, *TypeOf<Drink>().FindMember("Mix"));
+  const Value one[] = {Value::From(1)};
+  EXPECT_THROW(mix(one), ReflectionError);
+  EXPECT_THROW(MakeHandler(target, served), ReflectionError);
+}
+
+TEST_F(MembersTest, StaticClassesHoldFreeFunctionsAndVariables) {
+  const Type* utils = TypeRegistry::Instance().Find("Sample.ShopUtils");
+  ASSERT_NE(utils, nullptr);
+  EXPECT_TRUE(utils->IsStaticClass());
+  EXPECT_FALSE(utils->CanCreate());
+  EXPECT_EQ(utils->Module(), "Sample");
+  EXPECT_EQ(utils->FindMember("Twice")->Invoke(Value(), {Value::From(21)}).As<int>(), 42);
+  utils->FindMember("opened")->Set(Value(), Value::From(3));
+  EXPECT_EQ(Sample::ShopUtils::opened, 3);
+  EXPECT_EQ(Names(utils->GetMembers(Static | Public)),
+            (std::vector<std::string>{"opened", "Twice"}));
+}
+
 TEST_F(MembersTest, AttributesCarryBoxedArguments) {
   const Attribute* range = TypeOf<Cup>().FindMember("size")->FindAttribute("Range");
   ASSERT_NE(range, nullptr);

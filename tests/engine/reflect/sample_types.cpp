@@ -77,7 +77,8 @@ void Shop::Describe(TypeBuilder<Shop>& type) {
       .Field("level", &Shop::level)
       .Field("partner", &Shop::partner)
       .Field("special", &Shop::special)
-      .Method("Close", &Shop::Close);
+      .Method("Close", &Shop::Close)
+      .Method("Serve", &Shop::Serve);
 }
 
 void FancyShop::Describe(TypeBuilder<FancyShop>& type) {
@@ -104,6 +105,9 @@ void RegisterTypes() {
   Engine::Register<Money>();
   Engine::Register<Shop>();
   Engine::Register<FancyShop>();
+  Engine::DescribeStaticClass("Sample.ShopUtils")
+      .Field("opened", &ShopUtils::opened)
+      .Method("Twice", &ShopUtils::Twice);
 }
 
 }  // namespace Sample

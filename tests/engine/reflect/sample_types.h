@@ -108,6 +108,7 @@ class Shop : public Engine::Object {
   Engine::Ref<Shop> partner;
   Drink* special = nullptr;
   void Close() { MarkDestroyed(); }
+  void Serve(int cups) { level += cups; }
   static void Describe(TypeBuilder<Shop>& type);
 };
 
@@ -116,6 +117,12 @@ class FancyShop : public Shop {
   int stars = 5;
   static void Describe(TypeBuilder<FancyShop>& type);
 };
+
+// A static class: free functions and variables described as one type.
+namespace ShopUtils {
+inline int opened = 0;
+inline int Twice(int n) { return 2 * n; }
+}  // namespace ShopUtils
 
 // Registers the sample module, as a module's RegisterTypes does.
 void RegisterTypes();
