@@ -43,10 +43,22 @@ C& Target(const Value& target, const Member& member) {
   return *static_cast<C*>(TargetAddress(target, TypeOf<C>(), member));
 }
 
+// A data member pointer is its member's offset in the class, in the C++ ABI this engine is built
+// with, so fields keep (offset, class) and share one set of accessors per field type.
 template <class C, class M>
+std::ptrdiff_t OffsetOf(M C::*field) {
+  static_assert(sizeof(field) == sizeof(std::ptrdiff_t));
+  std::ptrdiff_t offset;
+  std::memcpy(&offset, &field, sizeof offset);
+  return offset;
+}
+
+template <class M>
 struct FieldAccess {
-  using P = M C::*;
-  static M& Slot(const Member& m, const Value& t) { return Target<C>(t, m).*Load<P>(m); }
+  static M& Slot(const Member& m, const Value& t) {
+    char* owner = static_cast<char*>(TargetAddress(t, *Load<const Type*>(m, 1), m));
+    return *reinterpret_cast<M*>(owner + Load<std::ptrdiff_t>(m));
+  }
   static Value Get(const Member& m, const Value& t) {
     return Value::From<std::remove_const_t<M>>(Slot(m, t));
   }
@@ -254,9 +266,9 @@ class TypeBuilder {
   TypeBuilder& Field(std::string_view name, M C::*field) {
     static_assert(!std::is_function_v<M>, "use Method for member functions");
     Member::Data data{};
-    Detail::Store(data, 0, field);
-    return Add(MemberKind::Field, name, &TypeOf<M>(), false, Detail::FieldAccess<C, M>::Ops(),
-               data);
+    Detail::Store(data, 0, Detail::OffsetOf(field));
+    Detail::Store(data, 1, &TypeOf<C>());
+    return Add(MemberKind::Field, name, &TypeOf<M>(), false, Detail::FieldAccess<M>::Ops(), data);
   }
   template <class M>
   TypeBuilder& Field(std::string_view name, M* field) {

@@ -577,4 +577,5 @@ T* Value::TryGet() const {
 
 }  // namespace Engine
 
+#include "engine/reflect/built_in_instances.h"
 #include "engine/reflect/type_builder.h"

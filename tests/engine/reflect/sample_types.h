@@ -11,7 +11,7 @@
 #include "engine/base/event.h"
 #include "engine/base/object.h"
 #include "engine/base/ordered_map.h"
-#include "engine/reflect/type.h"
+#include "engine/reflect/type_builder_fwd.h"
 
 namespace Sample {
 
