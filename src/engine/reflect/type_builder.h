@@ -265,6 +265,8 @@ class TypeBuilder {
   template <class C, class M>
   TypeBuilder& Field(std::string_view name, M C::*field) {
     static_assert(!std::is_function_v<M>, "use Method for member functions");
+    static_assert(!std::is_same_v<std::remove_const_t<M>, std::string_view>,
+                  "a described field owns its text: use std::string");
     Member::Data data{};
     Detail::Store(data, 0, Detail::OffsetOf(field));
     Detail::Store(data, 1, &TypeOf<C>());

@@ -118,6 +118,11 @@ struct Handle<std::optional<U>> : Handle<void> {
   static constexpr bool optional = true;
   using Pointee = U;
 };
+// A string view is described as the string it views.
+template <>
+struct Handle<std::string_view> : Handle<void> {
+  using Pointee = std::string;
+};
 template <class T>
 inline constexpr bool IsHandle = Handle<T>::shared || Handle<T>::ref || Handle<T>::pointer;
 template <class T>
@@ -293,6 +298,11 @@ decltype(auto) Arg(const Value& value) {
   using D = std::remove_cvref_t<P>;
   if constexpr (std::is_same_v<D, Value>) {
     return (value);
+  } else if constexpr (std::is_same_v<D, std::string_view>) {
+    // A view of the boxed string, which outlives the call.
+    const std::string* text = value.TryGet<std::string>();
+    if (!text) ThrowBadCast(value, TypeOf<std::string>());
+    return std::string_view(*text);
   } else if constexpr (std::is_lvalue_reference_v<P> &&
                        !std::is_const_v<std::remove_reference_t<P>>) {
     static_assert(!IsHandle<D>, "take handles by value or const reference");
@@ -503,6 +513,8 @@ Value Value::From(T v) {
     return v;
   } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
     return From(std::string(v ? v : ""));
+  } else if constexpr (std::is_same_v<T, std::string_view>) {
+    return From(std::string(v));
   } else if constexpr (H::optional) {
     return v ? From(std::move(*v)) : Null(&TypeOf<T>());
   } else if constexpr (Detail::IsHandle<T>) {
@@ -540,6 +552,7 @@ template <class T>
 T Value::As() const {
   using D = std::remove_cvref_t<T>;
   using H = Detail::Handle<D>;
+  static_assert(!std::is_same_v<D, std::string_view>, "read a std::string: a view would dangle");
   if constexpr (std::is_same_v<D, Value>) {
     return *this;
   } else if constexpr (H::optional) {

@@ -184,7 +184,10 @@ Value Value::Reference(const Type& staticType, void* instance, const std::type_i
   const Type* type = &staticType;
   void* address = instance;
   if (std::type_index(dynamicType) != staticType.CppType()) {
-    if (const Type* found = TypeRegistry::Instance().Find(std::type_index(dynamicType))) {
+    // The dynamic type is used only when its described bases lead back to the static one, so
+    // that everything the static type offers still works on the value.
+    const Type* found = TypeRegistry::Instance().Find(std::type_index(dynamicType));
+    if (found && staticType.IsAssignableFrom(found)) {
       type = found;
       address = mostDerived;
     }

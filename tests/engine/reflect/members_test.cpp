@@ -125,6 +125,7 @@ TEST_F(MembersTest, MethodsConvertArgumentsAndCheckTheirCount) {
   // through to the argument's storage.
   const Member& greet = *TypeOf<Drink>().FindMember("Greet");
   EXPECT_TRUE(greet.IsStatic());
+  EXPECT_EQ(greet.Parameters()[0].type, &TypeOf<std::string>());
   EXPECT_EQ(greet.Invoke(Value::From(42), {Value::From("Mai")}).As<std::string>(), "hi Mai");
   Cup cup;
   const Value none = TypeOf<Drink>().FindMember("Refill")->Invoke(target, {Value::Borrow(cup)});

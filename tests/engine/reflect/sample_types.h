@@ -53,7 +53,7 @@ class Drink : public Priced, public Named {
   int Secret() const { return secret_; }
   int Mix(int a, float b) { return a * 10 + static_cast<int>(b); }
   void Refill(Cup& cup) { cup.fill = 1; }
-  static std::string Greet(const std::string& who) { return "hi " + who; }
+  static std::string Greet(std::string_view who) { return "hi " + std::string(who); }
 
   std::string name;
   std::vector<Cup> cups;
