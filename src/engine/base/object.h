@@ -10,6 +10,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/log.h"
+#include "engine/base/log.h"
 
 namespace Engine {
 
