@@ -29,7 +29,7 @@ TEST(Log, LevelsContextsAndFormattedLines) {
   Named counter;
   Log::SetMinimumLevel(LogLevel::Debug);
   Log::Debug("d");
-  Log::Info("served", &counter);
+  Log::Info("served", counter);
   Log::WarningFormat("{0} cups at {1:F1}", 3, 2.25);
   Log::InfoFormat(counter, "{0}", 1.5);
   ASSERT_EQ(rec.lines.size(), 4u);
