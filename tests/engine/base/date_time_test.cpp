@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
 #include "engine/base/number_text.h"
 
 namespace {
@@ -284,6 +288,54 @@ TEST(TimeSpan, ParsesTheConstantForm) {
   for (const char* bad : {"", "1:60", "24:00", "1:2:3:4", "abc", "1.2", "-", "1:30:"}) {
     EXPECT_FALSE(TimeSpan::TryParse(bad)) << bad;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Runs a check under a named system time zone, restoring the previous one afterwards.
+class SystemZone {
+ public:
+  explicit SystemZone(const char* zone) {
+    const char* old = std::getenv("TZ");
+    had_ = old != nullptr;
+    if (old) old_ = old;
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+  }
+  ~SystemZone() {
+    if (had_)
+      ::setenv("TZ", old_.c_str(), 1);
+    else
+      ::unsetenv("TZ");
+    ::tzset();
+  }
+
+ private:
+  bool had_ = false;
+  std::string old_;
+};
+
+TEST(DateTime, SystemZoneWithDaylightSaving) {
+  if (!std::filesystem::exists("/usr/share/zoneinfo/America/New_York"))
+    GTEST_SKIP() << "no time zone data";
+  SystemZone zone("America/New_York");
+  EXPECT_EQ(Clock::LocalOffset(DateTime(2024, 1, 15, 12, 0, 0, DateTimeKind::Utc)),
+            TimeSpan::FromHours(-5));
+  EXPECT_EQ(Clock::LocalOffset(DateTime(2024, 7, 15, 12, 0, 0, DateTimeKind::Utc)),
+            TimeSpan::FromHours(-4));
+  // 2024-11-03 01:30 happens twice; the earlier instant (daylight time) is taken.
+  DateTime repeated(2024, 11, 3, 1, 30, 0, DateTimeKind::Local);
+  EXPECT_EQ(repeated.ToUniversalTime(), DateTime(2024, 11, 3, 5, 30, 0));
+  // Local times survive the binary form across the change.
+  for (int hour = 0; hour < 4; ++hour) {
+    DateTime local(2024, 3, 10, hour, 15, 0, DateTimeKind::Local);
+    if (hour == 2) continue;  // 02:15 does not exist that night
+    EXPECT_EQ(DateTime::FromBinary(local.ToBinary()), local) << hour;
+  }
+  EXPECT_EQ(DateTime(2024, 3, 10, 7, 0, 0, DateTimeKind::Utc).ToLocalTime(),
+            DateTime(2024, 3, 10, 3, 0, 0));
 }
 
 }  // namespace

@@ -144,6 +144,11 @@ TEST(CompositeFormat, ItemsAlignmentAndBraces) {
   EXPECT_EQ(Format(Vi(), "[{0,5}]", "đồng"), "[ đồng]");
   EXPECT_EQ(Format(En(), "{0}{1}{2}", std::uint8_t(200), 'c', nullptr), "200c");
   EXPECT_EQ(Format(En(), "no items"), "no items");
+  // A format built by formatting: braces escape on the first pass, items work on the second.
+  std::string built = Format(Inv(), "{{0:f{0}}} - {{1:f{0}}}", 2);
+  EXPECT_EQ(built, "{0:f2} - {1:f2}");
+  EXPECT_EQ(Format(Inv(), built, 1.5, 3), "1.50 - 3.00");
+  EXPECT_EQ(Format(Inv(), "{0:00}:{1:00}:{2:00}", 100, 0, 5), "100:00:05");
 }
 
 TEST(CompositeFormat, UsesTheCurrentCultureByDefault) {
