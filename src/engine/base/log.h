@@ -38,7 +38,7 @@ void Info(std::string_view message, const LogContext* context = nullptr);
 void Warning(std::string_view message, const LogContext* context = nullptr);
 void Error(std::string_view message, const LogContext* context = nullptr);
 void Exception(std::string_view message, const LogContext* context = nullptr);
-// Logs the exception's type-free text, what().
+// Logs the exception's what().
 void Exception(const std::exception& error, const LogContext* context = nullptr);
 void Write(LogLevel level, std::string_view message, const LogContext* context = nullptr);
 inline void Debug(std::string_view message, const LogContext& context) { Debug(message, &context); }
