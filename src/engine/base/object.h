@@ -9,6 +9,8 @@
 #include <type_traits>
 
 #include "engine/base/event.h"
+#include "engine/base/log.h"
+#include "engine/base/log.h"
 
 namespace Engine {
 
@@ -16,13 +18,6 @@ namespace Engine {
 class DeadObjectError : public std::logic_error {
  public:
   using std::logic_error::logic_error;
-};
-
-// Implemented by anything that can be named in a log line as its context.
-class LogContext {
- public:
-  virtual ~LogContext() = default;
-  virtual std::string LogName() const = 0;
 };
 
 struct ObjectId {

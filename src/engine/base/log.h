@@ -1,0 +1,101 @@
+#pragma once
+// The engine's log: lines with a level and an optional context object, delivered to sinks. By
+// default lines go to standard error with a level prefix; tests add a sink that turns any error
+// they did not expect into a failure.
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/number_text.h"
+
+namespace Engine {
+
+// Implemented by anything that can be named in a log line as its context.
+class LogContext {
+ public:
+  virtual ~LogContext() = default;
+  virtual std::string LogName() const = 0;
+};
+
+enum class LogLevel : std::uint8_t { Debug, Info, Warning, Error, Exception };
+
+struct LogEntry {
+  LogLevel level = LogLevel::Info;
+  std::string message;
+  std::string context;  // the context's LogName(), empty without one
+};
+
+using LogSink = std::function<void(const LogEntry&)>;
+
+namespace Log {
+// Lines below the minimum level are dropped before any sink sees them (Info by default). Errors
+// and exceptions are always counted, whatever the level.
+void Debug(std::string_view message, const LogContext* context = nullptr);
+void Info(std::string_view message, const LogContext* context = nullptr);
+void Warning(std::string_view message, const LogContext* context = nullptr);
+void Error(std::string_view message, const LogContext* context = nullptr);
+void Exception(std::string_view message, const LogContext* context = nullptr);
+// Logs the exception's type-free text, what().
+void Exception(const std::exception& error, const LogContext* context = nullptr);
+void Write(LogLevel level, std::string_view message, const LogContext* context = nullptr);
+
+// Formatted lines, through the composite formatter under the invariant culture, so a line reads
+// the same on every device.
+template <class... Args>
+void DebugFormat(std::string_view format, const Args&... args) {
+  Debug(Format(CultureInfo::Invariant(), format, args...));
+}
+template <class... Args>
+void InfoFormat(std::string_view format, const Args&... args) {
+  Info(Format(CultureInfo::Invariant(), format, args...));
+}
+template <class... Args>
+void WarningFormat(std::string_view format, const Args&... args) {
+  Warning(Format(CultureInfo::Invariant(), format, args...));
+}
+template <class... Args>
+void ErrorFormat(std::string_view format, const Args&... args) {
+  Error(Format(CultureInfo::Invariant(), format, args...));
+}
+template <class... Args>
+void InfoFormat(const LogContext& context, std::string_view format, const Args&... args) {
+  Info(Format(CultureInfo::Invariant(), format, args...), &context);
+}
+template <class... Args>
+void WarningFormat(const LogContext& context, std::string_view format, const Args&... args) {
+  Warning(Format(CultureInfo::Invariant(), format, args...), &context);
+}
+template <class... Args>
+void ErrorFormat(const LogContext& context, std::string_view format, const Args&... args) {
+  Error(Format(CultureInfo::Invariant(), format, args...), &context);
+}
+
+// Sinks are called in the order they were added, on the thread that logs. A sink that survives
+// Reset() is one the test harness keeps for the whole process.
+using SinkId = int;
+SinkId AddSink(LogSink sink, bool keepOnReset = false);
+void RemoveSink(SinkId id);
+// The standard-error sink; on by default.
+void SetStandardErrorEnabled(bool enabled);
+
+void SetMinimumLevel(LogLevel level);
+LogLevel MinimumLevel();
+
+// Lines of level Error or Exception since the start or the last Reset.
+int ErrorCount();
+int WarningCount();
+
+// "Debug", "Info", "Warning", "Error", "Exception".
+const char* LevelName(LogLevel level);
+// The line as standard error shows it: "[Error] message (context)".
+std::string FormatEntry(const LogEntry& entry);
+
+// Minimum level back to Info, standard error on, counts to zero, and every sink removed except
+// those added with keepOnReset.
+void Reset();
+}  // namespace Log
+
+}  // namespace Engine
