@@ -30,6 +30,13 @@ std::string TypeName(const std::type_info& type) {
 }  // namespace
 
 Component::Component() = default;
+
+Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+
+Component& Component::operator=(const Component& other) {
+  Object::operator=(other);
+  return *this;
+}
 Component::~Component() = default;
 
 SceneObject& Component::Owner() const {

@@ -84,6 +84,21 @@ TEST_F(Destruction, FromInsideCallbacks) {
          Ref<SceneObject> target = &self.Owner();
          other.actions["OnUpdate"] = [target](Probe&) { DestroyImmediate(target); };
        }},
+      {"a frame hook destroys it, as a tween or a task would",
+       [](Probe& self, Probe&) {
+         Ref<Probe> target = &self;
+         FrameLoop::AddHook(FramePoint::AfterUpdate, [target] {
+           if (target) DestroyImmediate(&target->Owner());
+         });
+       }},
+      {"the component goes first, then its object, in one frame",
+       [](Probe& self, Probe&) {
+         self.actions["OnUpdate"] = [](Probe& p) {
+           SceneObject& owner = p.Owner();
+           DestroyImmediate(&p);
+           DestroyImmediate(&owner);
+         };
+       }},
       {"it destroys itself in OnDisable while being destroyed",
        [](Probe& self, Probe& other) {
          self.actions["OnDisable"] = [](Probe& p) { DestroyImmediate(&p.Owner()); };

@@ -208,6 +208,20 @@ TEST_F(LifeMoments, AnExceptionInOneCallbackDoesNotStopTheOthers) {
   EXPECT_EQ(contexts, (Trace_{"B (Probe)", "B (Probe)", "parent (Probe)"}));
 }
 
+TEST_F(LifeMoments, ACopiedComponentStartsAfresh) {
+  Probe& original = Add(Object("a"), "p");
+  FrameLoop::RunFrame();
+  original.SetEnabled(false);
+  auto copy = std::make_unique<Probe>(original);
+  EXPECT_THROW(copy->Owner(), std::logic_error);
+  EXPECT_NE(copy->Id(), original.Id());
+  TakeTrace();
+  copy->SetEnabled(true);
+  Object("b").AddComponent(std::move(copy));
+  FrameLoop::RunFrame();
+  EXPECT_EQ(TakeTrace(), (Trace_{"p:OnLoaded", "p:OnCreate", "p:OnEnable", "p:OnStart"}));
+}
+
 TEST_F(LifeMoments, PauseAndQuitReachActiveComponentsInHierarchyOrder) {
   SceneObject& first = Object("first");
   Add(first, "first");
