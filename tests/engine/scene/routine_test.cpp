@@ -7,7 +7,15 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/scene/destroy.h"
+#include "engine/scene/frame_clock.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/scene/routine_scheduler.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/scheduler_hooks.h"
+#include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -219,6 +227,7 @@ TEST(RoutineScheduler, RoutineEndsWithItsOwner) {
   EXPECT_EQ(Routine::LiveCount(), before);
 
   // Starting on an owner that cannot run it is an error that names the owner.
+  TestSupport::ExpectLogError("cannot start a routine");
   ErrorLog log;
   a.active = false;
   EXPECT_FALSE(s.Start(a.AsOwner(), Guarded(&released, &stepsA)).Running());
@@ -251,6 +260,7 @@ TEST(RoutineScheduler, RoutineMayStopItselfAndItsOwnerMayDieInside) {
 }
 
 TEST(RoutineScheduler, ExceptionIsLoggedWithItsOwnerAndEndsOnlyThatRoutine) {
+  TestSupport::ExpectLogError("boom");
   ErrorLog log;
   RoutineScheduler s;
   FakeOwner bad("bad"), good("good");
@@ -292,6 +302,81 @@ TEST(RoutineScheduler, NestedRoutineRunsInPlaceOfItsParent) {
   s.Step(0.1f, 0.1f);
   s.Step(0.1f, 0.1f);
   EXPECT_EQ(out, "xcaught boom");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Engine;
+
+// Routines on real components, stepped by the frame loop through its hooks.
+class ComponentRoutines : public testing::Test {
+ protected:
+  void SetUp() override {
+    Scenes::ResetAll();
+    Schedulers::InstallFrameHooks();
+    FrameLoop::SetClock(std::make_unique<VirtualClock>(0.25f));
+  }
+  void TearDown() override {
+    Schedulers::Reset();
+    Scenes::ResetAll();
+    EXPECT_EQ(Schedulers::Count().routineFrames, 0u);
+  }
+};
+
+struct Holder : Component {};
+
+template <class Wait>
+Routine Later(Wait wait, std::string* out, std::string tag) {
+  co_await wait;
+  *out += tag;
+}
+
+Routine DestroysItsObject(Component* self, std::string* out) {
+  *out += "a";
+  Destroy(&self->Owner());
+  co_await NextFrame{};
+  *out += "never";
+}
+
+TEST_F(ComponentRoutines, GameTimeWaitsHoldAtTimeScaleZero) {
+  auto& holder = SceneObject::Create("holder").AddComponent<Holder>();
+  std::string out;
+  StartRoutine(holder, Later(WaitSeconds{0.5f}, &out, "g"));
+  StartRoutine(holder, Later(WaitRealSeconds{0.5f}, &out, "r"));
+  Time::SetTimeScale(0);
+  FrameLoop::RunFrames(5);
+  EXPECT_EQ(out, "r");
+  Time::SetTimeScale(1);
+  FrameLoop::RunFrames(2);
+  EXPECT_EQ(out, "rg");
+  EXPECT_EQ(Schedulers::Count().routines, 0u);
+}
+
+TEST_F(ComponentRoutines, DeactivationAndDestructionEndTheRoutine) {
+  SceneObject& parent = SceneObject::Create("parent");
+  auto& a = SceneObject::Create("a").AddComponent<Holder>();
+  a.GetTransform().SetParent(&parent.GetTransform());
+  auto& b = SceneObject::Create("b").AddComponent<Holder>();
+  std::string out;
+  RoutineHandle ha = StartRoutine(a, Later(WaitSeconds{1}, &out, "a"));
+  StartRoutine(b, Later(WaitSeconds{1}, &out, "b"));
+  StartRoutine(b, DestroysItsObject(&b, &out));
+  FrameLoop::RunFrame();
+  parent.SetActive(false);  // a's object is now inactive in the hierarchy
+  FrameLoop::RunFrame();
+  parent.SetActive(true);  // an ended routine stays ended
+  FrameLoop::RunFrames(6);
+  EXPECT_EQ(out, "a");
+  EXPECT_FALSE(ha.Running());
+  EXPECT_EQ(Schedulers::Count().routines, 0u);
+
+  // A component disabled on an active object keeps its routines.
+  a.SetEnabled(false);
+  StartRoutine(a, Later(NextFrame{}, &out, "n"));
+  FrameLoop::RunFrames(2);
+  EXPECT_EQ(out, "an");
 }
 
 }  // namespace

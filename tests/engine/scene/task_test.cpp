@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/cancellation.h"
 #include "engine/scene/when.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -245,6 +246,7 @@ TEST_F(Tasks, WhenAnyAnswersTheFirstAndEndsTheOthers) {
 }
 
 TEST_F(Tasks, EscapingExceptionsAreLoggedAndNeverReachTheLoop) {
+  for (const char* message : {"first", "second", "third"}) TestSupport::ExpectLogError(message);
   FakeOwner view("view");
   Throws("first", 1).Forget(&view);
   Throws("second", 1).Forget();
