@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/base/curve.h"
 #include "engine/tween/tween_awaiter.h"
 #include "engine/tween/tween_core.h"
 
@@ -64,6 +65,10 @@ class TweenApi : public TweenHandle {
   // A curve or any function from linear progress to the share of the change.
   Self& SetEase(EaseFunction ease) {
     return Set([&](detail::TweenCore& c) { c.customEase = std::move(ease); });
+  }
+  // The curve's value at the linear progress, read on the curve's own time axis from 0 to 1.
+  Self& SetEase(const AnimationCurve& curve) {
+    return SetEase(EaseFunction([curve](float t) { return curve.Evaluate(t); }));
   }
   // Passes in all: 1 plays once, -1 loops without end (0 counts as 1).
   Self& SetLoops(int loops) {

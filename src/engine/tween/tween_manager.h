@@ -10,6 +10,7 @@
 
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween_of.h"
+#include "engine/tween/tween_values.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A tween of one value through a getter and a setter, and the arithmetic it needs of the value's
 // type. Numbers work as they are; a type with its own rules (a rotation, a whole number)
-// specialises TweenMath.
+// specialises TweenMath, and must do so before any tween of it is made.
 
 #include <cmath>
 #include <functional>
@@ -11,10 +11,11 @@
 
 namespace Engine {
 
-// How a tween blends, offsets and measures values of T. The general form serves any type with
-// +, - and * float; Distance, which speed-based tweens need, is given for numbers here.
+namespace detail {
+
+// Blends, offsets and relative ends for any type with +, - and * float.
 template <class T>
-struct TweenMath {
+struct LinearTweenMath {
   static T Lerp(const T& a, const T& b, float t) { return a + (b - a) * t; }
   // The end of a relative tween: the start moved by `by`.
   static T Add(const T& start, const T& by) { return start + by; }
@@ -22,6 +23,14 @@ struct TweenMath {
   static T Repeat(const T& value, const T& start, const T& end, int times) {
     return value + (end - start) * static_cast<float>(times);
   }
+};
+
+}  // namespace detail
+
+// How a tween blends, offsets and measures values of T. The general form serves numbers; other
+// types specialise it (tween_values.h has the engine's value types).
+template <class T>
+struct TweenMath : detail::LinearTweenMath<T> {
   static float Distance(const T& a, const T& b) {
     static_assert(std::is_arithmetic_v<T>, "speed-based tweens of this type need TweenMath");
     return std::fabs(static_cast<float>(b - a));
