@@ -1,0 +1,73 @@
+#pragma once
+// Geometry on the CPU side: vertex arrays, triangles per sub-mesh and bounds. A back end uploads
+// it the first time it is drawn and again after any change; a mesh marked dynamic is expected to
+// change often and is kept in a buffer suited to that.
+
+#include <string>
+#include <vector>
+
+#include "engine/base/bounds.h"
+#include "engine/base/color.h"
+#include "engine/base/vector.h"
+#include "engine/render/gpu_resource.h"
+
+namespace Engine {
+
+class Mesh : public GpuResource {
+ public:
+  std::string name;
+
+  // Setting the positions keeps the other arrays only when their length still matches.
+  const std::vector<Vector3>& Vertices() const { return vertices_; }
+  void SetVertices(std::vector<Vector3> vertices);
+  const std::vector<Vector3>& Normals() const { return normals_; }
+  void SetNormals(std::vector<Vector3> normals);
+  const std::vector<Color>& Colors() const { return colors_; }
+  void SetColors(std::vector<Color> colors);
+  const std::vector<Vector2>& Uv() const { return uv_; }
+  void SetUv(std::vector<Vector2> uv);
+  const std::vector<Vector2>& Uv2() const { return uv2_; }
+  void SetUv2(std::vector<Vector2> uv2);
+  const std::vector<Vector4>& Tangents() const { return tangents_; }
+  void SetTangents(std::vector<Vector4> tangents);
+  int VertexCount() const { return int(vertices_.size()); }
+
+  // Triangles are index triples, clockwise when seen from the front. Throws std::out_of_range
+  // for an index past the vertices or a sub-mesh past the count, std::invalid_argument for a
+  // count that is not a multiple of three.
+  int SubMeshCount() const { return int(subMeshes_.size()); }
+  void SetSubMeshCount(int count);
+  const std::vector<int>& GetTriangles(int subMesh = 0) const;
+  void SetTriangles(std::vector<int> triangles, int subMesh = 0, bool calculateBounds = true);
+  // Every sub-mesh's triangles, one after another.
+  std::vector<int> Triangles() const;
+  int TriangleCount() const;  // over all sub-meshes
+
+  const Bounds& GetBounds() const { return bounds_; }
+  void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
+  void RecalculateBounds();
+  // Smooth normals from the triangles, weighted by area; vertices that are not shared keep
+  // their faces' hard edges.
+  void RecalculateNormals();
+
+  void MarkDynamic() { dynamic_ = true; }
+  bool Dynamic() const { return dynamic_; }
+  void Clear();
+
+ private:
+  template <class T>
+  void Keep(std::vector<T>& array) {
+    if (array.size() != vertices_.size()) array.clear();
+  }
+  void CheckLength(std::size_t size, const char* what) const;
+
+  std::vector<Vector3> vertices_, normals_;
+  std::vector<Color> colors_;
+  std::vector<Vector2> uv_, uv2_;
+  std::vector<Vector4> tangents_;
+  std::vector<std::vector<int>> subMeshes_{1};
+  Bounds bounds_;
+  bool dynamic_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,180 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_merge.h"
+#include "engine/render/render_texture.h"
+
+namespace Engine {
+namespace {
+
+// True when the box is wholly outside one of the clip volume's planes.
+bool OutsideView(const Bounds& world, const Matrix4x4& viewProjection) {
+  Vector3 lo = world.min(), hi = world.max();
+  int outside[6] = {0, 0, 0, 0, 0, 0};
+  for (int i = 0; i < 8; ++i) {
+    Vector3 p((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+    const Matrix4x4& m = viewProjection;
+    float x = m.m00 * p.x + m.m01 * p.y + m.m02 * p.z + m.m03;
+    float y = m.m10 * p.x + m.m11 * p.y + m.m12 * p.z + m.m13;
+    float z = m.m20 * p.x + m.m21 * p.y + m.m22 * p.z + m.m23;
+    float w = m.m30 * p.x + m.m31 * p.y + m.m32 * p.z + m.m33;
+    outside[0] += x < -w;
+    outside[1] += x > w;
+    outside[2] += y < -w;
+    outside[3] += y > w;
+    outside[4] += z < -w;
+    outside[5] += z > w;
+  }
+  return std::any_of(std::begin(outside), std::end(outside), [](int n) { return n == 8; });
+}
+
+// The box around a box after a transform: each half size is the sum of the absolute
+// contributions of the source's half sizes.
+Bounds Transformed(const Bounds& b, const Matrix4x4& m) {
+  Vector3 e = b.extents;
+  Bounds out;
+  out.center = m.MultiplyPoint3x4(b.center);
+  out.extents = Vector3(std::fabs(m.m00) * e.x + std::fabs(m.m01) * e.y + std::fabs(m.m02) * e.z,
+                        std::fabs(m.m10) * e.x + std::fabs(m.m11) * e.y + std::fabs(m.m12) * e.z,
+                        std::fabs(m.m20) * e.x + std::fabs(m.m21) * e.y + std::fabs(m.m22) * e.z);
+  return out;
+}
+
+}  // namespace
+
+Renderer::Renderer(RenderDevice& device) : device_(device) {}
+Renderer::~Renderer() = default;
+
+void Renderer::Render(const Frame& frame) {
+  stats_ = RenderStats{};
+  batchMeshesUsed_ = 0;
+  device_.BeginFrame();
+  std::vector<const Camera*> cameras;
+  for (const Camera& c : frame.cameras) cameras.push_back(&c);
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  for (const Camera* camera : cameras) RenderCamera(*camera, frame);
+}
+
+void Renderer::RenderCamera(const Camera& camera, const Frame& frame) {
+  const RenderTexture* target = camera.targetTexture.get();
+  Vector2Int size = target ? Vector2Int{target->Width(), target->Height()} : device_.WindowSize();
+  RectInt viewport = camera.PixelRect(size);
+  if (viewport.width <= 0 || viewport.height <= 0) return;
+  float aspect = float(viewport.width) / float(viewport.height);
+
+  RenderPass pass;
+  pass.target = target;
+  pass.viewport = viewport;
+  pass.clear = camera.clearFlags;
+  pass.clearColor = camera.backgroundColor;
+  pass.view = camera.WorldToCamera();
+  pass.projection = camera.Projection(aspect);
+  pass.cameraPosition = camera.Position();
+  pass.lighting = &frame.lighting;
+  device_.BeginPass(pass);
+
+  std::vector<Entry> entries;
+  Collect(camera, pass.view, pass.projection * pass.view, frame, entries);
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (!a.transparent) return a.distance < b.distance;
+    if (a.item->sortingLayer != b.item->sortingLayer)
+      return a.item->sortingLayer < b.item->sortingLayer;
+    if (a.item->sortingOrder != b.item->sortingOrder)
+      return a.item->sortingOrder < b.item->sortingOrder;
+    return a.distance > b.distance;
+  });
+  Submit(entries);
+}
+
+void Renderer::Collect(const Camera& camera, const Matrix4x4& view, const Matrix4x4& viewProjection,
+                       const Frame& frame, std::vector<Entry>& out) {
+  for (const DrawItem& item : frame.items) {
+    if (!item.mesh || !item.material || item.layer < 0 || item.layer > 31) continue;
+    if (item.subMesh < 0 || item.subMesh >= item.mesh->SubMeshCount()) continue;
+    if (item.mesh->GetTriangles(item.subMesh).empty()) continue;
+    Bounds world = Transformed(item.mesh->GetBounds(), item.matrix);
+    if (!(camera.cullingMask & (1u << item.layer)) || OutsideView(world, viewProjection)) {
+      ++stats_.culled;
+      continue;
+    }
+    int queue = item.material->RenderQueue();
+    out.push_back(Entry{&item, view.MultiplyPoint3x4(world.center).z, queue,
+                        queue >= RenderQueue::kAlphaQueueStart});
+  }
+}
+
+bool Renderer::Batchable(const DrawItem& item) const {
+  return item.mesh->VertexCount() <= dynamicBatchVertices;
+}
+
+void Renderer::Submit(const std::vector<Entry>& entries) {
+  // Opaque draws of one queue may be merged across the whole queue, since the depth buffer makes
+  // their order moot; a merged group draws where its nearest member would. Transparent draws
+  // merge only with their neighbours, so that blending stays in order.
+  std::vector<std::vector<const DrawItem*>> groups;
+  for (std::size_t i = 0; i < entries.size();) {
+    std::size_t end = i;
+    while (end < entries.size() && entries[end].queue == entries[i].queue) ++end;
+    groups.clear();
+    int open = -1;  // the group that a transparent neighbour may join
+    for (std::size_t k = i; k < end; ++k) {
+      const DrawItem* item = entries[k].item;
+      int join = -1;
+      if (Batchable(*item)) {
+        if (entries[k].transparent) {
+          if (open >= 0 && groups[open].front()->material == item->material) join = open;
+        } else {
+          for (std::size_t g = 0; g < groups.size(); ++g) {
+            const DrawItem* first = groups[g].front();
+            if (first->material == item->material && Batchable(*first)) join = int(g);
+          }
+        }
+      }
+      if (join >= 0) {
+        groups[join].push_back(item);
+      } else {
+        groups.push_back({item});
+        join = int(groups.size()) - 1;
+      }
+      open = Batchable(*item) ? join : -1;
+    }
+    for (const auto& group : groups) {
+      if (group.size() == 1) {
+        Draw(*group[0]->mesh, group[0]->subMesh, *group[0]->material, group[0]->matrix);
+        continue;
+      }
+      std::vector<MeshPart> parts;
+      for (const DrawItem* item : group) parts.push_back({item->mesh, item->subMesh, item->matrix});
+      Mesh& merged = BatchMesh();
+      MergeMeshes(parts, merged);
+      stats_.batchedDraws += int(group.size());
+      Draw(merged, 0, *group[0]->material, Matrix4x4::identity);
+    }
+    i = end;
+  }
+}
+
+void Renderer::Draw(const Mesh& mesh, int subMesh, const Material& material,
+                    const Matrix4x4& matrix) {
+  device_.Draw(mesh, subMesh, material, matrix);
+  ++stats_.drawCalls;
+  stats_.triangles += int(mesh.GetTriangles(subMesh).size() / 3);
+  stats_.vertices += mesh.VertexCount();
+}
+
+Mesh& Renderer::BatchMesh() {
+  if (batchMeshesUsed_ == batchMeshes_.size()) {
+    batchMeshes_.push_back(std::make_unique<Mesh>());
+    batchMeshes_.back()->name = "dynamic batch";
+    batchMeshes_.back()->MarkDynamic();
+  }
+  return *batchMeshes_[batchMeshesUsed_++];
+}
+
+}  // namespace Engine

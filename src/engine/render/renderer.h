@@ -1,0 +1,49 @@
+#pragma once
+// Turns a frame's draw list into device draws: for each camera in order of depth it culls by mask
+// and view, sorts (opaque front to back, then transparent back to front by sorting layer and
+// order), and merges small meshes that share a material into one draw.
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/render_device.h"
+
+namespace Engine {
+
+class Mesh;
+
+class Renderer {
+ public:
+  explicit Renderer(RenderDevice& device);
+  ~Renderer();
+
+  void Render(const Frame& frame);
+  const RenderStats& Stats() const { return stats_; }
+  RenderDevice& Device() { return device_; }
+
+  // Meshes up to this many vertices join dynamic batches; 0 turns batching off.
+  int dynamicBatchVertices = 300;
+
+ private:
+  struct Entry {
+    const DrawItem* item;
+    float distance;  // along the camera's view
+    int queue;
+    bool transparent;
+  };
+  void RenderCamera(const Camera& camera, const Frame& frame);
+  void Collect(const Camera& camera, const Matrix4x4& view, const Matrix4x4& viewProjection,
+               const Frame& frame, std::vector<Entry>& out);
+  void Submit(const std::vector<Entry>& entries);
+  bool Batchable(const DrawItem& item) const;
+  void Draw(const Mesh& mesh, int subMesh, const Material& material, const Matrix4x4& matrix);
+  Mesh& BatchMesh();
+
+  RenderDevice& device_;
+  RenderStats stats_;
+  std::vector<std::unique_ptr<Mesh>> batchMeshes_;  // reused from frame to frame
+  std::size_t batchMeshesUsed_ = 0;
+};
+
+}  // namespace Engine

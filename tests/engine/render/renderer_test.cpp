@@ -1,0 +1,226 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/atlas.h"
+#include "engine/render/mesh_merge.h"
+#include "engine/render/particle_batch.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite.h"
+#include "engine/render/static_batch.h"
+#include "recording_device.h"
+#include "shapes.h"
+
+namespace {
+
+using namespace Engine;
+using RenderTest::Box;
+
+Matrix4x4 At(float x, float y, float z) { return Matrix4x4::Translate(Vector3(x, y, z)); }
+
+// A camera at the origin looking down +z, drawing to the window.
+Frame OneCamera() {
+  Frame frame;
+  frame.cameras.push_back(Camera{});
+  return frame;
+}
+
+class RendererTest : public testing::Test {
+ protected:
+  RenderTest::RecordingDevice device;
+  Renderer renderer{device};
+  Mesh box = Box(Vector3(1, 1, 1), Color::white);
+};
+
+TEST_F(RendererTest, OpaqueDrawsFrontToBackAndTransparentBackToFront) {
+  Material near("Lit/VertexColor"), far("Lit/VertexColor");
+  Material glassNear("Sprite"), glassFar("Sprite");
+  Frame frame = OneCamera();
+  frame.items = {{&box, 0, &glassNear, At(0, 0, 4)},
+                 {&box, 0, &far, At(0, 0, 9)},
+                 {&box, 0, &glassFar, At(0, 0, 8)},
+                 {&box, 0, &near, At(0, 0, 3)}};
+  renderer.dynamicBatchVertices = 0;
+  renderer.Render(frame);
+  ASSERT_EQ(device.calls.size(), 4u);
+  EXPECT_EQ(device.calls[0].material, &near);
+  EXPECT_EQ(device.calls[1].material, &far);
+  EXPECT_EQ(device.calls[2].material, &glassFar);
+  EXPECT_EQ(device.calls[3].material, &glassNear);
+  EXPECT_EQ(renderer.Stats().drawCalls, 4);
+  EXPECT_EQ(renderer.Stats().triangles, 48);
+}
+
+TEST_F(RendererTest, SortingLayerAndOrderComeBeforeDistanceForTransparentDraws) {
+  Material a("Sprite"), b("Sprite"), c("Sprite");
+  Frame frame = OneCamera();
+  DrawItem front{&box, 0, &a, At(0, 0, 2)};  // nearest, but on the back sorting layer
+  front.sortingLayer = -1;
+  DrawItem top{&box, 0, &b, At(0, 0, 9)};  // farthest, but ordered on top
+  top.sortingOrder = 5;
+  frame.items = {top, {&box, 0, &c, At(0, 0, 5)}, front};
+  renderer.Render(frame);
+  ASSERT_EQ(device.calls.size(), 3u);
+  EXPECT_EQ(device.calls[0].material, &a);
+  EXPECT_EQ(device.calls[1].material, &c);
+  EXPECT_EQ(device.calls[2].material, &b);
+}
+
+TEST_F(RendererTest, CullsByMaskAndByView) {
+  Material m("Unlit/Color");
+  Frame frame = OneCamera();
+  frame.cameras[0].cullingMask = 1u << 3;
+  DrawItem shown{&box, 0, &m, At(0, 0, 5)};
+  shown.layer = 3;
+  DrawItem otherLayer = shown;
+  otherLayer.layer = 4;
+  DrawItem behind = shown;
+  behind.matrix = At(0, 0, -5);
+  DrawItem aside = shown;
+  aside.matrix = At(50, 0, 5);
+  frame.items = {shown, otherLayer, behind, aside};
+  renderer.Render(frame);
+  EXPECT_EQ(renderer.Stats().drawCalls, 1);
+  EXPECT_EQ(renderer.Stats().culled, 3);
+}
+
+TEST_F(RendererTest, SpritesFromOneAtlasAreOneDraw) {
+  AtlasBuilder builder;
+  for (int i = 0; i < 4; ++i) {
+    builder.Add("icon" + std::to_string(i), std::make_shared<Texture2D>(16 + i, 16));
+  }
+  Atlas atlas = builder.Build();
+  ASSERT_EQ(atlas.Pages().size(), 1u);
+  Material sprites("Sprite");
+  sprites.SetMainTexture(atlas.Pages()[0]);
+
+  std::vector<Mesh> quads(200);
+  Frame frame = OneCamera();
+  frame.cameras[0].orthographic = true;
+  for (std::size_t i = 0; i < quads.size(); ++i) {
+    SpriteGeometry::AppendSimple(quads[i], atlas.Sprites()[i % 4], Color::white);
+    frame.items.push_back({&quads[i], 0, &sprites, At(float(i % 20) * 0.25f - 2.5f, 0, 5)});
+  }
+  renderer.Render(frame);
+  EXPECT_EQ(renderer.Stats().drawCalls, 1);
+  EXPECT_EQ(renderer.Stats().triangles, 400);
+  EXPECT_EQ(renderer.Stats().batchedDraws, 200);
+
+  renderer.dynamicBatchVertices = 0;
+  renderer.Render(frame);
+  EXPECT_EQ(renderer.Stats().drawCalls, 200);
+}
+
+TEST_F(RendererTest, TransparentDrawsMergeOnlyWithNeighboursButOpaqueOnesAcrossTheQueue) {
+  Material a("Sprite"), b("Sprite"), solidA("Unlit/Color"), solidB("Unlit/Color");
+  Frame frame = OneCamera();
+  for (int i = 0; i < 6; ++i) {
+    Material* glass = i % 2 ? &b : &a;  // a b a b a b, back to front
+    frame.items.push_back({&box, 0, glass, At(0, 0, 20.0f - float(i))});
+    Material* solid = i % 2 ? &solidB : &solidA;
+    frame.items.push_back({&box, 0, solid, At(1, 0, 2.0f + float(i))});
+  }
+  renderer.Render(frame);
+  EXPECT_EQ(renderer.Stats().drawCalls, 2 + 6);
+}
+
+TEST_F(RendererTest, ABusyFrameStaysUnderEightyDraws) {
+  // A town: 120 static props of 6 materials, 300 UI quads of one atlas, 20 people of 4
+  // materials, and 5 particle systems.
+  std::vector<Material> props(6, Material("Lit/VertexColor"));
+  std::vector<DrawItem> scenery;
+  for (int i = 0; i < 120; ++i) {
+    scenery.push_back({&box, 0, &props[i % 6], At(float(i % 12) - 6, 0, 10 + float(i / 12))});
+  }
+  StaticBatch town = StaticBatch::Build(scenery);
+  EXPECT_EQ(town.MeshCount(), 6);
+
+  Frame frame = OneCamera();
+  Camera ui;
+  ui.orthographic = true;
+  ui.depth = 1;
+  ui.clearFlags = CameraClearFlags::Depth;
+  ui.cullingMask = 1u << 5;
+  frame.cameras.push_back(ui);
+  frame.cameras[0].cullingMask = ~(1u << 5);
+  frame.items = town.Items();
+
+  Material uiMaterial("UI");
+  Sprite white;
+  white.texture = std::make_shared<Texture2D>(4, 4);
+  white.rect = Rect(0, 0, 4, 4);
+  std::vector<Mesh> panels(300);
+  for (std::size_t i = 0; i < panels.size(); ++i) {
+    SpriteGeometry::AppendSliced(panels[i], white, Vector2(0.5f, 0.2f), Color::white);
+    DrawItem item{&panels[i], 0, &uiMaterial, At(float(i % 10) * 0.6f - 3, float(i / 60), 1)};
+    item.layer = 5;
+    item.sortingOrder = int(i);
+    frame.items.push_back(item);
+  }
+  std::vector<Material> clothes(4, Material("Lit/VertexColor"));
+  for (int i = 0; i < 20; ++i) frame.items.push_back({&box, 0, &clothes[i % 4], At(0, 0, 6)});
+  Material sparks("Particles");
+  std::vector<ParticleBatch> systems(5);
+  for (ParticleBatch& s : systems) {
+    s.particles.assign(40, Particle{Vector3(0, 1, 8)});
+    s.Build(frame.cameras[0]);
+    frame.items.push_back(s.Item(&sparks));
+  }
+  renderer.Render(frame);
+  EXPECT_LT(renderer.Stats().drawCalls, 80);
+  EXPECT_EQ(device.passes.size(), 2u);
+}
+
+TEST_F(RendererTest, CamerasDrawInDepthOrderIntoTheirViewports) {
+  Frame frame;
+  Camera second, first;
+  second.depth = 2;
+  second.targetTexture = std::make_shared<RenderTexture>(100, 50);
+  second.rect = Rect(0.5f, 0, 0.5f, 1);
+  first.depth = -1;
+  frame.cameras = {second, first};
+  device.SetWindowSize(Vector2Int(540, 960));
+  renderer.Render(frame);
+  ASSERT_EQ(device.passes.size(), 2u);
+  EXPECT_EQ(device.passes[0].target, nullptr);
+  EXPECT_EQ(device.passes[0].viewport, RectInt(0, 0, 540, 960));
+  EXPECT_EQ(device.passes[1].target, second.targetTexture.get());
+  EXPECT_EQ(device.passes[1].viewport, RectInt(50, 0, 50, 50));
+}
+
+TEST_F(RendererTest, UploadsOnlyWhatChanged) {
+  Material m("Unlit/Texture");
+  auto texture = std::make_shared<Texture2D>(2, 2);
+  m.SetMainTexture(texture);
+  Frame frame = OneCamera();
+  frame.items = {{&box, 0, &m, At(0, 0, 5)}, {&box, 0, &m, At(2, 0, 5)}};
+  renderer.dynamicBatchVertices = 0;
+  renderer.Render(frame);
+  renderer.Render(frame);
+  EXPECT_EQ(device.Inner().meshUploads, 1);
+  EXPECT_EQ(device.Inner().textureUploads, 1);
+  texture->SetPixel(0, 0, Color::red);
+  renderer.Render(frame);
+  EXPECT_EQ(device.Inner().textureUploads, 1);  // not until Apply
+  texture->Apply();
+  box.RecalculateNormals();
+  renderer.Render(frame);
+  EXPECT_EQ(device.Inner().textureUploads, 2);
+  EXPECT_EQ(device.Inner().meshUploads, 2);
+}
+
+TEST(MergeMeshes, MirroredPartsKeepTheirFrontFaces) {
+  Mesh box = Box(Vector3(1, 1, 1), Color::white);
+  Mesh merged;
+  MergeMeshes({{&box, 0, Matrix4x4::Scale(Vector3(-1, 1, 1))},
+               {&box, 0, Matrix4x4::Translate(Vector3(3, 0, 0))}},
+              merged);
+  EXPECT_EQ(merged.VertexCount(), 48);
+  std::vector<Vector3> carried = merged.Normals();
+  merged.RecalculateNormals();
+  for (int i = 0; i < merged.VertexCount(); ++i) {
+    EXPECT_GT(Vector3::Dot(carried[i], merged.Normals()[i]), 0.99f) << "vertex " << i;
+  }
+}
+
+}  // namespace
