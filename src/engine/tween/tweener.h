@@ -55,6 +55,7 @@ namespace detail {
 template <class T>
 class Tweener : public TweenCore {
  public:
+  using ValueType = T;
   using Math = TweenMath<T>;
   using Getter = std::function<T()>;
   using Setter = std::function<void(T)>;
