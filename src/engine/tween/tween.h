@@ -105,6 +105,24 @@ class TweenApi : public TweenHandle {
   Self& SetLink(const Object& object, LinkBehaviour behaviour = LinkBehaviour::KillOnDestroy) {
     return SetLink(object.Id(), behaviour);
   }
+  // For a value tween: the end given is a change, so the tween ends at its start plus that
+  // value. Set it before the tween starts.
+  Self& SetRelative(bool relative = true) {
+    return Set([&](detail::TweenCore& c) {
+      if (!c.initialised) c.relative = relative;
+    });
+  }
+  // For a value tween: the duration given is in units a second, and the length follows from
+  // the distance between start and end when the tween starts (or is retargeted).
+  Self& SetSpeedBased(bool speedBased = true) {
+    return Set([&](detail::TweenCore& c) {
+      if (c.initialised || c.IsSequence() || speedBased == (c.speed > 0)) return;
+      if (speedBased)
+        c.speed = c.duration, c.duration = 0;
+      else
+        c.duration = c.speed, c.speed = 0;
+    });
+  }
   // False keeps the tween after it completes, so that it can be restarted or moved back.
   Self& SetAutoKill(bool autoKill) {
     return Set([&](detail::TweenCore& c) { c.autoKill = autoKill; });

@@ -7,6 +7,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "engine/base/mathf.h"
 #include "engine/tween/tween_core.h"
 
 namespace Engine {
@@ -41,7 +42,8 @@ struct TweenMath : detail::LinearTweenMath<T> {
 template <>
 struct TweenMath<int> {
   static int Lerp(int a, int b, float t) {
-    return static_cast<int>(std::nearbyint(static_cast<float>(a) + static_cast<float>(b - a) * t));
+    return static_cast<int>(
+        Mathf::RoundHalfEven(static_cast<float>(a) + static_cast<float>(b - a) * t));
   }
   static int Add(int start, int by) { return start + by; }
   static int Repeat(int value, int start, int end, int times) {
@@ -69,7 +71,6 @@ class Tweener : public TweenCore {
   Getter getter;
   Setter setter;
   T start{}, end{};
-  bool relative = false;  // the end given is a change to add to the start
   bool startSet = false;  // the start was given, so starting does not read it
 
   // Fixes start and end now (From, ChangeValues), with the length a speed implies.

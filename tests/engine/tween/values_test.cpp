@@ -36,6 +36,36 @@ TEST_F(ShortcutTest, VectorsMovePerComponentAndBySpeed) {
   EXPECT_FLOAT_EQ(offset.y, -3);
 }
 
+TEST_F(ShortcutTest, RotationsTurnRelativeIncrementalAndBySpeed) {
+  Quaternion r = Quaternion::Euler(0, 45, 0);
+  auto get = [&] { return r; };
+  auto set = [&](Quaternion q) { r = q; };
+  tweens.To<Quaternion>(get, set, Quaternion::Euler(0, 90, 0), 1)
+      .SetRelative()
+      .SetLoops(2, LoopType::Incremental)
+      .SetEase(Ease::Linear);
+  Step(0.5f);
+  EXPECT_NEAR(r.eulerAngles().y, 90, 1e-3f);
+  Step(1);
+  EXPECT_NEAR(r.eulerAngles().y, 180, 1e-3f);
+  Step(0.5f);
+  EXPECT_NEAR(r.eulerAngles().y, 225, 1e-3f);
+
+  auto turn = tweens.To<Quaternion>(get, set, Quaternion::identity, 180).SetSpeedBased();
+  Step(0.25f);
+  EXPECT_NEAR(turn.Duration(), 0.75f, 1e-4f);  // 135 degrees at 180 a second
+}
+
+TEST_F(ShortcutTest, ACurveShapesTheEase) {
+  AnimationCurve smooth({Keyframe(0, 0, 0, 0), Keyframe(1, 1, 0, 0)});
+  float v = 0;
+  Move(8, 1, &v).SetEase(smooth);
+  Step(0.25f);
+  EXPECT_NEAR(v, 1.25f, 1e-5f);  // 8 * (3t^2 - 2t^3)
+  Step(0.25f);
+  EXPECT_NEAR(v, 4, 1e-5f);
+}
+
 TEST_F(ShortcutTest, FadesColoursAndFills) {
   Color tint{0.2f, 0.4f, 0.6f, 1};
   auto get = [&] { return tint; };
