@@ -124,20 +124,55 @@ struct Call {
   }
 };
 
+// Each form of function pointer, with On<T>: the same member function seen as one of T, so that
+// a method inherited from an undescribed base is called on the described class.
 template <class F>
 struct Callable;
 template <class C, class R, class... A>
-struct Callable<R (C::*)(A...)> : Call<R (C::*)(A...), C, R, A...> {};
+struct Callable<R (C::*)(A...)> : Call<R (C::*)(A...), C, R, A...> {
+  template <class T>
+  using On = R (T::*)(A...);
+};
 template <class C, class R, class... A>
-struct Callable<R (C::*)(A...) const> : Call<R (C::*)(A...) const, C, R, A...> {};
+struct Callable<R (C::*)(A...) const> : Call<R (C::*)(A...) const, C, R, A...> {
+  template <class T>
+  using On = R (T::*)(A...) const;
+};
 template <class C, class R, class... A>
-struct Callable<R (C::*)(A...) noexcept> : Call<R (C::*)(A...) noexcept, C, R, A...> {};
+struct Callable<R (C::*)(A...) noexcept> : Call<R (C::*)(A...) noexcept, C, R, A...> {
+  template <class T>
+  using On = R (T::*)(A...) noexcept;
+};
 template <class C, class R, class... A>
-struct Callable<R (C::*)(A...) const noexcept> : Call<R (C::*)(A...) const noexcept, C, R, A...> {};
+struct Callable<R (C::*)(A...) const noexcept> : Call<R (C::*)(A...) const noexcept, C, R, A...> {
+  template <class T>
+  using On = R (T::*)(A...) const noexcept;
+};
 template <class R, class... A>
-struct Callable<R (*)(A...)> : Call<R (*)(A...), void, R, A...> {};
+struct Callable<R (*)(A...)> : Call<R (*)(A...), void, R, A...> {
+  template <class T>
+  using On = R (*)(A...);
+};
 template <class R, class... A>
-struct Callable<R (*)(A...) noexcept> : Call<R (*)(A...) noexcept, void, R, A...> {};
+struct Callable<R (*)(A...) noexcept> : Call<R (*)(A...) noexcept, void, R, A...> {
+  template <class T>
+  using On = R (*)(A...) noexcept;
+};
+
+// A member function of T or of one of its bases as one of T; other functions as they are.
+template <class T, class F>
+auto OnType(F f) {
+  if constexpr (std::is_null_pointer_v<F>) {
+    return f;
+  } else {
+    using C = typename Callable<F>::Class;
+    if constexpr (!std::is_void_v<C> && std::is_base_of_v<C, T>) {
+      return static_cast<typename Callable<F>::template On<T>>(f);
+    } else {
+      return f;
+    }
+  }
+}
 
 template <class G, class S>
 struct PropertyAccess {
@@ -267,9 +302,11 @@ class TypeBuilder {
     static_assert(!std::is_function_v<M>, "use Method for member functions");
     static_assert(!std::is_same_v<std::remove_const_t<M>, std::string_view>,
                   "a described field owns its text: use std::string");
+    // A field of a base is reached from T itself, whether or not the base is described.
+    using Owner = std::conditional_t<std::is_base_of_v<C, T>, T, C>;
     Member::Data data{};
-    Detail::Store(data, 0, Detail::OffsetOf(field));
-    Detail::Store(data, 1, &TypeOf<C>());
+    Detail::Store(data, 0, Detail::OffsetOf(static_cast<M Owner::*>(field)));
+    Detail::Store(data, 1, &TypeOf<Owner>());
     return Add(MemberKind::Field, name, &TypeOf<M>(), false, Detail::FieldAccess<M>::Ops(), data);
   }
   template <class M>
@@ -285,34 +322,13 @@ class TypeBuilder {
   // an instance property, free (static) functions for a static one.
   template <class G, class S = std::nullptr_t>
   TypeBuilder& Property(std::string_view name, G getter, S setter = nullptr) {
-    static_assert(!std::is_null_pointer_v<G> || !std::is_null_pointer_v<S>);
-    Member::Data data{};
-    Detail::Store(data, 0, getter);
-    Detail::Store(data, 1, setter);
-    const Type* valueType;
-    bool isStatic;
-    if constexpr (!std::is_null_pointer_v<G>) {
-      valueType = &TypeOf<typename Detail::Callable<G>::Result>();
-      isStatic = Detail::Callable<G>::isStatic;
-    } else {
-      valueType = Detail::Callable<S>::ParameterType(0);
-      isStatic = Detail::Callable<S>::isStatic;
-    }
-    return Add(MemberKind::Property, name, valueType, isStatic, Detail::PropertyAccess<G, S>::Ops(),
-               data);
+    return Accessors(name, Detail::OnType<T>(getter), Detail::OnType<T>(setter));
   }
 
   // A member function or a free (static) function, of any arity.
   template <class F>
   TypeBuilder& Method(std::string_view name, F method) {
-    using Call = Detail::Callable<F>;
-    Member::Data data{};
-    Detail::Store(data, 0, method);
-    Member::Ops ops;
-    ops.invoke = &Call::Invoke;
-    Add(MemberKind::Method, name, &TypeOf<typename Call::Result>(), Call::isStatic, ops, data);
-    Call::SetParameters(*last_);
-    return *this;
+    return Function(name, Detail::OnType<T>(method));
   }
 
   // An Event<A...> field, instance or static, whose handlers can be added by (owner, key).
@@ -381,6 +397,37 @@ class TypeBuilder {
   }
 
  private:
+  template <class G, class S>
+  TypeBuilder& Accessors(std::string_view name, G getter, S setter) {
+    static_assert(!std::is_null_pointer_v<G> || !std::is_null_pointer_v<S>);
+    Member::Data data{};
+    Detail::Store(data, 0, getter);
+    Detail::Store(data, 1, setter);
+    const Type* valueType;
+    bool isStatic;
+    if constexpr (!std::is_null_pointer_v<G>) {
+      valueType = &TypeOf<typename Detail::Callable<G>::Result>();
+      isStatic = Detail::Callable<G>::isStatic;
+    } else {
+      valueType = Detail::Callable<S>::ParameterType(0);
+      isStatic = Detail::Callable<S>::isStatic;
+    }
+    return Add(MemberKind::Property, name, valueType, isStatic, Detail::PropertyAccess<G, S>::Ops(),
+               data);
+  }
+
+  template <class F>
+  TypeBuilder& Function(std::string_view name, F method) {
+    using Call = Detail::Callable<F>;
+    Member::Data data{};
+    Detail::Store(data, 0, method);
+    Member::Ops ops;
+    ops.invoke = &Call::Invoke;
+    Add(MemberKind::Method, name, &TypeOf<typename Call::Result>(), Call::isStatic, ops, data);
+    Call::SetParameters(*last_);
+    return *this;
+  }
+
   template <class U>
   static U CastTo(const T& t) {
     return static_cast<U>(t);

@@ -218,6 +218,16 @@ TEST_F(MembersTest, AttributesCarryBoxedArguments) {
   EXPECT_FALSE(drink.FindMember("name")->FindAttribute("SerializeField"));
 }
 
+TEST_F(MembersTest, MembersOfAnUndescribedBaseAreReachedThroughTheDerivedClass) {
+  Sample::Kiosk kiosk;
+  const Value target = Value::Borrow(kiosk);
+  const Type& type = TypeOf<Sample::Kiosk>();
+  type.FindMember("count")->Set(target, Value::From(4));
+  EXPECT_EQ(type.FindMember("Bump")->Invoke(target, {}).As<int>(), 5);
+  EXPECT_EQ(kiosk.count, 5);
+  EXPECT_EQ(type.FindMember("count")->DeclaringType(), &type);
+}
+
 TEST_F(MembersTest, StaticFieldsIgnoreTheTarget) {
   const Member& made = *TypeOf<Drink>().FindMember("made");
   made.Set(Value(), Value::From(12));

@@ -96,6 +96,18 @@ class TeaBox : public Box<Tea> {
   static void Describe(TypeBuilder<TeaBox>& type);
 };
 
+// A base nobody describes: the class that uses it describes its members.
+struct Counter {
+  int count = 0;
+  int Bump() { return ++count; }
+};
+
+// Counter comes second, so its members sit at an offset in a Kiosk.
+class Kiosk : public Priced, public Counter {
+ public:
+  static void Describe(TypeBuilder<Kiosk>& type);
+};
+
 // An amount of money: declares conversions from int and to double.
 struct Money {
   long cents = 0;
