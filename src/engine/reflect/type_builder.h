@@ -124,55 +124,21 @@ struct Call {
   }
 };
 
-// Each form of function pointer, with On<T>: the same member function seen as one of T, so that
-// a method inherited from an undescribed base is called on the described class.
+// Each form of function pointer.
 template <class F>
 struct Callable;
 template <class C, class R, class... A>
-struct Callable<R (C::*)(A...)> : Call<R (C::*)(A...), C, R, A...> {
-  template <class T>
-  using On = R (T::*)(A...);
-};
+struct Callable<R (C::*)(A...)> : Call<R (C::*)(A...), C, R, A...> {};
 template <class C, class R, class... A>
-struct Callable<R (C::*)(A...) const> : Call<R (C::*)(A...) const, C, R, A...> {
-  template <class T>
-  using On = R (T::*)(A...) const;
-};
+struct Callable<R (C::*)(A...) const> : Call<R (C::*)(A...) const, C, R, A...> {};
 template <class C, class R, class... A>
-struct Callable<R (C::*)(A...) noexcept> : Call<R (C::*)(A...) noexcept, C, R, A...> {
-  template <class T>
-  using On = R (T::*)(A...) noexcept;
-};
+struct Callable<R (C::*)(A...) noexcept> : Call<R (C::*)(A...) noexcept, C, R, A...> {};
 template <class C, class R, class... A>
-struct Callable<R (C::*)(A...) const noexcept> : Call<R (C::*)(A...) const noexcept, C, R, A...> {
-  template <class T>
-  using On = R (T::*)(A...) const noexcept;
-};
+struct Callable<R (C::*)(A...) const noexcept> : Call<R (C::*)(A...) const noexcept, C, R, A...> {};
 template <class R, class... A>
-struct Callable<R (*)(A...)> : Call<R (*)(A...), void, R, A...> {
-  template <class T>
-  using On = R (*)(A...);
-};
+struct Callable<R (*)(A...)> : Call<R (*)(A...), void, R, A...> {};
 template <class R, class... A>
-struct Callable<R (*)(A...) noexcept> : Call<R (*)(A...) noexcept, void, R, A...> {
-  template <class T>
-  using On = R (*)(A...) noexcept;
-};
-
-// A member function of T or of one of its bases as one of T; other functions as they are.
-template <class T, class F>
-auto OnType(F f) {
-  if constexpr (std::is_null_pointer_v<F>) {
-    return f;
-  } else {
-    using C = typename Callable<F>::Class;
-    if constexpr (!std::is_void_v<C> && std::is_base_of_v<C, T>) {
-      return static_cast<typename Callable<F>::template On<T>>(f);
-    } else {
-      return f;
-    }
-  }
-}
+struct Callable<R (*)(A...) noexcept> : Call<R (*)(A...) noexcept, void, R, A...> {};
 
 template <class G, class S>
 struct PropertyAccess {
@@ -322,13 +288,16 @@ class TypeBuilder {
   // an instance property, free (static) functions for a static one.
   template <class G, class S = std::nullptr_t>
   TypeBuilder& Property(std::string_view name, G getter, S setter = nullptr) {
-    return Accessors(name, Detail::OnType<T>(getter), Detail::OnType<T>(setter));
+    Reach<G>();
+    Reach<S>();
+    return Accessors(name, getter, setter);
   }
 
   // A member function or a free (static) function, of any arity.
   template <class F>
   TypeBuilder& Method(std::string_view name, F method) {
-    return Function(name, Detail::OnType<T>(method));
+    Reach<F>();
+    return Function(name, method);
   }
 
   // An Event<A...> field, instance or static, whose handlers can be added by (owner, key).
@@ -428,6 +397,17 @@ class TypeBuilder {
     return *this;
   }
 
+  // A member function of a base that T's description does not name (an undescribed base, or one
+  // further up) is called on that base: T learns the way there, though the base stays unlisted.
+  template <class F>
+  void Reach() {
+    if constexpr (!std::is_null_pointer_v<F>) {
+      using C = typename Detail::Callable<F>::Class;
+      if constexpr (!std::is_void_v<C> && !std::is_same_v<C, T> && std::is_base_of_v<C, T>) {
+        Detail::TypeEditor::AddUpcast(type_, TypeOf<C>(), &Upcast<C>);
+      }
+    }
+  }
   template <class U>
   static U CastTo(const T& t) {
     return static_cast<U>(t);

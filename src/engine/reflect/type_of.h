@@ -73,6 +73,8 @@ struct TypeEditor {
   static void AddEntry(Type& type, std::string_view name, std::int64_t value);
   static void SetBase(Type& type, const Type& base, void* (*upcast)(void*));
   static void AddInterface(Type& type, const Type& interface, void* (*upcast)(void*));
+  // A way from the type to one of its bases that is neither its Base nor an interface.
+  static void AddUpcast(Type& type, const Type& base, void* (*upcast)(void*));
   static void SetGeneric(Type& type, std::string_view definition,
                          std::span<const Type* const> arguments);
   static Member& AddMember(Type& type, MemberKind kind, std::string_view name,
