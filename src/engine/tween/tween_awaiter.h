@@ -24,6 +24,8 @@ class TweenAwaiter {
   bool await_ready() noexcept;
   void await_suspend(std::coroutine_handle<> handle);
   bool await_resume() const noexcept { return completed_; }
+  // Lets the engine's tasks take this awaiter as it is.
+  void TaskAwaitable() {}
 
  private:
   friend class detail::TweenCore;
