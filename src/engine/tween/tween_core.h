@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/cancellation.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween_types.h"
 
@@ -78,6 +79,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   TweenId id, target;
   ObjectId link;
   LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
+  CancellationToken cancellation;  // kills the tween when cancelled
   Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
 
   // State.
@@ -87,6 +89,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   bool initialised = false;
   bool complete = false;
   bool killed = false;
+  bool canceled = false;  // killed because its token was cancelled
   float delayElapsed = 0;
 
  protected:

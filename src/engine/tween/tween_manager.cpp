@@ -63,6 +63,11 @@ void TweenManager::Step(UpdateStep step, float scaledDelta, float unscaledDelta)
       std::shared_ptr<detail::TweenCore> core = tweens_[i];
       if (core->killed || core->nested || core->step != step) continue;
       try {
+        if (core->cancellation.IsCancellationRequested()) {
+          core->canceled = true;
+          core->Kill(false);
+          continue;
+        }
         if (core->link) {
           const LinkState state = linkQuery_(core->link);
           const bool inactiveKills = core->linkBehaviour == LinkBehaviour::KillOnInactive;
