@@ -1,6 +1,6 @@
 // The one copy of the built-in types' value templates (see built_in_instances.h).
 
-#include "engine/reflect/value.h"
+#include "engine/reflect/type_builder.h"
 
 namespace Engine {
 
@@ -64,5 +64,18 @@ template Value Value::From<std::string>(std::string);
 template std::string Value::As<std::string>() const;
 template Value Detail::SlotRef<std::string>(std::string&, const Value&);
 template void Detail::WriteSlot<std::string>(std::string&, const Value&);
+
+template struct Detail::FieldAccess<bool>;
+template struct Detail::FieldAccess<std::int8_t>;
+template struct Detail::FieldAccess<std::uint8_t>;
+template struct Detail::FieldAccess<std::int16_t>;
+template struct Detail::FieldAccess<std::uint16_t>;
+template struct Detail::FieldAccess<std::int32_t>;
+template struct Detail::FieldAccess<std::uint32_t>;
+template struct Detail::FieldAccess<std::int64_t>;
+template struct Detail::FieldAccess<std::uint64_t>;
+template struct Detail::FieldAccess<float>;
+template struct Detail::FieldAccess<double>;
+template struct Detail::FieldAccess<std::string>;
 
 }  // namespace Engine

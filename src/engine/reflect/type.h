@@ -294,7 +294,6 @@ class Type {
   // The operations every type has, type-erased; filled when the type is first used.
   struct Ops {
     std::shared_ptr<void> (*create)() = nullptr;
-    std::shared_ptr<void> (*copy)(const void* source) = nullptr;
     void (*assign)(void* target, const void* source) = nullptr;
     bool (*equals)(const void* a, const void* b) = nullptr;
     Object* (*toObject)(void* instance) = nullptr;  // engine objects only

@@ -455,4 +455,18 @@ void Register() {
   Detail::TypeEditor::Claim(Detail::TypeEditor::Edit(TypeOf<T>()));
 }
 
+// The field accessors of the built-in types are made once, in built_in_instances.cpp.
+extern template struct Detail::FieldAccess<bool>;
+extern template struct Detail::FieldAccess<std::int8_t>;
+extern template struct Detail::FieldAccess<std::uint8_t>;
+extern template struct Detail::FieldAccess<std::int16_t>;
+extern template struct Detail::FieldAccess<std::uint16_t>;
+extern template struct Detail::FieldAccess<std::int32_t>;
+extern template struct Detail::FieldAccess<std::uint32_t>;
+extern template struct Detail::FieldAccess<std::int64_t>;
+extern template struct Detail::FieldAccess<std::uint64_t>;
+extern template struct Detail::FieldAccess<float>;
+extern template struct Detail::FieldAccess<double>;
+extern template struct Detail::FieldAccess<std::string>;
+
 }  // namespace Engine

@@ -242,7 +242,6 @@ Type::Ops ValueOps() {
     ops.toObject = [](void* p) -> Object* { return static_cast<T*>(p); };
   } else if constexpr (Copyable<T>() && !std::is_polymorphic_v<T>) {
     // Records are shared, never copied or assigned through reflection: only values get these.
-    ops.copy = [](const void* s) { return NewBox<T>(*static_cast<const T*>(s)); };
     ops.assign = [](void* t, const void* s) { *static_cast<T*>(t) = *static_cast<const T*>(s); };
   }
   if constexpr (!object && Comparable<T>()) {
