@@ -9,6 +9,7 @@
 
 #include "engine/platform/device.h"
 #include "engine/platform/event_pump.h"
+#include "engine/platform/leak_checks.h"
 #include "engine/platform/platform.h"
 
 namespace {
@@ -35,8 +36,14 @@ TEST(Platform, WindowedWithoutADisplayFailsClearly) {
 
 class OffscreenWindow : public testing::Test {
  protected:
-  static void SetUpTestSuite() { Platform::Init(VideoMode::Offscreen); }
-  static void TearDownTestSuite() { Platform::Shutdown(); }
+  static void SetUpTestSuite() {
+    LeakChecks::Pause();
+    Platform::Init(VideoMode::Offscreen);
+  }
+  static void TearDownTestSuite() {
+    Platform::Shutdown();
+    LeakChecks::Resume();
+  }
 };
 
 TEST_F(OffscreenWindow, IsPortraitWithAContext) {

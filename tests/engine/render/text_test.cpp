@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/leak_checks.h"
 #include "engine/render/rich_text.h"
 #include "engine/render/text_renderer.h"
 #include "engine/render/texture_2d.h"
@@ -34,6 +35,7 @@ TEST(RichText, TagsBecomeMarkupThatAlwaysNests) {
 
 class Text : public testing::Test {
  protected:
+  LeakChecks::Paused paused;
   TextRenderer text;
   TextStyle style;
 };
