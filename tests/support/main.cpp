@@ -1,7 +1,10 @@
 // The test programs' entry point.
 #include <gtest/gtest.h>
 
+#include "support/log_capture.h"
+
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  TestSupport::InstallLogCapture();
   return RUN_ALL_TESTS();
 }

@@ -75,7 +75,8 @@ struct BoundsInt {
 
   // Half-open: min <= p < max on every axis.
   bool Contains(Vector3Int position) const;
-  // Clips this box to bounds.
+  // Cuts this box down to its overlap with bounds; the size is 0 on an axis where they do not
+  // overlap.
   void ClampToBounds(const BoundsInt& bounds);
   // Every cell inside, x fastest, then y, then z.
   std::vector<Vector3Int> allPositionsWithin() const;

@@ -92,7 +92,7 @@ struct Color32 {
 namespace ColorUtility {
 
 // Reads "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" (hex digits of either case) or a colour name
-// such as "red" or "teal" (lower case). On failure returns false and leaves color alone.
+// such as "red" or "teal" (any case). On failure returns false and leaves color alone.
 bool TryParseHtmlString(std::string_view htmlString, Color& color);
 // "RRGGBB" and "RRGGBBAA", upper-case hex without '#', through Color32's rounding.
 std::string ToHtmlStringRGB(Color color);

@@ -70,7 +70,8 @@ class AnimationCurve {
   int MoveKey(int index, const Keyframe& key);
   // A bad index throws std::out_of_range.
   void RemoveKey(int index);
-  // Sets key index's tangents from its neighbours; weight 0 gives the plain average slope.
+  // Sets key index's tangents from its neighbours: weight 0 gives the mean of the slopes to
+  // either side, 1 a flat key, values between blend the two.
   void SmoothTangents(int index, float weight);
   void ClearKeys() { keys_.clear(); }
 

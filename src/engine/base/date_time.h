@@ -32,8 +32,8 @@ class TimeSpan {
   TimeSpan(int hours, int minutes, int seconds);
   TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds = 0);
 
-  // The From* functions round to the nearest millisecond-free tick and throw std::overflow_error
-  // on values out of range, and std::invalid_argument on NaN.
+  // The From* functions round to the nearest tick and throw std::overflow_error on values out
+  // of range, and std::invalid_argument on NaN.
   static constexpr TimeSpan FromTicks(std::int64_t ticks) { return TimeSpan(ticks); }
   static TimeSpan FromMilliseconds(double value);
   static TimeSpan FromSeconds(double value);
@@ -167,7 +167,7 @@ class DateTime {
 
   // All throw std::out_of_range when the result leaves [MinValue, MaxValue]. AddMonths and
   // AddYears keep the day, clamped to the last day of the target month (Jan 31 + 1 month is
-  // Feb 28 or 29). The double forms round to the nearest millisecond.
+  // Feb 28 or 29). The double forms round to the nearest tick.
   DateTime AddTicks(std::int64_t ticks) const;
   DateTime Add(TimeSpan span) const;
   DateTime AddMilliseconds(double value) const;

@@ -107,7 +107,8 @@ struct RectInt {
   bool Contains(Vector2Int position) const;
   // Open overlap, as for Rect.
   bool Overlaps(const RectInt& other) const;
-  // Clips this rectangle to bounds (position clamped into it, size cut to fit).
+  // Cuts this rectangle down to its overlap with bounds; the size is 0 on an axis where they
+  // do not overlap.
   void ClampToBounds(const RectInt& bounds);
   // Every cell inside, x fastest, then y.
   std::vector<Vector2Int> allPositionsWithin() const;

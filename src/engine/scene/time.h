@@ -6,17 +6,28 @@ namespace Engine {
 
 namespace Time {
 
-// Seconds of the current frame, scaled by TimeScale() (0 while the game is held).
+// Seconds of the current frame, scaled by TimeScale() (0 while the game is held) and capped at
+// MaximumDeltaTime(). Inside a fixed step it gives the fixed step's length.
 float DeltaTime();
+// Seconds of the current frame as the clock measured them: neither scaled nor capped.
 float UnscaledDeltaTime();
-// Seconds since the first frame: scaled and unscaled.
+// Seconds since the first frame: scaled and unscaled. Inside a fixed step, TimeSinceStart()
+// gives the time of that step.
 double TimeSinceStart();
 double UnscaledTimeSinceStart();
-// Inside a fixed step these give the fixed step's length.
+// Game-time length of one fixed step (1/50 s by default), and the real time it stands for.
 float FixedDeltaTime();
+float FixedUnscaledDeltaTime();
 void SetFixedDeltaTime(float seconds);
+// Game time of the latest fixed step.
+double FixedTime();
+// The cap on one frame's game time, which also caps the fixed steps a slow frame runs.
+float MaximumDeltaTime();
+void SetMaximumDeltaTime(float seconds);
 float TimeScale();
+// Throws std::invalid_argument for a negative or non-finite scale.
 void SetTimeScale(float scale);
+// Frames begun so far: 1 during the first frame.
 long FrameCount();
 // True while the loop runs the fixed (physics) steps of a frame.
 bool InFixedStep();
@@ -25,8 +36,8 @@ bool InFixedStep();
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
-// Only the frame loop calls these.
-void BeginFrame(float unscaledDelta);
+// Only the frame loop calls these. BeginFrame returns the number of fixed steps due this frame.
+int BeginFrame(float unscaledDelta);
 void BeginFixedStep();
 void EndFixedStep();
 void Reset();
