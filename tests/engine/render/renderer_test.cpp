@@ -6,6 +6,7 @@
 #include "engine/render/mesh_merge.h"
 #include "engine/render/particle_batch.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/screenshot.h"
 #include "engine/render/sprite.h"
 #include "engine/render/static_batch.h"
 #include "recording_device.h"
@@ -207,6 +208,36 @@ TEST_F(RendererTest, UploadsOnlyWhatChanged) {
   renderer.Render(frame);
   EXPECT_EQ(device.Inner().textureUploads, 2);
   EXPECT_EQ(device.Inner().meshUploads, 2);
+}
+
+TEST_F(RendererTest, ScreenshotsWorkWithoutAGpu) {
+  Frame frame = OneCamera();
+  frame.cameras[0].backgroundColor = Color(1, 0.96f, 0.88f, 1);  // cream
+  Texture2D shot = Screenshot::Capture(renderer, frame, 9, 16);
+  EXPECT_EQ(shot.Width(), 9);
+  EXPECT_EQ(shot.GetPixel32(4, 8), Color32(255, 245, 224, 255));
+  EXPECT_EQ(device.passes[0].viewport, RectInt(0, 0, 9, 16));  // into its own target
+  EXPECT_FALSE(frame.cameras[0].targetTexture);                // the caller's frame is left alone
+  EXPECT_THROW(Screenshot::Capture(renderer, frame, 0, 16), std::invalid_argument);
+}
+
+TEST(ParticleBatch, QuadsFaceTheCameraWithTheirColourAndSize) {
+  Camera camera;
+  camera.transform = Matrix4x4::LookAt(Vector3(3, 2, -4), Vector3::zero, Vector3::up);
+  ParticleBatch batch;
+  batch.particles = {Particle{Vector3(0, 0, 0), 0.5f, 45.0f, Color::red},
+                     Particle{Vector3(1, 0, 0), 0.2f, 0.0f, Color::blue}};
+  batch.Build(camera);
+  Mesh mesh = batch.GetMesh();
+  ASSERT_EQ(mesh.VertexCount(), 8);
+  mesh.RecalculateNormals();
+  for (const Vector3& n : mesh.Normals()) {
+    EXPECT_NEAR(Vector3::Dot(n, -camera.Forward()), 1.0f, 1e-4);
+  }
+  // The first quad, turned 45 degrees, still spans its size corner to corner.
+  EXPECT_NEAR(Vector3::Distance(mesh.Vertices()[0], mesh.Vertices()[2]), 0.5f * 1.41421f, 1e-4);
+  EXPECT_EQ(mesh.Colors()[4], Color::blue);
+  EXPECT_EQ(batch.Item(nullptr).mesh, &batch.GetMesh());
 }
 
 TEST(MergeMeshes, MirroredPartsKeepTheirFrontFaces) {
