@@ -112,7 +112,7 @@ TEST_F(RendererTest, SpritesFromOneAtlasAreOneDraw) {
   EXPECT_EQ(renderer.Stats().drawCalls, 200);
 }
 
-TEST_F(RendererTest, TransparentDrawsMergeOnlyWithNeighboursButOpaqueOnesAcrossTheQueue) {
+TEST_F(RendererTest, OverlappingTransparentDrawsKeepTheirOrderButOpaqueOnesMergeAcrossTheQueue) {
   Material a("Sprite"), b("Sprite"), solidA("Unlit/Color"), solidB("Unlit/Color");
   Frame frame = OneCamera();
   for (int i = 0; i < 6; ++i) {
@@ -123,6 +123,40 @@ TEST_F(RendererTest, TransparentDrawsMergeOnlyWithNeighboursButOpaqueOnesAcrossT
   }
   renderer.Render(frame);
   EXPECT_EQ(renderer.Stats().drawCalls, 2 + 6);
+}
+
+TEST_F(RendererTest, InterleavedPanelsAndLabelsBatchWhenTheyDoNotOverlap) {
+  // Cards in a grid, each a panel with a label on it, drawn panel, label, panel, label...
+  Material panels("UI"), labels("UI");
+  Sprite white;
+  white.texture = std::make_shared<Texture2D>(4, 4);
+  white.rect = Rect(0, 0, 4, 4);
+  std::vector<Mesh> panelMeshes(12), labelMeshes(12);
+  Frame frame = OneCamera();
+  frame.cameras[0].orthographic = true;
+  for (int i = 0; i < 12; ++i) {
+    SpriteGeometry::AppendSliced(panelMeshes[i], white, Vector2(1.0f, 0.6f), Color::white);
+    SpriteGeometry::AppendSliced(labelMeshes[i], white, Vector2(0.8f, 0.3f), Color::white,
+                                 Vector2(0.1f, 0.15f));
+    Matrix4x4 card = At(float(i % 2) * 1.2f - 1.2f, float(i / 2) * 0.8f - 2.4f, 5);
+    DrawItem panel{&panelMeshes[i], 0, &panels, card};
+    panel.sortingOrder = 2 * i;
+    DrawItem label{&labelMeshes[i], 0, &labels, card};
+    label.sortingOrder = 2 * i + 1;
+    frame.items.push_back(panel);
+    frame.items.push_back(label);
+  }
+  renderer.Render(frame);
+  EXPECT_EQ(renderer.Stats().drawCalls, 2);
+  ASSERT_EQ(device.calls.size(), 2u);
+  EXPECT_EQ(device.calls[0].material, &panels);  // every panel still under every label
+
+  // A panel that overlaps the first card's label must wait for it, and so starts a new group.
+  DrawItem late{&panelMeshes[0], 0, &panels, At(-1.1f, -2.4f, 5)};
+  late.sortingOrder = 100;
+  frame.items.push_back(late);
+  renderer.Render(frame);
+  EXPECT_EQ(renderer.Stats().drawCalls, 3);
 }
 
 TEST_F(RendererTest, ABusyFrameStaysUnderEightyDraws) {
