@@ -5,7 +5,6 @@
 
 #include <cstring>
 
-#include "engine/platform/leak_checks.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
 
@@ -15,14 +14,8 @@ using namespace Engine;
 
 class Pump : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    LeakChecks::Pause();
-    Platform::Init(VideoMode::Offscreen);
-  }
-  static void TearDownTestSuite() {
-    Platform::Shutdown();
-    LeakChecks::Resume();
-  }
+  static void SetUpTestSuite() { Platform::Init(VideoMode::Offscreen); }
+  static void TearDownTestSuite() { Platform::Shutdown(); }
   void SetUp() override { SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); }
 
   static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }

@@ -9,7 +9,6 @@
 
 #include "engine/platform/device.h"
 #include "engine/platform/event_pump.h"
-#include "engine/platform/leak_checks.h"
 #include "engine/platform/platform.h"
 
 namespace {
@@ -36,14 +35,8 @@ TEST(Platform, WindowedWithoutADisplayFailsClearly) {
 
 class OffscreenWindow : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    LeakChecks::Pause();
-    Platform::Init(VideoMode::Offscreen);
-  }
-  static void TearDownTestSuite() {
-    Platform::Shutdown();
-    LeakChecks::Resume();
-  }
+  static void SetUpTestSuite() { Platform::Init(VideoMode::Offscreen); }
+  static void TearDownTestSuite() { Platform::Shutdown(); }
 };
 
 TEST_F(OffscreenWindow, IsPortraitWithAContext) {

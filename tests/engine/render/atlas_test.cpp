@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 
-#include "engine/platform/leak_checks.h"
 #include "engine/render/mesh.h"
 #include "engine/render/svg_rasterizer.h"
 
@@ -64,7 +63,6 @@ TEST(Atlas, RefusesDuplicatesAndOversizedPictures) {
 }
 
 TEST(SvgRasterizer, DrawsAtScaleWithTheTopRowLast) {
-  LeakChecks::Paused paused;
   const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">
     <rect x="0" y="0" width="20" height="5" fill="#ff0000"/>
     <rect x="0" y="5" width="20" height="5" fill="#0000ff"/>
@@ -83,7 +81,6 @@ TEST(SvgRasterizer, DrawsAtScaleWithTheTopRowLast) {
 }
 
 TEST(SvgRasterizer, HalfTransparentArtComesOutStraight) {
-  LeakChecks::Paused paused;
   const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4">
     <rect width="4" height="4" fill="#F47C8B" fill-opacity="0.5"/></svg>)";
   std::shared_ptr<Texture2D> art = SvgRasterizer::RasterizeToSize(svg, 8, 8);

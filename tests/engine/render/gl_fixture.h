@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/leak_checks.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
 #include "engine/render/render_device.h"
@@ -17,7 +16,6 @@ namespace RenderTest {
 class GlFixture : public testing::Test {
  protected:
   void SetUp() override {
-    LeakChecks::Pause();
     try {
       Engine::Platform::Init(Engine::VideoMode::Offscreen);
       window_ = std::make_unique<Engine::Window>(Engine::WindowOptions{"test", 64, 64});
@@ -29,7 +27,6 @@ class GlFixture : public testing::Test {
   void TearDown() override {
     device_.reset();
     window_.reset();
-    LeakChecks::Resume();
   }
 
   std::unique_ptr<Engine::Window> window_;

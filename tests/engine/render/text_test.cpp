@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/leak_checks.h"
 #include "engine/render/rich_text.h"
 #include "engine/render/text_renderer.h"
 #include "engine/render/texture_2d.h"
@@ -35,7 +34,6 @@ TEST(RichText, TagsBecomeMarkupThatAlwaysNests) {
 
 class Text : public testing::Test {
  protected:
-  LeakChecks::Paused paused;
   TextRenderer text;
   TextStyle style;
 };
