@@ -37,7 +37,7 @@ TaskScheduler& TaskScheduler::Current() {
 
 void TaskScheduler::Add(TaskWait* wait) {
   wait->scheduler_ = this;
-  wait->since_ = clock_.Now();
+  wait->since_ = frames_.Now();
   waiting_.push_back(wait);
 }
 
@@ -63,7 +63,6 @@ std::size_t TaskScheduler::WaitingCount() const {
 void TaskScheduler::Step(float deltaTime, float unscaledDeltaTime) {
   if (stepping_) throw std::logic_error("TaskScheduler::Step called from inside a task");
   stepping_ = true;
-  clock_.BeginPass();
   // Waits that begin during the step are listed after `count` and wait for the next one.
   const std::size_t count = waiting_.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -72,7 +71,7 @@ void TaskScheduler::Step(float deltaTime, float unscaledDeltaTime) {
     bool end = wait->state_.token.IsCancellationRequested();
     if (end) {
       wait->canceled_ = true;
-    } else if (clock_.Due(wait->since_, true)) {
+    } else if (frames_.Due(wait->since_)) {
       try {
         end = wait->state_.Advance(deltaTime, unscaledDeltaTime);
       } catch (...) {
@@ -86,7 +85,6 @@ void TaskScheduler::Step(float deltaTime, float unscaledDeltaTime) {
     wait->scheduler_ = nullptr;
     wait->waiter_.resume();
   }
-  clock_.EndPass();
   std::erase(waiting_, nullptr);
   stepping_ = false;
 }

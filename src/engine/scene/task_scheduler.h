@@ -60,6 +60,9 @@ class TaskScheduler {
 
   // Resumes every task whose wait ended in this frame or whose token was cancelled.
   void Step(float deltaTime, float unscaledDeltaTime);
+  // Marks the end of a frame, after everything in it: waits begun before the mark may end in
+  // the next step, those begun after it a frame later.
+  void EndFrame() { frames_.EndFrame(); }
   // Destroys the frames of forgotten tasks at their current waits; for tests and shutdown.
   void Clear();
 
@@ -80,7 +83,7 @@ class TaskScheduler {
 
   std::vector<TaskWait*> waiting_;  // null where a wait left during a step
   std::vector<std::coroutine_handle<>> forgotten_;
-  PassClock clock_;
+  FrameGate frames_;
   bool stepping_ = false;
 };
 

@@ -8,6 +8,12 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/cancellation.h"
+#include "engine/scene/destroy.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/scheduler_hooks.h"
+#include "engine/scene/time.h"
 #include "engine/scene/when.h"
 #include "support/log_capture.h"
 
@@ -43,6 +49,7 @@ class Tasks : public testing::Test {
   // One frame of the loop; a time scale of 0 is a game delta of 0.
   static void Frame(float dt = 0.25f, float unscaled = 0.25f) {
     TaskScheduler::Current().Step(dt, unscaled);
+    TaskScheduler::Current().EndFrame();
   }
 
   std::vector<std::string> errors;
@@ -271,6 +278,59 @@ TEST_F(Tasks, ClearReleasesWaitingTasks) {
   TaskScheduler::Current().Clear();
   EXPECT_EQ(released, 2);
   EXPECT_EQ(out, "");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Engine;
+
+class FrameLoopTasks : public testing::Test {
+ protected:
+  void SetUp() override {
+    Scenes::ResetAll();
+    Schedulers::InstallFrameHooks();
+  }
+  void TearDown() override {
+    Schedulers::Reset();
+    Scenes::ResetAll();
+    EXPECT_EQ(Schedulers::Count().taskFrames, 0u);
+  }
+};
+
+Task<> NoteFrames(CancellationToken token, std::vector<long>* frames) {
+  for (;;) {
+    frames->push_back(Time::FrameCount());
+    co_await NextFrame(token);
+  }
+}
+
+// Starts its task late in the frame, after the task pass, under a token that its own
+// destruction cancels.
+struct LateStarter : Component {
+  std::vector<long>* frames = nullptr;
+  bool started = false;
+  void OnLateUpdate() override {
+    if (started) return;
+    started = true;
+    NoteFrames(CancellationSource::ForObject(*this).Token(), frames).Forget(this);
+  }
+};
+
+TEST_F(FrameLoopTasks, WaitBegunLateInAFrameEndsInTheNextAndTheOwnersEndCancelsIt) {
+  std::vector<long> frames;
+  SceneObject& object = SceneObject::Create("starter");
+  object.AddComponent<LateStarter>().frames = &frames;
+  FrameLoop::RunFrames(3);
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(frames[1], frames[0] + 1);
+  EXPECT_EQ(frames[2], frames[0] + 2);
+
+  Destroy(&object);
+  FrameLoop::RunFrames(2);
+  EXPECT_EQ(frames.size(), 4u);  // it ran in the frame of the destroy, then ended
+  EXPECT_EQ(Schedulers::Count().forgottenTasks, 0u);
 }
 
 }  // namespace
