@@ -22,7 +22,7 @@ void LogFailure(const Object* owner) {
 bool RoutineHandle::Running() const {
   if (!scheduler_) return false;
   const auto* e = scheduler_->Find(id_);
-  return e && !e->stopped && !e->routine.Done();
+  return e && !e->stopped && !e->routine.Done() && scheduler_->OwnerAlive(*e);
 }
 
 void RoutineHandle::Stop() const {

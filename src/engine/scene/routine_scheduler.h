@@ -28,6 +28,7 @@ struct RoutineOwner {
 };
 
 // Names a started routine. It stays valid after the routine ends, and then reads as not running.
+// It must not outlive its scheduler; the frame loop's scheduler lives as long as the process.
 class RoutineHandle {
  public:
   RoutineHandle() = default;

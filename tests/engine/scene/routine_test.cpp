@@ -223,6 +223,7 @@ TEST(RoutineScheduler, RoutineEndsWithItsOwner) {
 
   a.active = false;  // deactivated: ended, not paused
   b.Destroy();
+  EXPECT_FALSE(ha.Running());
   Frame(s, 0.1f, 0.1f);
   EXPECT_EQ(released, 2);
   EXPECT_FALSE(ha.Running());
