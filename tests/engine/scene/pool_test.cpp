@@ -7,14 +7,12 @@
 #include <string>
 
 #include "engine/scene/destroy.h"
-#include "engine/scene/frame_clock.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/pools.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/scenes.h"
-#include "engine/scene/scheduler_hooks.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "scheduler_fixture.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -23,19 +21,16 @@ using namespace Engine;
 
 struct Figure : Component {};
 
-// A clean scene with the frame hooks in place, and a factory that knows two templates.
-class Pooling : public testing::Test {
+// A factory that knows two templates, and pools that are forgotten between tests.
+class Pooling : public SceneTesting::SchedulerTest {
  protected:
   void SetUp() override {
-    Scenes::ResetAll();
+    SchedulerTest::SetUp();
     Pools::Reset();
-    Schedulers::InstallFrameHooks();
-    FrameLoop::SetClock(std::make_unique<VirtualClock>(0.25f));
   }
   void TearDown() override {
-    Schedulers::Reset();
     Pools::Reset();
-    Scenes::ResetAll();
+    SchedulerTest::TearDown();
   }
 
   Pool& MakePool(const std::string& name = "Customer") {

@@ -8,13 +8,11 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/destroy.h"
-#include "engine/scene/frame_clock.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/routine_scheduler.h"
-#include "engine/scene/scenes.h"
-#include "engine/scene/scheduler_hooks.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "scheduler_fixture.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -326,19 +324,7 @@ namespace {
 using namespace Engine;
 
 // Routines on real components, stepped by the frame loop through its hooks.
-class ComponentRoutines : public testing::Test {
- protected:
-  void SetUp() override {
-    Scenes::ResetAll();
-    Schedulers::InstallFrameHooks();
-    FrameLoop::SetClock(std::make_unique<VirtualClock>(0.25f));
-  }
-  void TearDown() override {
-    Schedulers::Reset();
-    Scenes::ResetAll();
-    EXPECT_EQ(Schedulers::Count().routineFrames, 0u);
-  }
-};
+using ComponentRoutines = SceneTesting::SchedulerTest;
 
 struct Holder : Component {};
 

@@ -11,10 +11,9 @@
 #include "engine/scene/destroy.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/scenes.h"
-#include "engine/scene/scheduler_hooks.h"
 #include "engine/scene/time.h"
 #include "engine/scene/when.h"
+#include "scheduler_fixture.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -286,18 +285,7 @@ namespace {
 
 using namespace Engine;
 
-class FrameLoopTasks : public testing::Test {
- protected:
-  void SetUp() override {
-    Scenes::ResetAll();
-    Schedulers::InstallFrameHooks();
-  }
-  void TearDown() override {
-    Schedulers::Reset();
-    Scenes::ResetAll();
-    EXPECT_EQ(Schedulers::Count().taskFrames, 0u);
-  }
-};
+using FrameLoopTasks = SceneTesting::SchedulerTest;
 
 Task<> NoteFrames(CancellationToken token, std::vector<long>* frames) {
   for (;;) {
