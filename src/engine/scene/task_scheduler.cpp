@@ -51,9 +51,25 @@ void TaskScheduler::Remove(TaskWait* wait) {
   wait->scheduler_ = nullptr;
 }
 
+void TaskScheduler::Adopt(std::coroutine_handle<> frame, const Object* owner) {
+  forgotten_.push_back(Forgotten{frame, Ref<const Object>(owner), owner != nullptr});
+}
+
 void TaskScheduler::Release(std::coroutine_handle<> frame) {
-  auto it = std::find(forgotten_.begin(), forgotten_.end(), frame);
+  auto it = std::find_if(forgotten_.begin(), forgotten_.end(),
+                         [frame](const Forgotten& f) { return f.frame == frame; });
   if (it != forgotten_.end()) forgotten_.erase(it);
+}
+
+void TaskScheduler::EndOrphans() {
+  std::vector<std::coroutine_handle<>> orphans;
+  std::erase_if(forgotten_, [&](const Forgotten& f) {
+    if (!f.owned || f.owner) return false;
+    orphans.push_back(f.frame);
+    return true;
+  });
+  // Out of the list first: the frames' locals may forget new tasks as they are destroyed.
+  for (std::coroutine_handle<> frame : orphans) frame.destroy();
 }
 
 std::size_t TaskScheduler::WaitingCount() const {
@@ -62,6 +78,7 @@ std::size_t TaskScheduler::WaitingCount() const {
 
 void TaskScheduler::Step(float deltaTime, float unscaledDeltaTime) {
   if (stepping_) throw std::logic_error("TaskScheduler::Step called from inside a task");
+  EndOrphans();
   stepping_ = true;
   // Waits that begin during the step are listed after `count` and wait for the next one.
   const std::size_t count = waiting_.size();
@@ -91,9 +108,9 @@ void TaskScheduler::Step(float deltaTime, float unscaledDeltaTime) {
 
 void TaskScheduler::Clear() {
   while (!forgotten_.empty()) {
-    std::vector<std::coroutine_handle<>> frames = std::move(forgotten_);
+    std::vector<Forgotten> frames = std::move(forgotten_);
     forgotten_.clear();
-    for (std::coroutine_handle<> frame : frames) frame.destroy();
+    for (const Forgotten& f : frames) f.frame.destroy();
   }
 }
 

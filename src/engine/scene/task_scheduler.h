@@ -8,6 +8,7 @@
 #include <exception>
 #include <vector>
 
+#include "engine/base/object.h"
 #include "engine/scene/wait.h"
 
 namespace Engine {
@@ -72,8 +73,9 @@ class TaskScheduler {
 
   static TaskScheduler& Current();
 
-  // Used by forgotten tasks only: the scheduler owns their frames until they finish.
-  void Adopt(std::coroutine_handle<> frame) { forgotten_.push_back(frame); }
+  // Used by forgotten tasks only: the scheduler owns their frames until they finish, or until
+  // their owner, when they have one, is destroyed.
+  void Adopt(std::coroutine_handle<> frame, const Object* owner);
   void Release(std::coroutine_handle<> frame);
 
  private:
@@ -82,7 +84,14 @@ class TaskScheduler {
   void Remove(TaskWait* wait);
 
   std::vector<TaskWait*> waiting_;  // null where a wait left during a step
-  std::vector<std::coroutine_handle<>> forgotten_;
+  struct Forgotten {
+    std::coroutine_handle<> frame;
+    Ref<const Object> owner;
+    bool owned = false;
+  };
+  void EndOrphans();
+
+  std::vector<Forgotten> forgotten_;
   FrameGate frames_;
   bool stepping_ = false;
 };

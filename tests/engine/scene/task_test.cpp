@@ -252,16 +252,29 @@ TEST_F(Tasks, WhenAnyAnswersTheFirstAndEndsTheOthers) {
 }
 
 TEST_F(Tasks, EscapingExceptionsAreLoggedAndNeverReachTheLoop) {
-  for (const char* message : {"first", "second", "third"}) TestSupport::ExpectLogError(message);
+  for (const char* message : {"first", "second"}) TestSupport::ExpectLogError(message);
   FakeOwner view("view");
   Throws("first", 1).Forget(&view);
   Throws("second", 1).Forget();
-  auto gone = std::make_unique<FakeOwner>("gone");
-  Throws("third", 1).Forget(gone.get());
-  gone.reset();  // a context that died is left out
   Frame();
   EXPECT_NO_THROW(Frame());
-  EXPECT_EQ(errors, (std::vector<std::string>{"first @view", "second @", "third @"}));
+  EXPECT_EQ(errors, (std::vector<std::string>{"first @view", "second @"}));
+}
+
+TEST_F(Tasks, ForgottenTaskEndsWithItsOwner) {
+  FakeOwner owner;
+  int ticks = 0, released = 0;
+  Loop({}, &ticks, &released).Forget(&owner);
+  Throws("never thrown", 5).Forget(&owner);
+  Frame(1, 1);
+  Frame(1, 1);
+  EXPECT_EQ(ticks, 1);
+  owner.Destroy();
+  Frame(1, 1);
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(released, 1);
+  EXPECT_EQ(TaskScheduler::Current().ForgottenCount(), 0u);
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(Tasks, ClearReleasesWaitingTasks) {
