@@ -31,9 +31,14 @@ class TaskPromiseBase {
   std::suspend_always initial_suspend() noexcept { return {}; }
   void unhandled_exception() noexcept { error = std::current_exception(); }
 
+  // Tasks run in the update pass only, so the waits for the other passes are not offered.
   template <class W>
-  requires requires(const W& w) { WaitState::From(w); }
-  TaskWait await_transform(const W& w) { return TaskWait(WaitState::From(w)); }
+  requires requires(const W& w) {
+    WaitState::From(w);
+  } &&(!std::same_as<W, WaitFixedStep> && !std::same_as<W, WaitEndOfFrame>)TaskWait
+      await_transform(const W& w) {
+    return TaskWait(WaitState::From(w));
+  }
   template <class W>
   TaskWait await_transform(const TryWait<W>& w) {
     return TaskWait(WaitState::From(w.wait), false);

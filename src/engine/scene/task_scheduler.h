@@ -53,6 +53,7 @@ TryWait<W> Try(W wait) {
   return TryWait<W>(std::move(wait));
 }
 
+// The frame loop runs one, Current(); every task's wait registers with it.
 class TaskScheduler {
  public:
   TaskScheduler() = default;

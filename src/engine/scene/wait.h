@@ -101,8 +101,8 @@ struct WaitState {
 
   // True when the wait ends immediately, without suspending.
   bool Immediate() const { return kind == Kind::Frames && frames <= 0; }
-  // Counts one frame of the wait's phase; true when the wait is over. A test that throws
-  // propagates to the scheduler, which ends the waiting coroutine with it.
+  // Counts one frame of the wait's phase; true when the wait is over. A condition that throws
+  // passes the exception on: a task gets it at its await, a routine ends with it in the log.
   bool Advance(float deltaTime, float unscaledDeltaTime);
 };
 
