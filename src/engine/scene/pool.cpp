@@ -98,7 +98,7 @@ void Pool::Despawn(SceneObject& instance, Transform* parent) {
 }
 
 void Pool::Despawn(SceneObject& instance, float delay, Transform* parent) {
-  if (delay <= 0) return Despawn(instance, parent);
+  if (delay <= 0 || !Find(instance)) return Despawn(instance, parent);  // a stranger: say so now
   StartRoutine(*this, DespawnLater(this, Ref<SceneObject>(&instance), delay, Ref<Transform>(parent),
                                    parent != nullptr));
 }

@@ -93,8 +93,9 @@ TEST_F(Pooling, SecondDespawnIsIgnoredAndForeignObjectsAreRefused) {
   EXPECT_NE(&pool.Spawn("A"), &a);  // handed out once, not twice
 
   SceneObject& stranger = SceneObject::Create("stranger");
-  TestSupport::ExpectLogError("not an instance of pool Customer");
+  TestSupport::ExpectLogError("not an instance of pool Customer", 2);
   pool.Despawn(stranger);
+  pool.Despawn(stranger, 1.0f);  // refused at once, not when the delay is over
   EXPECT_TRUE(stranger.ActiveSelf());
   EXPECT_EQ(stranger.GetTransform().parent(), nullptr);
 
