@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/scene/task_scheduler.h"
@@ -94,7 +95,10 @@ struct TaskResult {
   void return_value(U&& v) {
     value.emplace(std::forward<U>(v));
   }
-  T Take() { return std::move(*value); }
+  T Take() {
+    if (!value) throw std::logic_error("the task's result was taken already");
+    return std::move(*std::exchange(value, std::nullopt));
+  }
 };
 template <>
 struct TaskResult<void> {
