@@ -315,7 +315,7 @@ struct LateStarter : Component {
   void OnLateUpdate() override {
     if (started) return;
     started = true;
-    NoteFrames(CancellationSource::ForObject(*this).Token(), frames).Forget(this);
+    NoteFrames(CancellationSource::ForComponent(*this).Token(), frames).Forget(this);
   }
 };
 
