@@ -4,7 +4,8 @@
 // A class's static Describe(TypeBuilder<T>&), written in its own .cpp, runs the first time
 // TypeOf<T>() is asked for; an enum is described from its module's RegisterTypes with
 // TypeBuilder<Sugar>().Entry("Low", Sugar::Low).Entry(...). Modifiers (Private, Attr,
-// ParameterNames) apply to the member declared just before them.
+// ParameterNames) apply to the member declared just before them. Name, Module and Generic come
+// first, since the names of types made from this one (List<Customer>) are taken when they are.
 
 #include <cstring>
 #include <initializer_list>
