@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/physics.h"
-// 2D: #include "engine/physics/physics_2d.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -23,7 +23,7 @@ class PhysicsTest : public testing::Test {
   static void Clean() {
     Scenes::ResetAll();
     Physics::Reset();
-    // 2D: Physics2D::Reset();
+    Physics2D::Reset();
   }
 
   template <class C>
