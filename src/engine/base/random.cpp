@@ -187,6 +187,8 @@ SystemRandom::SystemRandom() {
   state_ = RandomState::FromSeed(seed);
 }
 
+// The seed is mixed with a constant so that SystemRandom(n) does not repeat the stream of
+// Random::InitState(n), which would correlate two generators that code seeds alike.
 SystemRandom::SystemRandom(int seed)
     : state_(RandomState::FromSeed(std::uint64_t(std::int64_t(seed)) ^ 0x5157'7E11'0000'0000ull)) {}
 

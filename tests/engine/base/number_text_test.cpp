@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
+
+#include "engine/base/random.h"
 
 namespace {
 
@@ -201,6 +204,25 @@ TEST(NumberParse, FloatingPointUnderCultures) {
     EXPECT_EQ(Engine::ParseDouble(ToString(v, "R", En()), En()), v);
     EXPECT_EQ(Engine::ParseDouble(ToString(v, "R", Vi()), Vi()), v);
   }
+  // And so does any bit pattern, float or double, through the shortest and the exponent forms.
+  Engine::SystemRandom bits(2024);
+  for (int i = 0; i < 2000; ++i) {
+    std::uint64_t raw = (std::uint64_t(std::uint32_t(bits.Next())) << 33) ^
+                        (std::uint64_t(std::uint32_t(bits.Next())) << 11) ^
+                        std::uint32_t(bits.Next());
+    double d = std::bit_cast<double>(raw);
+    float f = std::bit_cast<float>(std::uint32_t(raw));
+    if (std::isfinite(d)) {
+      ASSERT_EQ(Engine::ParseDouble(ToString(d, "R", Vi()), Vi()), d) << ToString(d, "R", Vi());
+      ASSERT_EQ(Engine::ParseDouble(ToString(d, "E16", En()), En()), d);
+    }
+    if (std::isfinite(f)) {
+      ASSERT_EQ(Engine::ParseFloat(ToString(f, "", En()), En()), f) << ToString(f, "", En());
+    }
+  }
+  EXPECT_EQ(ToString(1e21, "F2", En()), "1000000000000000000000.00");
+  EXPECT_EQ(ToString(std::numeric_limits<double>::max(), "", En()), "1.7976931348623157E+308");
+  EXPECT_EQ(ToString(std::numeric_limits<double>::denorm_min(), "R", En()), "5E-324");
   EXPECT_THROW(Engine::ParseDouble("1.5", Vi(), NumberStyles::Float), FormatError);
   EXPECT_THROW(Engine::ParseDouble("1,,5", En()), FormatError);
   EXPECT_FALSE(Engine::TryParseDouble("e5", En()));

@@ -1,4 +1,4 @@
-#include "engine/base/sequence.h"
+#include "engine/base/lazy_sequence.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 namespace {
 
 using Engine::Generator;
-using Engine::Sequence;
+using Engine::LazySequence;
 
 int started = 0;
 
@@ -22,9 +22,9 @@ Generator<int> FailAfter(int n) {
   throw std::runtime_error("broken");
 }
 
-TEST(Sequence, EachWalkRunsTheGeneratorAgain) {
+TEST(LazySequence, EachWalkRunsTheGeneratorAgain) {
   started = 0;
-  Sequence<int> numbers = Sequence<int>::Of(&CountTo, 3);
+  LazySequence<int> numbers = LazySequence<int>::Of(&CountTo, 3);
   EXPECT_EQ(started, 0);  // lazy: nothing runs before the walk
   EXPECT_EQ(numbers.ToVector(), (std::vector<int>{1, 2, 3}));
   std::vector<int> again;
@@ -40,18 +40,18 @@ TEST(Sequence, EachWalkRunsTheGeneratorAgain) {
   EXPECT_EQ(*numbers.begin(), 1);
 }
 
-TEST(Sequence, FromContainerAndEmpty) {
+TEST(LazySequence, FromContainerAndEmpty) {
   std::vector<std::string> words{"tea", "milk"};
-  Sequence<std::string> seq = Sequence<std::string>::From(words);
+  LazySequence<std::string> seq = LazySequence<std::string>::From(words);
   words.push_back("sugar");  // the sequence keeps its own copy
   EXPECT_EQ(seq.ToVector(), (std::vector<std::string>{"tea", "milk"}));
   EXPECT_EQ(seq.ToVector(), (std::vector<std::string>{"tea", "milk"}));
-  EXPECT_EQ(Sequence<int>().Count(), 0u);
-  EXPECT_EQ(Sequence<int>::Of(&CountTo, 0).Count(), 0u);
+  EXPECT_EQ(LazySequence<int>().Count(), 0u);
+  EXPECT_EQ(LazySequence<int>::Of(&CountTo, 0).Count(), 0u);
 }
 
-TEST(Sequence, ErrorsInsideTheGeneratorReachTheWalker) {
-  Sequence<int> seq = Sequence<int>::Of(&FailAfter, 2);
+TEST(LazySequence, ErrorsInsideTheGeneratorReachTheWalker) {
+  LazySequence<int> seq = LazySequence<int>::Of(&FailAfter, 2);
   std::vector<int> seen;
   EXPECT_THROW(
       {
