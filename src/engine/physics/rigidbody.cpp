@@ -109,6 +109,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 at, ForceMode mode) {
   if (!state_ || isKinematic_) return;
+  World3D::Get().RebuildIfDirty();
   btRigidBody& body = *state_->body;
   const btVector3 arm = ToBt(at) - body.getCenterOfMassPosition();
   const btVector3 f = ToBt(force);
@@ -131,6 +132,7 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 at, ForceMode mode) {
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
   if (!state_ || isKinematic_) return;
+  World3D::Get().RebuildIfDirty();
   btRigidBody& body = *state_->body;
   const btVector3 t = ToBt(torque);
   switch (mode) {

@@ -36,6 +36,7 @@ void World2D::Sync() {
     if (!s.dirty && t.ChangeCount() != s.changeCount) {
       s.changeCount = t.ChangeCount();
       b2Transform frame;
+      frame.SetIdentity();
       if (s.staticBody)
         frame = Pose2D(t);
       else if (s.body)
@@ -92,6 +93,7 @@ void World2D::Step(float dt) {
     if (flags & 3u) body.SetLinearVelocity(v);
   }
   world_.Step(dt, Config2D().velocityIterations, Config2D().positionIterations);
+  // Contact and trigger notices, when they come, are read from the world's contact list here.
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
     b2Body& body = *bodies_[i]->state_->body;
     const unsigned flags = Flags(*bodies_[i]);

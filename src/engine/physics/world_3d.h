@@ -82,6 +82,10 @@ class World3D {
   void Invalidate() { dirty_ = true; }
   // Moves everything to its transform, rebuilding first when needed.
   void Sync();
+  // Just the rebuild, for a push given before the next step.
+  void RebuildIfDirty() {
+    if (dirty_) Rebuild();
+  }
   void Step(float dt);
 
   btDiscreteDynamicsWorld& World() { return *world_; }

@@ -169,6 +169,7 @@ void World3D::Step(float dt) {
                             (std::max)(0.0f, 1 - b->angularDrag() * dt));
   }
   world_->stepSimulation(dt, 0, dt);
+  // Contact and trigger notices, when they come, are read from the dispatcher's manifolds here.
   WriteBack();
 }
 

@@ -66,7 +66,6 @@ TEST_F(PhysicsTest, ForceModesChangeVelocityByMassAndStep) {
     Rigidbody& body = Place<Rigidbody>("body", {0, 0, 0});
     body.SetMass(2);
     body.SetUseGravity(false);
-    Physics::SyncTransforms();
     body.AddForce({10, 0, 0}, c.mode);
     Physics::Simulate(0.02f);
     EXPECT_NEAR(body.velocity().x, c.expected, 1e-4f) << static_cast<int>(c.mode);
