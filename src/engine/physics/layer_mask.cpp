@@ -9,9 +9,7 @@ namespace {
 std::array<std::string, LayerMask::kLayerCount> EngineNames() {
   std::array<std::string, LayerMask::kLayerCount> names;
   names[0] = "Default";
-  names[1] = "TransparentFX";
-  names[2] = "Ignore Raycast";
-  names[4] = "Water";
+  names[2] = "NoRaycast";
   names[5] = "UI";
   return names;
 }

@@ -15,9 +15,9 @@ struct LayerMask {
 
   static constexpr int kLayerCount = 32;
   static constexpr int kDefault = 0;
-  static constexpr int kIgnoreRaycast = 2;
-  // Every layer but "Ignore Raycast": what queries test when no mask is given.
-  static constexpr int kDefaultRaycastLayers = ~(1 << kIgnoreRaycast);
+  static constexpr int kNoRaycast = 2;
+  // Every layer but "NoRaycast": what queries test when no mask is given.
+  static constexpr int kDefaultRaycastLayers = ~(1 << kNoRaycast);
   static constexpr int kAllLayers = ~0;
 
   constexpr LayerMask() = default;

@@ -55,15 +55,14 @@ TEST_F(PhysicsTest, ContentBuildsBodiesAndCollidersByMemberNames) {
 
   const Type* masks = TypeRegistry::Instance().Find("Engine.LayerMask");
   ASSERT_NE(masks, nullptr);
-  EXPECT_EQ(masks->FindMember("NameToLayer")
-                ->Invoke(Value(), {Value::From(std::string("Water"))})
-                .As<int>(),
-            4);
+  EXPECT_EQ(
+      masks->FindMember("NameToLayer")->Invoke(Value(), {Value::From(std::string("UI"))}).As<int>(),
+      5);
 }
 
 TEST_F(PhysicsTest, LayerNamesMakeMasks) {
   EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
-  EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+  EXPECT_EQ(LayerMask::NameToLayer("NoRaycast"), 2);
   EXPECT_EQ(LayerMask::NameToLayer("Balloons"), -1);
   LayerMask::SetLayerName(8, "Balloons");
   EXPECT_EQ(LayerMask::GetMask({"Balloons", "UI", "nothing"}), (1 << 8) | (1 << 5));

@@ -1,5 +1,5 @@
 #pragma once
-// A clean scene and physics world for each test, and helpers that put colliders and bodies in it.
+// A clean scene and physics world for each test, and short ways to put colliders and bodies in it.
 
 #include <gtest/gtest.h>
 

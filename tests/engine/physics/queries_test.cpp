@@ -58,7 +58,7 @@ TEST_F(RayTest, SkipsMaskedLayersTriggersAndDisabledColliders) {
   EXPECT_EQ(Hit(~(1 << 8)), farBox);
   EXPECT_EQ(Hit(1 << 8), nearBox);
 
-  nearBox->Owner().SetLayer(LayerMask::kIgnoreRaycast);
+  nearBox->Owner().SetLayer(LayerMask::kNoRaycast);
   EXPECT_EQ(Hit(), farBox);
   EXPECT_EQ(Hit(LayerMask::kAllLayers), nearBox);
   nearBox->Owner().SetLayer(0);
