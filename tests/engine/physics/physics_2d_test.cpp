@@ -105,5 +105,33 @@ TEST_F(PhysicsTest, BodyTypesConstraintsAndMovesOf2DBodies) {
   EXPECT_THROW(light.SetMass(-1), std::invalid_argument);
 }
 
+TEST_F(PhysicsTest, CollidersLeaveAndRejoinTheirBodies) {
+  Rigidbody2D& body = Place<Rigidbody2D>("body", {0, 5, 0});
+  body.SetGravityScale(0);
+  SceneObject& child = SceneObject::Create("child");
+  child.GetTransform().SetParent(&body.GetTransform(), false);
+  child.GetTransform().SetLocalPosition({3, 0, 0});
+  CircleCollider2D& circle = child.AddComponent<CircleCollider2D>();
+  EXPECT_EQ(circle.attachedRigidbody(), &body);
+  body.SetVelocity({0, 1});
+  RunSeconds(1);
+  EXPECT_NEAR(Physics2D::Raycast({3, 20}, Vector2::down).point.y, 6.5f, 0.02f);
+
+  body.SetSimulated(false);  // neither moves nor is found
+  RunSeconds(1);
+  EXPECT_NEAR(body.GetTransform().position().y, 6, 0.02f);
+  EXPECT_FALSE(Physics2D::Raycast({3, 20}, Vector2::down));
+
+  body.SetSimulated(true);
+  body.SetEnabled(false);  // the collider stays where it is, as a static one
+  EXPECT_EQ(circle.attachedRigidbody(), nullptr);
+  RunSeconds(1);
+  EXPECT_NEAR(Physics2D::Raycast({3, 20}, Vector2::down).point.y, 6.5f, 0.02f);
+  body.SetEnabled(true);
+  EXPECT_EQ(circle.attachedRigidbody(), &body);
+  body.Owner().SetActive(false);
+  EXPECT_FALSE(Physics2D::Raycast({3, 20}, Vector2::down));
+}
+
 }  // namespace
 }  // namespace PhysicsTesting
