@@ -110,8 +110,8 @@ void World2D::ApplyEffectors(float) {
     if (!effector->IsActiveAndEnabled()) continue;
     std::vector<const b2Fixture*> area;
     for (Collider2D* c : effector->Owner().GetComponents<Collider2D>())
-      if (c->usedByEffector() && c->state_)
-        for (const b2Fixture* f : c->state_->fixtures) area.push_back(f);
+      if (c->usedByEffector())
+        for (const b2Fixture* f : LiveFixtures(*c)) area.push_back(f);
     if (area.empty()) continue;
     const float surface = effector->SurfaceWorldY();
     const b2Vec2 g = ToB2(Config2D().gravity);

@@ -54,9 +54,10 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 Bounds Collider2D::bounds() const {
   if (!state_) return Bounds();
   World2D::Get().Sync();
-  if (state_->fixtures.empty()) return Bounds();
-  b2AABB box = state_->fixtures.front()->GetAABB(0);
-  for (const b2Fixture* f : state_->fixtures)
+  const std::vector<const b2Fixture*> fixtures = World2D::LiveFixtures(*this);
+  if (fixtures.empty()) return Bounds();
+  b2AABB box = fixtures.front()->GetAABB(0);
+  for (const b2Fixture* f : fixtures)
     for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) box.Combine(f->GetAABB(i));
   Bounds b;
   b.SetMinMax(Vector3(box.lowerBound.x, box.lowerBound.y, 0),
@@ -67,7 +68,7 @@ Bounds Collider2D::bounds() const {
 bool Collider2D::OverlapPoint(Vector2 point) const {
   if (!state_) return false;
   World2D::Get().Sync();
-  for (const b2Fixture* f : state_->fixtures)
+  for (const b2Fixture* f : World2D::LiveFixtures(*this))
     if (f->TestPoint(PhysicsDetail::ToB2(point))) return true;
   return false;
 }

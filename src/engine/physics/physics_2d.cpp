@@ -35,7 +35,7 @@ World2D* Prepared() {
 float Reach(World2D& world, b2Vec2 origin) {
   float reach = 0;
   for (Collider2D* c : world.Colliders())
-    for (const b2Fixture* f : *World2D::FixturesOf(*c))
+    for (const b2Fixture* f : World2D::LiveFixtures(*c))
       for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
         const b2AABB box = f->GetAABB(i);
         const float dx = (std::max)(std::abs(box.lowerBound.x - origin.x),
@@ -137,7 +137,7 @@ Collider2D* OverlapPoint(Vector2 point, int layerMask) {
   if (!world) return nullptr;
   for (Collider2D* c : world->Colliders())
     if (Accepts(c, layerMask))
-      for (const b2Fixture* f : *World2D::FixturesOf(*c))
+      for (const b2Fixture* f : World2D::LiveFixtures(*c))
         if (f->TestPoint(ToB2(point))) return c;
   return nullptr;
 }
@@ -152,7 +152,7 @@ std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius, int layer
   for (Collider2D* c : world->Colliders()) {
     if (!Accepts(c, layerMask)) continue;
     bool touches = false;
-    for (const b2Fixture* f : *World2D::FixturesOf(*c))
+    for (const b2Fixture* f : World2D::LiveFixtures(*c))
       for (int i = 0; i < f->GetShape()->GetChildCount() && !touches; ++i)
         touches = b2TestOverlap(&circle, 0, f->GetShape(), i, at, f->GetBody()->GetTransform());
     if (touches) found.push_back(c);

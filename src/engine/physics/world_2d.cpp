@@ -80,6 +80,14 @@ Collider2D* World2D::Resolve(const b2Fixture* fixture) {
   return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
 }
 
+std::vector<const b2Fixture*> World2D::LiveFixtures(const Collider2D& c) {
+  std::vector<const b2Fixture*> live;
+  if (c.state_)
+    for (const b2Fixture* f : c.state_->fixtures)
+      if (f->GetBody()->IsEnabled()) live.push_back(f);
+  return live;
+}
+
 bool World2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   const Collider2D* ca = Resolve(a);
   const Collider2D* cb = Resolve(b);

@@ -105,9 +105,8 @@ class World2D : public b2ContactFilter {
   const std::vector<Collider2D*>& Colliders() const { return colliders_; }
   static Collider2D* Resolve(const b2Fixture* fixture);
   static Rigidbody2D* BodyOf(const Collider2D& c) { return c.state_ ? c.state_->body : nullptr; }
-  static const std::vector<b2Fixture*>* FixturesOf(const Collider2D& c) {
-    return c.state_ ? &c.state_->fixtures : nullptr;
-  }
+  // The collider's fixtures that take part in the world: none while its body is not simulated.
+  static std::vector<const b2Fixture*> LiveFixtures(const Collider2D& c);
 
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 
