@@ -129,11 +129,23 @@ std::optional<Value> ReadCalls(const json& value, std::size_t arity, const ReadC
         Resolve(TypeOf<Object>(), entry["target"], context, ContentReader::Child(at, "target"));
     if (!target) continue;
     PersistentCall call;
-    call.target = target->As<Ref<Object>>();
     call.method = entry["method"].get<std::string>();
     const bool hasArgument = entry.contains("argument");
+    const Member* member =
+        PersistentCall::FindTarget(*target->GetType(), call.method, hasArgument, arity);
+    // A scene object without the method stands for its first component that has it.
+    if (auto* object = target->TryGet<SceneObject>(); object && !member) {
+      for (const auto& component : object->Components()) {
+        Value c = Value::From(component.get());
+        member = PersistentCall::FindTarget(*c.GetType(), call.method, hasArgument, arity);
+        if (member) {
+          target = c;
+          break;
+        }
+      }
+    }
+    call.target = target->As<Ref<Object>>();
     const Type& type = *target->GetType();
-    const Member* member = PersistentCall::FindTarget(type, call.method, hasArgument, arity);
     if (!member) {
       Fail(context, ContentReader::Child(at, "method"),
            "no method or member \"" + call.method + "\" of " + type.FullName() +
