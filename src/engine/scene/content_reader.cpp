@@ -238,7 +238,7 @@ void ReadMembers(const Value& target, const json& members, const ReadContext& co
                  const std::string& path, const std::vector<std::string>& skip) {
   const Type& type = *target.GetType();
   for (const auto& [name, value] : members.items()) {
-    if (std::find(skip.begin(), skip.end(), name) != skip.end()) continue;
+    if (name.starts_with("//") || std::find(skip.begin(), skip.end(), name) != skip.end()) continue;
     const std::string at = Child(path, name);
     const Member* member = type.FindMember(name, MemberKind::Field);
     if (!member) member = type.FindMember(name, MemberKind::Property);

@@ -83,7 +83,11 @@ class Counter : public Engine::Component {
   }
   void Press() { onPress.Invoke(); }
   void Change(int n) { OnChanged.Invoke(n); }
-  void OnLoaded() override { labelSeenOnLoad = label; }
+  static inline int loads = 0;  // OnLoaded calls over all counters
+  void OnLoaded() override {
+    labelSeenOnLoad = label;
+    ++loads;
+  }
   static void Describe(Engine::TypeBuilder<Counter>& type);
 };
 
