@@ -142,7 +142,7 @@ std::filesystem::path DataFolder() {
     if (!overrideFolder.empty()) return overrideFolder;
   }
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  // The base directory specification ignores a relative value.
+  // The variable must hold an absolute path; a relative one is ignored.
   if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "mirou";
   const char* home = std::getenv("HOME");
   std::filesystem::path base =

@@ -1,5 +1,5 @@
 #pragma once
-// Files: the one helper that writes every file (a temporary file beside the target, written,
+// Files: the one function that writes every file (a temporary file beside the target, written,
 // synced, renamed over the target, and the folder synced), whole-file reading, and the folder
 // where player data lives. I/O failures come back as a FileResult, never as exceptions; a failed
 // write leaves the old file whole.

@@ -38,9 +38,18 @@ void Info(std::string_view message, const LogContext* context = nullptr);
 void Warning(std::string_view message, const LogContext* context = nullptr);
 void Error(std::string_view message, const LogContext* context = nullptr);
 void Exception(std::string_view message, const LogContext* context = nullptr);
-// Logs the exception's type-free text, what().
+// Logs the exception's what().
 void Exception(const std::exception& error, const LogContext* context = nullptr);
 void Write(LogLevel level, std::string_view message, const LogContext* context = nullptr);
+inline void Debug(std::string_view message, const LogContext& context) { Debug(message, &context); }
+inline void Info(std::string_view message, const LogContext& context) { Info(message, &context); }
+inline void Warning(std::string_view message, const LogContext& context) {
+  Warning(message, &context);
+}
+inline void Error(std::string_view message, const LogContext& context) { Error(message, &context); }
+inline void Exception(std::string_view message, const LogContext& context) {
+  Exception(message, &context);
+}
 
 // Formatted lines, through the composite formatter under the invariant culture, so a line reads
 // the same on every device.

@@ -96,7 +96,8 @@ Outcome Scan(std::string_view text, const NumberFormatInfo& info, NumberStyles s
           Match(text, at, info.currencySymbol)) {
         currencySeen = again = true;
       }
-      if (again && allow(NumberStyles::AllowLeadingWhite)) {
+      // White space may follow a currency symbol, but not a sign: "- 5" is not a number.
+      if (currencySeen && again && allow(NumberStyles::AllowLeadingWhite)) {
         while (at < text.size() && IsWhite(text[at])) ++at;
       }
     }

@@ -10,7 +10,6 @@
 
 #include "engine/base/event.h"
 #include "engine/base/log.h"
-#include "engine/base/log.h"
 
 namespace Engine {
 

@@ -20,8 +20,9 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Writes the store if it changed since it was read or last saved. An unreadable file is logged
-// as an error once and the store starts empty.
+// Writes the store if it changed since it was read or last saved; a failed write keeps the
+// changes for the next Save. (A file that cannot be read at first use is logged as an error and
+// the store starts empty.)
 FileResult Save();
 // Forgets the store in memory without saving; the next use reads the file again.
 void Reset();

@@ -93,9 +93,12 @@ Vector3 Quaternion::eulerAngles() const {
   const float r10 = 2.0f * (q.x * q.y + q.w * q.z);
   const float r11 = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
   const float sinX = Mathf::Clamp(-r12, -1.0f, 1.0f);
+  // cos(x) from the other two entries of its column keeps the pitch exact near +-90 degrees,
+  // where asin loses precision.
+  const float cosX = std::sqrt(r02 * r02 + r22 * r22);
   float ex, ey, ez;
-  if (std::fabs(sinX) < 0.99999f) {
-    ex = std::asin(sinX);
+  if (cosX > 1e-5f) {
+    ex = std::atan2(sinX, cosX);
     ey = std::atan2(r02, r22);
     ez = std::atan2(r10, r11);
   } else {

@@ -4,11 +4,9 @@
 #include <limits>
 #include <stdexcept>
 
-#if __has_include("engine/base/vector.h") && __has_include("engine/base/quaternion.h")
+#include "engine/base/color.h"
 #include "engine/base/quaternion.h"
 #include "engine/base/vector.h"
-#define MIROU_RANDOM_VECTORS 1
-#endif
 
 namespace Engine {
 
@@ -140,7 +138,6 @@ void rotation(float& x, float& y, float& z, float& w) {
   w = b * std::cos(u3);
 }
 
-#ifdef MIROU_RANDOM_VECTORS
 Vector2 insideUnitCircle() {
   Vector2 v;
   insideUnitCircle(v.x, v.y);
@@ -162,7 +159,26 @@ Quaternion rotation() {
   return q;
 }
 Quaternion rotationUniform() { return rotation(); }
-#endif
+
+Color ColorHSV() { return ColorHSV(0, 1, 0, 1, 0, 1, 1, 1); }
+Color ColorHSV(float hueMin, float hueMax) { return ColorHSV(hueMin, hueMax, 0, 1, 0, 1, 1, 1); }
+Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax) {
+  return ColorHSV(hueMin, hueMax, saturationMin, saturationMax, 0, 1, 1, 1);
+}
+Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax, float valueMin,
+               float valueMax) {
+  return ColorHSV(hueMin, hueMax, saturationMin, saturationMax, valueMin, valueMax, 1, 1);
+}
+Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax, float valueMin,
+               float valueMax, float alphaMin, float alphaMax) {
+  // Draws in a fixed order (hue, saturation, value, alpha), so a seed gives the same colours.
+  float h = Range(hueMin, hueMax);
+  float s = Range(saturationMin, saturationMax);
+  float v = Range(valueMin, valueMax);
+  Color color = Color::HSVToRGB(h, s, v, true);
+  color.a = Range(alphaMin, alphaMax);
+  return color;
+}
 
 }  // namespace Random
 
@@ -171,6 +187,8 @@ SystemRandom::SystemRandom() {
   state_ = RandomState::FromSeed(seed);
 }
 
+// The seed is mixed with a constant so that SystemRandom(n) does not repeat the stream of
+// Random::InitState(n), which would correlate two generators that code seeds alike.
 SystemRandom::SystemRandom(int seed)
     : state_(RandomState::FromSeed(std::uint64_t(std::int64_t(seed)) ^ 0x5157'7E11'0000'0000ull)) {}
 

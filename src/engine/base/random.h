@@ -45,7 +45,7 @@ float Range(float min, float maxInclusive);
 float value();
 
 // Uniform points inside the unit circle and sphere, on the sphere, and a uniform rotation. The
-// vector and rotation forms need vector.h and quaternion.h; the component forms always work.
+// vector, rotation and colour forms return the types of vector.h, quaternion.h and color.h.
 void insideUnitCircle(float& x, float& y);
 void insideUnitSphere(float& x, float& y, float& z);
 void onUnitSphere(float& x, float& y, float& z);
@@ -55,6 +55,14 @@ Vector3 insideUnitSphere();
 Vector3 onUnitSphere();
 Quaternion rotation();
 Quaternion rotationUniform();
+// A colour drawn uniformly from ranges of hue, saturation, value and alpha (each 0 to 1).
+Color ColorHSV();
+Color ColorHSV(float hueMin, float hueMax);
+Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax);
+Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax, float valueMin,
+               float valueMax);
+Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax, float valueMin,
+               float valueMax, float alphaMin, float alphaMax);
 }  // namespace Random
 
 class SystemRandom {

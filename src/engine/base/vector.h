@@ -6,8 +6,13 @@
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
+#include <limits>
 
 namespace Engine {
+
+namespace Detail {
+inline constexpr float kInf = std::numeric_limits<float>::infinity();
+}  // namespace Detail
 
 struct Vector3;
 struct Vector4;
@@ -343,8 +348,8 @@ inline constexpr Vector2 Vector2::up{0.0f, 1.0f};
 inline constexpr Vector2 Vector2::down{0.0f, -1.0f};
 inline constexpr Vector2 Vector2::left{-1.0f, 0.0f};
 inline constexpr Vector2 Vector2::right{1.0f, 0.0f};
-inline constexpr Vector2 Vector2::positiveInfinity{__builtin_inff(), __builtin_inff()};
-inline constexpr Vector2 Vector2::negativeInfinity{-__builtin_inff(), -__builtin_inff()};
+inline constexpr Vector2 Vector2::positiveInfinity{Detail::kInf, Detail::kInf};
+inline constexpr Vector2 Vector2::negativeInfinity{-Detail::kInf, -Detail::kInf};
 
 inline constexpr Vector3 Vector3::zero{0.0f, 0.0f, 0.0f};
 inline constexpr Vector3 Vector3::one{1.0f, 1.0f, 1.0f};
@@ -354,17 +359,15 @@ inline constexpr Vector3 Vector3::left{-1.0f, 0.0f, 0.0f};
 inline constexpr Vector3 Vector3::right{1.0f, 0.0f, 0.0f};
 inline constexpr Vector3 Vector3::forward{0.0f, 0.0f, 1.0f};
 inline constexpr Vector3 Vector3::back{0.0f, 0.0f, -1.0f};
-inline constexpr Vector3 Vector3::positiveInfinity{__builtin_inff(), __builtin_inff(),
-                                                   __builtin_inff()};
-inline constexpr Vector3 Vector3::negativeInfinity{-__builtin_inff(), -__builtin_inff(),
-                                                   -__builtin_inff()};
+inline constexpr Vector3 Vector3::positiveInfinity{Detail::kInf, Detail::kInf, Detail::kInf};
+inline constexpr Vector3 Vector3::negativeInfinity{-Detail::kInf, -Detail::kInf, -Detail::kInf};
 
 inline constexpr Vector4 Vector4::zero{0.0f, 0.0f, 0.0f, 0.0f};
 inline constexpr Vector4 Vector4::one{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr Vector4 Vector4::positiveInfinity{__builtin_inff(), __builtin_inff(),
-                                                   __builtin_inff(), __builtin_inff()};
-inline constexpr Vector4 Vector4::negativeInfinity{-__builtin_inff(), -__builtin_inff(),
-                                                   -__builtin_inff(), -__builtin_inff()};
+inline constexpr Vector4 Vector4::positiveInfinity{Detail::kInf, Detail::kInf, Detail::kInf,
+                                                   Detail::kInf};
+inline constexpr Vector4 Vector4::negativeInfinity{-Detail::kInf, -Detail::kInf, -Detail::kInf,
+                                                   -Detail::kInf};
 
 inline constexpr Vector2Int Vector2Int::zero{0, 0};
 inline constexpr Vector2Int Vector2Int::one{1, 1};

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/reflect/type_builder.h"
 
 namespace Engine {
@@ -65,6 +67,24 @@ void Member::AddHandler(const Value& target, EventHandler handler, const void* o
 void Member::RemoveHandler(const Value& target, const void* owner, std::uintptr_t key) const {
   if (!ops_.removeHandler) throw ReflectionError(Describe(*this) + " is not an event");
   ops_.removeHandler(*this, static_ ? Value() : target, owner, key);
+}
+
+EventHandler MakeHandler(const Value& receiver, const Member& member) {
+  const Member* m = &member;
+  if (member.Kind() == MemberKind::Method) {
+    return [receiver, m](std::span<const Value> args) {
+      const std::size_t wanted = m->Parameters().size();
+      if (args.size() < wanted) Detail::CheckArity(wanted, args.size(), m->Name());
+      m->Invoke(receiver, args.first(wanted));
+    };
+  }
+  if (member.Kind() == MemberKind::Field || member.Kind() == MemberKind::Property) {
+    return [receiver, m](std::span<const Value> args) {
+      Detail::CheckArity(1, std::min<std::size_t>(args.size(), 1), m->Name());
+      m->Set(receiver, args[0]);
+    };
+  }
+  throw ReflectionError(Describe(member) + " cannot handle an event");
 }
 
 namespace Detail {

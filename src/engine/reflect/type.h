@@ -100,6 +100,11 @@ struct EnumEntry {
 // A boxed event handler: receives the event's arguments as Values.
 using EventHandler = std::function<void(std::span<const Value>)>;
 
+// A handler that content wires by name: calls the method on the receiver with as many of the
+// event's arguments as it takes (throwing when the event gives fewer), or sets the property or
+// field to the first argument.
+EventHandler MakeHandler(const Value& receiver, const Member& member);
+
 class Member {
  public:
   MemberKind Kind() const { return kind_; }
@@ -196,6 +201,7 @@ class Type {
   bool IsGenericDefinition() const { return isGenericDefinition_; }
   bool IsGeneric() const { return !genericArguments_.empty(); }
   bool IsAbstract() const { return abstract_; }
+  bool IsStaticClass() const { return staticClass_; }
   bool IsInterface() const { return kind_ == TypeKind::Interface; }
   bool IsEnum() const { return kind_ == TypeKind::Enum; }
   bool IsFlagsEnum() const { return flags_; }
@@ -311,7 +317,7 @@ class Type {
   bool isGenericDefinition_ = false;
   bool abstract_ = false;
   bool flags_ = false;
-  bool builtIn_ = false;
+  bool staticClass_ = false;
   std::vector<Attribute> attributes_;
   std::vector<std::unique_ptr<Member>> members_;
   std::vector<EnumEntry> enumEntries_;
@@ -346,6 +352,9 @@ class TypeRegistry {
   Type& Declare(std::type_index cppType);
   // The open form of a generic type ("Lumora.View<>"), made on first use.
   Type& DeclareDefinition(std::string_view fullName, TypeKind kind);
+  // A static class, which C++ writes as a namespace ("Mirou.LevelUtils"): a type of static
+  // members only, with no C++ type of its own. See DescribeStaticClass in type_builder.h.
+  Type& DeclareStatic(std::string_view fullName);
 
   // For tests: forget every type that is not built in. Values and Type pointers from before the
   // reset must not be used after it.

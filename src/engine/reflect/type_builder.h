@@ -181,7 +181,7 @@ template <class T, class... A>
 struct ConstructorAccess {
   template <std::size_t... I>
   static Value Make([[maybe_unused]] std::span<const Value> args, std::index_sequence<I...>) {
-    return Value::From(std::make_shared<T>(Arg<A>(args[I])...));
+    return TypeEditor::Box(TypeOf<T>(), NewBox<T>(Arg<A>(args[I])...));
   }
   static Value Invoke(const Member& m, const Value&, std::span<const Value> args) {
     CheckArity(sizeof...(A), args.size(), m.Name());
@@ -195,7 +195,7 @@ template <class T>
 class TypeBuilder {
  public:
   // Edits the description of T (made bare on first use when T has none yet).
-  TypeBuilder() : type_(Detail::TypeEditor::Edit(TypeOf<T>())) {}
+  TypeBuilder() : type_(Detail::TypeEditor::Edit(TypeOf<T>())) { Detail::TypeEditor::Claim(type_); }
   explicit TypeBuilder(Type& type) : type_(type) {}
 
   const Type& Get() const { return type_; }
@@ -322,7 +322,7 @@ class TypeBuilder {
   TypeBuilder& Constructor() {
     Member::Ops ops;
     ops.invoke = &Detail::ConstructorAccess<T, A...>::Invoke;
-    Add(MemberKind::Constructor, "new", &TypeOf<T>(), true, ops, {});
+    Add(MemberKind::Constructor, "new", &TypeOf<T>(), false, ops, {});
     Detail::TypeEditor::SetParameters(*last_, {&TypeOf<A>()...});
     return *this;
   }
@@ -358,10 +358,7 @@ class TypeBuilder {
   TypeBuilder& Private() { return SetAccess(Access::Private); }
   template <class... A>
   TypeBuilder& Attr(std::string_view name, const A&... arguments) {
-    Attribute attribute;
-    attribute.name = name;
-    (attribute.arguments.push_back(std::make_shared<const Value>(Value::From(arguments))), ...);
-    Detail::TypeEditor::AddAttribute(type_, last_, std::move(attribute));
+    Detail::TypeEditor::AddAttribute(type_, last_, name, {Value::From(arguments)...});
     return *this;
   }
   TypeBuilder& ParameterNames(std::initializer_list<std::string_view> names) {
@@ -400,10 +397,21 @@ class TypeBuilder {
   Member* last_ = nullptr;
 };
 
-// Describes T now, so that it is listed in its module before anything asks for it by name.
+// The tag type behind the builder of a static class: it has no members of its own.
+struct StaticClass {};
+
+// Describes a static class, a namespace of free functions and variables:
+//   DescribeStaticClass("Mirou.LevelUtils").Method("LevelDay", &LevelUtils::LevelDay);
+// Only static members (free functions, pointers to variables) can be added to it.
+inline TypeBuilder<StaticClass> DescribeStaticClass(std::string_view fullName) {
+  return TypeBuilder<StaticClass>(TypeRegistry::Instance().DeclareStatic(fullName));
+}
+
+// Describes T now, so that it is listed in its module before anything asks for it by name. A
+// type that was first used outside any module scope joins the current one here.
 template <class T>
 void Register() {
-  (void)TypeOf<T>();
+  Detail::TypeEditor::Claim(Detail::TypeEditor::Edit(TypeOf<T>()));
 }
 
 }  // namespace Engine

@@ -119,11 +119,23 @@ void TypeEditor::SetModule(Type& type, std::string_view module) {
   if (type.genericDefinition_) Edit(*type.genericDefinition_).module_ = module;
 }
 
+void TypeEditor::Claim(Type& type) {
+  const std::string& current = TypeRegistry::Instance().CurrentModule();
+  if (type.module_.empty() && !current.empty()) SetModule(type, current);
+}
+
 void TypeEditor::SetKind(Type& type, TypeKind kind) { type.kind_ = kind; }
 void TypeEditor::SetAbstract(Type& type) { type.abstract_ = true; }
 void TypeEditor::SetFlags(Type& type) { type.flags_ = true; }
 
+// Describing the same entry or member again (a module registered twice) changes nothing.
 void TypeEditor::AddEntry(Type& type, std::string_view name, std::int64_t value) {
+  for (EnumEntry& entry : type.enumEntries_) {
+    if (entry.name == name) {
+      entry.value = value;
+      return;
+    }
+  }
   type.enumEntries_.push_back(EnumEntry{std::string(name), value});
 }
 
@@ -167,6 +179,12 @@ void TypeEditor::SetGeneric(Type& type, std::string_view definition,
 Member& TypeEditor::AddMember(Type& type, MemberKind kind, std::string_view name,
                               const Type* valueType, bool isStatic, const Member::Ops& ops,
                               const Member::Data& data) {
+  for (const auto& member : type.members_) {
+    if (member->kind_ == kind && member->name_ == name && member->data_ == data &&
+        member->ops_.invoke == ops.invoke) {
+      return *member;
+    }
+  }
   type.members_.push_back(
       std::make_unique<Member>(kind, std::string(name), &type, valueType, isStatic, ops, data));
   return *type.members_.back();
@@ -189,8 +207,16 @@ void TypeEditor::SetParameterNames(Member& member, std::initializer_list<std::st
 
 void TypeEditor::SetAccess(Member& member, Access access) { member.access_ = access; }
 
-void TypeEditor::AddAttribute(Type& type, Member* member, Attribute attribute) {
-  (member ? member->attributes_ : type.attributes_).push_back(std::move(attribute));
+void TypeEditor::AddAttribute(Type& type, Member* member, std::string_view name,
+                              std::initializer_list<Value> arguments) {
+  Attribute attribute;
+  attribute.name = name;
+  for (const Value& argument : arguments) {
+    attribute.arguments.push_back(std::make_shared<const Value>(argument));
+  }
+  auto& attributes = member ? member->attributes_ : type.attributes_;
+  std::erase_if(attributes, [&](const Attribute& a) { return a.name == name; });
+  attributes.push_back(std::move(attribute));
 }
 
 void TypeEditor::AddConversion(Type& type, const Type& from, const Type& to,

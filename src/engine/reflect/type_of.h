@@ -20,6 +20,11 @@
 
 #include "engine/reflect/value.h"
 
+namespace Engine {
+template <class K, class V, class Hash, class Eq>
+class OrderedDictionary;
+}  // namespace Engine
+
 namespace Engine::Detail {
 
 struct ListOps {
@@ -60,6 +65,8 @@ struct TypeEditor {
                           const FunctionOps* ops);
   static void SetName(Type& type, std::string_view fullName);
   static void SetModule(Type& type, std::string_view module);
+  // Gives a type with no module yet the current module scope's tag.
+  static void Claim(Type& type);
   static void SetKind(Type& type, TypeKind kind);
   static void SetAbstract(Type& type);
   static void SetFlags(Type& type);
@@ -74,7 +81,8 @@ struct TypeEditor {
   static void SetParameters(Member& member, std::initializer_list<const Type*> types);
   static void SetParameterNames(Member& member, std::initializer_list<std::string_view> names);
   static void SetAccess(Member& member, Access access);
-  static void AddAttribute(Type& type, Member* member, Attribute attribute);
+  static void AddAttribute(Type& type, Member* member, std::string_view name,
+                           std::initializer_list<Value> arguments);
   static void AddConversion(Type& type, const Type& from, const Type& to,
                             std::function<Value(const Value&)> convert);
 };
@@ -134,6 +142,14 @@ concept MapLike = requires(T& map, const typename T::key_type& key) {
   map.size();
 };
 
+template <class T>
+struct IsOrdered : std::false_type {};
+template <class K, class V, class H, class E>
+struct IsOrdered<OrderedDictionary<K, V, H, E>> : std::true_type {
+  using Key = K;
+  using Mapped = V;
+};
+
 // Whether copying or comparing really compiles: containers only say so for themselves.
 template <class T>
 constexpr bool Copyable() {
@@ -141,6 +157,8 @@ constexpr bool Copyable() {
     return Copyable<typename T::value_type>();
   else if constexpr (MapLike<T>)
     return Copyable<typename T::mapped_type>();
+  else if constexpr (IsOrdered<T>::value)
+    return Copyable<typename IsOrdered<T>::Mapped>();
   else
     return std::is_copy_constructible_v<T> && std::is_copy_assignable_v<T>;
 }
@@ -150,6 +168,8 @@ constexpr bool Comparable() {
     return Comparable<typename T::value_type>();
   else if constexpr (MapLike<T>)
     return Comparable<typename T::mapped_type>();
+  else if constexpr (IsOrdered<T>::value)
+    return false;  // it declares no ==
   else if constexpr (Handle<T>::optional)
     return Comparable<typename T::value_type>();
   else if constexpr (IsFunction<T>::value)
@@ -191,20 +211,31 @@ constexpr TypeKind NumberKind() {
                             : TypeKind::UInt64;
 }
 
+// Boxes share one control-block type (a void pointer with a plain deleter) rather than making
+// one per boxed type: that keeps the code made for each described type small.
+template <class T>
+void Destroy(void* p) {
+  delete static_cast<T*>(p);
+}
+template <class T, class... A>
+std::shared_ptr<void> NewBox(A&&... arguments) {
+  return std::shared_ptr<void>(static_cast<void*>(new T(std::forward<A>(arguments)...)),
+                               &Destroy<T>);
+}
+
 template <class T>
 Type::Ops ValueOps() {
   Type::Ops ops;
   constexpr bool object = std::is_base_of_v<Object, T>;
   if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-    ops.create = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
+    ops.create = [] { return NewBox<T>(); };
     if constexpr (object) ops.newObject = []() -> Object* { return new T(); };
   }
   if constexpr (object) {
     ops.toObject = [](void* p) -> Object* { return static_cast<T*>(p); };
-  } else if constexpr (Copyable<T>()) {
-    ops.copy = [](const void* s) {
-      return std::shared_ptr<void>(std::make_shared<T>(*static_cast<const T*>(s)));
-    };
+  } else if constexpr (Copyable<T>() && !std::is_polymorphic_v<T>) {
+    // Records are shared, never copied or assigned through reflection: only values get these.
+    ops.copy = [](const void* s) { return NewBox<T>(*static_cast<const T*>(s)); };
     ops.assign = [](void* t, const void* s) { *static_cast<T*>(t) = *static_cast<const T*>(s); };
   }
   if constexpr (!object && Comparable<T>()) {
@@ -339,6 +370,35 @@ struct DictionaryAccess {
   static constexpr DictionaryOps ops{&Count, &Lookup, &Put, &Remove, &Clear, &ForEach};
 };
 
+// Our insertion-ordered dictionary: its own names for the same operations.
+template <class K, class V, class H, class E>
+struct DictionaryAccess<OrderedDictionary<K, V, H, E>> {
+  using M = OrderedDictionary<K, V, H, E>;
+  static M& Of(void* map) { return *static_cast<M*>(map); }
+  static std::size_t Count(const void* map) { return static_cast<const M*>(map)->Count(); }
+  static Value Lookup(void* map, const Value& key, const Value& owner) {
+    V* found = Of(map).Find(key.As<K>());
+    return found ? SlotRef(*found, owner) : Value();
+  }
+  static void Put(void* map, const Value& key, const Value& value) {
+    K k = key.As<K>();
+    if (V* found = Of(map).Find(k)) {
+      WriteSlot(*found, value);
+    } else {
+      Of(map).Add(k, value.As<V>());
+    }
+  }
+  static bool Remove(void* map, const Value& key) { return Of(map).Remove(key.As<K>()); }
+  static void Clear(void* map) { Of(map).Clear(); }
+  static void ForEach(void* map, const Value& owner,
+                      const std::function<bool(const Value&, const Value&)>& visit) {
+    for (auto& entry : Of(map)) {
+      if (!visit(Value::From(entry.first), SlotRef(entry.second, owner))) return;
+    }
+  }
+  static constexpr DictionaryOps ops{&Count, &Lookup, &Put, &Remove, &Clear, &ForEach};
+};
+
 template <class F>
 struct FunctionAccess;
 template <class R, class... A>
@@ -357,7 +417,7 @@ struct FunctionAccess<std::function<R(A...)>> {
     return CallWith(f, args, std::index_sequence_for<A...>());
   }
   static std::shared_ptr<void> Make(std::function<Value(std::span<const Value>)> body) {
-    return std::make_shared<F>([body = std::move(body)](A... a) -> R {
+    return NewBox<F>([body = std::move(body)](A... a) -> R {
       const std::array<Value, sizeof...(A)> values{Value::From<std::remove_cvref_t<A>>(a)...};
       if constexpr (std::is_void_v<R>) {
         body(values);
@@ -390,6 +450,10 @@ const Type& MakeType() {
     TypeEditor::Init(type, TypeKind::Dictionary, typeid(T), ValueOps<T>());
     TypeEditor::SetDictionary(type, kMapName<T>, TypeOf<typename T::key_type>(),
                               TypeOf<typename T::mapped_type>(), &DictionaryAccess<T>::ops);
+  } else if constexpr (IsOrdered<T>::value) {
+    TypeEditor::Init(type, TypeKind::Dictionary, typeid(T), ValueOps<T>());
+    TypeEditor::SetDictionary(type, "Dictionary", TypeOf<typename IsOrdered<T>::Key>(),
+                              TypeOf<typename IsOrdered<T>::Mapped>(), &DictionaryAccess<T>::ops);
   } else if constexpr (IsFunction<T>::value) {
     TypeEditor::Init(type, TypeKind::Function, typeid(T), ValueOps<T>());
     [&]<class R, class... A>(std::function<R(A...)>*) {
@@ -458,7 +522,7 @@ Value Value::From(T v) {
   } else {
     Value r;
     r.type_ = &TypeOf<T>();
-    r.storage_ = std::make_shared<T>(std::move(v));
+    r.storage_ = Detail::NewBox<T>(std::move(v));
     return r;
   }
 }

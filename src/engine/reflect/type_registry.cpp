@@ -128,6 +128,13 @@ Type& TypeRegistry::DeclareDefinition(std::string_view fullName, TypeKind kind) 
   return *raw;
 }
 
+Type& TypeRegistry::DeclareStatic(std::string_view fullName) {
+  Type& type = DeclareDefinition(fullName, TypeKind::Class);
+  type.isGenericDefinition_ = false;
+  type.staticClass_ = true;
+  return type;
+}
+
 void TypeRegistry::Reset() {
   impl_ = std::make_unique<Impl>();
   order_.clear();

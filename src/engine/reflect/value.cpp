@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "engine/reflect/number_cast.h"
+#include "engine/base/mathf.h"
 
 namespace Engine {
 namespace {
@@ -91,7 +91,12 @@ bool Fit(const Number& n, I& out) {
   using L = std::numeric_limits<I>;
   switch (n.form) {
     case Number::Floating:
-      return Detail::ToIntChecked(n.d, out);
+      try {
+        out = Mathf::ToIntChecked<I>(Mathf::RoundHalfEven(n.d));
+        return true;
+      } catch (const std::out_of_range&) {
+        return false;
+      }
     case Number::Signed:
       if (n.i < 0 ? (!L::is_signed || n.i < static_cast<std::int64_t>(L::min()))
                   : static_cast<std::uint64_t>(n.i) > static_cast<std::uint64_t>(L::max())) {

@@ -20,14 +20,23 @@ std::string TypeName(const std::type_info& type) {
   std::unique_ptr<char, void (*)(void*)> name(
       abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
   std::string text = status == 0 && name ? name.get() : type.name();
-  // Engine types read better without their namespace.
-  if (text.rfind("Engine::", 0) == 0) text.erase(0, 8);
+  // Log lines read better without namespaces; template arguments keep theirs.
+  std::size_t end = text.find('<');
+  std::size_t cut = text.rfind("::", end);
+  if (cut != std::string::npos && (end == std::string::npos || cut < end)) text.erase(0, cut + 2);
   return text;
 }
 
 }  // namespace
 
 Component::Component() = default;
+
+Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+
+Component& Component::operator=(const Component& other) {
+  Object::operator=(other);
+  return *this;
+}
 Component::~Component() = default;
 
 SceneObject& Component::Owner() const {

@@ -15,6 +15,10 @@ struct SceneInternals;
 class Component : public Object {
  public:
   Component();
+  // A copy keeps the enabled flag and nothing of the original's place in a scene, so a cloned
+  // component starts unattached and meets its life moments afresh.
+  Component(const Component& other);
+  Component& operator=(const Component& other);
   ~Component() override;
 
   // The scene object this component is on; throws before the component is added to one.

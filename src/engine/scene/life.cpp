@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "engine/base/log.h"
 #include "engine/scene/scene_internals.h"
-#include "engine/scene/scene_log.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
 
@@ -17,7 +17,7 @@ SceneState& SceneInternals::State() {
 
 void SceneInternals::ReportException(const LogContext& context, const char* moment,
                                      const char* what) {
-  SceneLog::Exception(std::string(moment) + " threw: " + what, &context);
+  Log::Exception(std::string(moment) + " threw: " + what, &context);
 }
 
 void SceneInternals::Sync(Component& c) {

@@ -26,6 +26,7 @@ SceneObject& SceneInternals::NewObject(std::string name, Scene& scene) {
   auto transform = std::make_unique<Transform>();
   object.transform_ = transform.get();
   transform->owner_ = &object;
+  transform->started_ = true;  // nothing to start: keeps every new object out of the start queue
   scene.roots_.push_back(transform.get());
   object.components_.push_back(std::move(transform));
   Sync(*object.transform_);

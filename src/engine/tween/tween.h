@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/base/curve.h"
 #include "engine/tween/tween_awaiter.h"
 #include "engine/tween/tween_core.h"
 
@@ -65,6 +66,10 @@ class TweenApi : public TweenHandle {
   Self& SetEase(EaseFunction ease) {
     return Set([&](detail::TweenCore& c) { c.customEase = std::move(ease); });
   }
+  // The curve's value at the linear progress, read on the curve's own time axis from 0 to 1.
+  Self& SetEase(const AnimationCurve& curve) {
+    return SetEase(EaseFunction([curve](float t) { return curve.Evaluate(t); }));
+  }
   // Passes in all: 1 plays once, -1 loops without end (0 counts as 1).
   Self& SetLoops(int loops) {
     return Set([&](detail::TweenCore& c) { c.loops = loops < 0 ? -1 : std::max(loops, 1); });
@@ -99,6 +104,24 @@ class TweenApi : public TweenHandle {
   }
   Self& SetLink(const Object& object, LinkBehaviour behaviour = LinkBehaviour::KillOnDestroy) {
     return SetLink(object.Id(), behaviour);
+  }
+  // For a value tween: the end given is a change, so the tween ends at its start plus that
+  // value. Set it before the tween starts.
+  Self& SetRelative(bool relative = true) {
+    return Set([&](detail::TweenCore& c) {
+      if (!c.initialised) c.relative = relative;
+    });
+  }
+  // For a value tween: the duration given is in units a second, and the length follows from
+  // the distance between start and end when the tween starts (or is retargeted).
+  Self& SetSpeedBased(bool speedBased = true) {
+    return Set([&](detail::TweenCore& c) {
+      if (c.initialised || c.IsSequence() || speedBased == (c.speed > 0)) return;
+      if (speedBased)
+        c.speed = c.duration, c.duration = 0;
+      else
+        c.duration = c.speed, c.speed = 0;
+    });
   }
   // False keeps the tween after it completes, so that it can be restarted or moved back.
   Self& SetAutoKill(bool autoKill) {

@@ -55,9 +55,10 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   // Settings. The manager fills them with its defaults; handles change them.
   TweenManager* manager;
   float delay = 0;
-  float duration = 0;  // seconds of one pass
-  float speed = 0;     // above 0: units a second, which set the duration when the tween starts
-  int loops = 1;       // -1 for endless
+  float duration = 0;     // seconds of one pass
+  float speed = 0;        // above 0: units a second, which set the duration when the tween starts
+  int loops = 1;          // -1 for endless
+  bool relative = false;  // a value tween's end is a change, added to its start when it starts
   LoopType loopType = LoopType::Restart;
   Ease ease = Ease::OutQuad;
   float easeAmount = kEaseDefault, easePeriod = kEaseDefault;

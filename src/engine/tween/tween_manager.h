@@ -10,6 +10,7 @@
 
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween_of.h"
+#include "engine/tween/tween_values.h"
 
 namespace Engine {
 
@@ -46,6 +47,13 @@ class TweenManager {
   template <class T>
   TweenOf<T> Punch(std::function<T()> getter, std::function<void(T)> setter, T punch,
                    float duration, int vibrato = 10, float elasticity = 1);
+  // A tween of a kind made elsewhere (a Tweener<T> subclass), built with this manager first.
+  template <class Core, class... A>
+  TweenOf<typename Core::ValueType> Make(float duration, A&&... args) {
+    auto core = std::make_shared<Core>(this, std::forward<A>(args)...);
+    core->duration = std::max(duration, 0.0f);
+    return TweenOf<typename Core::ValueType>(Adopt(std::move(core)));
+  }
   Sequence NewSequence();
   // Calls `callback` after `delay` seconds; a delayed call is a tween and can be killed.
   Tween DelayedCall(float delay, Callback callback, bool ignoreTimeScale = false);
@@ -121,10 +129,8 @@ TweenOf<T> TweenManager::To(std::function<T()> getter, std::function<void(T)> se
 template <class T>
 TweenOf<T> TweenManager::Punch(std::function<T()> getter, std::function<void(T)> setter, T punch,
                                float duration, int vibrato, float elasticity) {
-  auto core = std::make_shared<detail::PunchTweener<T>>(this, std::move(getter), std::move(setter),
-                                                        std::move(punch), vibrato, elasticity);
-  core->duration = std::max(duration, 0.0f);
-  return TweenOf<T>(Adopt(std::move(core)));
+  return Make<detail::PunchTweener<T>>(duration, std::move(getter), std::move(setter),
+                                       std::move(punch), vibrato, elasticity);
 }
 
 }  // namespace Engine

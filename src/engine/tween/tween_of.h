@@ -13,12 +13,6 @@ class TweenOf : public TweenApi<TweenOf<T>> {
   TweenOf() = default;
   explicit TweenOf(std::weak_ptr<detail::TweenCore> core) : TweenApi<TweenOf<T>>(std::move(core)) {}
 
-  // The end given is a change: the tween ends at its start plus that value. Set it before the
-  // tween starts.
-  TweenOf& SetRelative(bool relative = true) {
-    if (auto* t = Typed(); t && !t->initialised) t->relative = relative;
-    return *this;
-  }
   // Plays from the end value back to the current one, showing the end value at once.
   TweenOf& From() {
     if (auto* t = Typed()) return From(t->end, t->relative);
@@ -36,21 +30,6 @@ class TweenOf : public TweenApi<TweenOf<T>> {
     }
     return *this;
   }
-  // Speed-based: the duration given is in units a second, and the length follows from the
-  // distance between start and end when the tween starts (or is retargeted).
-  TweenOf& SetSpeedBased(bool speedBased = true) {
-    if (auto* t = Typed(); t && !t->initialised && speedBased != (t->speed > 0)) {
-      if (speedBased) {
-        t->speed = t->duration;
-        t->duration = 0;
-      } else {
-        t->duration = t->speed;
-        t->speed = 0;
-      }
-    }
-    return *this;
-  }
-
   // A new end. With `snapStartValue` the tween goes on from the value the target has now and
   // starts its time again; otherwise it keeps its time and moves toward the new end from its
   // old start. The value is absolute, also for a relative tween.

@@ -1,20 +1,22 @@
 #pragma once
 // A tween of one value through a getter and a setter, and the arithmetic it needs of the value's
 // type. Numbers work as they are; a type with its own rules (a rotation, a whole number)
-// specialises TweenMath.
+// specialises TweenMath, and must do so before any tween of it is made.
 
 #include <cmath>
 #include <functional>
 #include <type_traits>
 
+#include "engine/base/mathf.h"
 #include "engine/tween/tween_core.h"
 
 namespace Engine {
 
-// How a tween blends, offsets and measures values of T. The general form serves any type with
-// +, - and * float; Distance, which speed-based tweens need, is given for numbers here.
+namespace detail {
+
+// Blends, offsets and relative ends for any type with +, - and * float.
 template <class T>
-struct TweenMath {
+struct LinearTweenMath {
   static T Lerp(const T& a, const T& b, float t) { return a + (b - a) * t; }
   // The end of a relative tween: the start moved by `by`.
   static T Add(const T& start, const T& by) { return start + by; }
@@ -22,6 +24,14 @@ struct TweenMath {
   static T Repeat(const T& value, const T& start, const T& end, int times) {
     return value + (end - start) * static_cast<float>(times);
   }
+};
+
+}  // namespace detail
+
+// How a tween blends, offsets and measures values of T. The general form serves numbers; other
+// types specialise it (tween_values.h has the engine's value types).
+template <class T>
+struct TweenMath : detail::LinearTweenMath<T> {
   static float Distance(const T& a, const T& b) {
     static_assert(std::is_arithmetic_v<T>, "speed-based tweens of this type need TweenMath");
     return std::fabs(static_cast<float>(b - a));
@@ -32,7 +42,8 @@ struct TweenMath {
 template <>
 struct TweenMath<int> {
   static int Lerp(int a, int b, float t) {
-    return static_cast<int>(std::nearbyint(static_cast<float>(a) + static_cast<float>(b - a) * t));
+    return static_cast<int>(
+        Mathf::RoundHalfEven(static_cast<float>(a) + static_cast<float>(b - a) * t));
   }
   static int Add(int start, int by) { return start + by; }
   static int Repeat(int value, int start, int end, int times) {
@@ -46,6 +57,7 @@ namespace detail {
 template <class T>
 class Tweener : public TweenCore {
  public:
+  using ValueType = T;
   using Math = TweenMath<T>;
   using Getter = std::function<T()>;
   using Setter = std::function<void(T)>;
@@ -59,7 +71,6 @@ class Tweener : public TweenCore {
   Getter getter;
   Setter setter;
   T start{}, end{};
-  bool relative = false;  // the end given is a change to add to the start
   bool startSet = false;  // the start was given, so starting does not read it
 
   // Fixes start and end now (From, ChangeValues), with the length a speed implies.

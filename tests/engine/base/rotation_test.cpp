@@ -35,8 +35,9 @@ TEST(Quaternion, EulerIsLeftHandedAndAppliesZThenXThenY) {
 }
 
 TEST(Quaternion, EulerAnglesRoundTrip) {
-  const Vector3 cases[] = {{10, 20, 30},   {80, 200, 300}, {350, 0, 10}, {0, 0, 0},
-                           {300, 45, 120}, {0, 180, 0},    {45, 0, 0}};
+  const Vector3 cases[] = {{10, 20, 30}, {80, 200, 300},  {350, 0, 10},
+                           {0, 0, 0},    {300, 45, 120},  {0, 180, 0},
+                           {45, 0, 0},   {89.9f, 30, 20}, {270.2f, 100, 5}};
   for (const Vector3& e : cases) {
     const Vector3 back = Quaternion::Euler(e).eulerAngles();
     EXPECT_TRUE(Near(back, e, 2e-3f)) << e << " came back as " << back;

@@ -30,6 +30,7 @@ void Drink::Describe(TypeBuilder<Drink>& type) {
       .Field("extras", &Drink::extras)
       .Field("stock", &Drink::stock)
       .Field("named", &Drink::named)
+      .Field("prices", &Drink::prices)
       .Field("twice", &Drink::twice)
       .Field("_volume", &Drink::volume_)
       .Protected()
@@ -60,6 +61,9 @@ void Box<T>::Describe(TypeBuilder<Box<T>>& type) {
   type.Generic("Sample.Box", {&Engine::TypeOf<T>()}).Field("item", &Box::item);
 }
 
+// A template described in a .cpp is instantiated here for the arguments used elsewhere.
+template void Box<Cup>::Describe(TypeBuilder<Box<Cup>>& type);
+
 void TeaBox::Describe(TypeBuilder<TeaBox>& type) { type.Base<Box<Tea>>(); }
 
 void Money::Describe(TypeBuilder<Money>& type) {
@@ -73,7 +77,8 @@ void Shop::Describe(TypeBuilder<Shop>& type) {
       .Field("level", &Shop::level)
       .Field("partner", &Shop::partner)
       .Field("special", &Shop::special)
-      .Method("Close", &Shop::Close);
+      .Method("Close", &Shop::Close)
+      .Method("Serve", &Shop::Serve);
 }
 
 void FancyShop::Describe(TypeBuilder<FancyShop>& type) {
@@ -100,6 +105,9 @@ void RegisterTypes() {
   Engine::Register<Money>();
   Engine::Register<Shop>();
   Engine::Register<FancyShop>();
+  Engine::DescribeStaticClass("Sample.ShopUtils")
+      .Field("opened", &ShopUtils::opened)
+      .Method("Twice", &ShopUtils::Twice);
 }
 
 }  // namespace Sample

@@ -10,6 +10,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/object.h"
+#include "engine/base/ordered_map.h"
 #include "engine/reflect/type.h"
 
 namespace Sample {
@@ -59,6 +60,7 @@ class Drink : public Priced, public Named {
   std::vector<std::shared_ptr<Drink>> extras;
   std::map<Sugar, int> stock;
   std::unordered_map<std::string, Cup> named;
+  Engine::OrderedDictionary<std::string, int> prices;
   std::function<int(int)> twice;
   Engine::Event<int, std::string> OnServed;
   static int made;
@@ -106,6 +108,7 @@ class Shop : public Engine::Object {
   Engine::Ref<Shop> partner;
   Drink* special = nullptr;
   void Close() { MarkDestroyed(); }
+  void Serve(int cups) { level += cups; }
   static void Describe(TypeBuilder<Shop>& type);
 };
 
@@ -114,6 +117,12 @@ class FancyShop : public Shop {
   int stars = 5;
   static void Describe(TypeBuilder<FancyShop>& type);
 };
+
+// A static class: free functions and variables described as one type.
+namespace ShopUtils {
+inline int opened = 0;
+inline int Twice(int n) { return 2 * n; }
+}  // namespace ShopUtils
 
 // Registers the sample module, as a module's RegisterTypes does.
 void RegisterTypes();

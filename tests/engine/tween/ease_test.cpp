@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/reflect/type.h"
+#include "engine/tween/register_types.h"
+#include "engine/tween/tween_types.h"
+
 namespace {
 
 using Engine::Ease;
@@ -54,6 +58,24 @@ TEST(Ease, ParametersShapeBackAndElastic) {
   EXPECT_NE(EvaluateEase(Ease::OutElastic, 0.3f, 1, 0.6f), EvaluateEase(Ease::OutElastic, 0.3f));
   // An amplitude below 1 counts as 1.
   EXPECT_EQ(EvaluateEase(Ease::OutElastic, 0.3f, 0.5f), EvaluateEase(Ease::OutElastic, 0.3f, 1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TweenTypes, ContentNamesTheSettingsByTheirGivenNames) {
+  Engine::TypeRegistry::Instance().Reset();
+  Engine::Tweens::RegisterTypes();
+  const Engine::Type* ease = Engine::TypeRegistry::Instance().Find("Ease");
+  ASSERT_NE(ease, nullptr);
+  std::int64_t value = 0;
+  EXPECT_TRUE(ease->ParseEnum("InOutBounce", value));
+  EXPECT_EQ(value, static_cast<std::int64_t>(Ease::InOutBounce));
+  const Engine::Type* loops = Engine::TypeRegistry::Instance().Find("LoopType");
+  ASSERT_NE(loops, nullptr);
+  EXPECT_EQ(loops->FormatEnum(static_cast<std::int64_t>(Engine::LoopType::Yoyo)), "Yoyo");
+  Engine::TypeRegistry::Instance().Reset();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// Lazy sequences. Generator<T> is a one-pass C++20 coroutine that yields items; Sequence<T> keeps
-// the recipe that starts one, so every range-for over it runs the generator again from the start,
-// as an enumerable made from a yielding method does.
+// Lazy sequences. Generator<T> is a one-pass C++20 coroutine that yields items; LazySequence<T>
+// keeps the recipe that starts one, so every range-for over it runs the generator again from the
+// start, as an enumerable made from a yielding method does.
 
 #include <coroutine>
 #include <exception>
@@ -101,7 +101,7 @@ class Generator {
 };
 
 template <class T>
-class Sequence {
+class LazySequence {
  public:
   using Factory = std::function<Generator<T>()>;
 
@@ -135,22 +135,22 @@ class Sequence {
   };
 
   // The empty sequence.
-  Sequence() = default;
+  LazySequence() = default;
   // A factory that makes a fresh generator for each pass.
-  explicit Sequence(Factory factory) : factory_(std::move(factory)) {}
+  explicit LazySequence(Factory factory) : factory_(std::move(factory)) {}
 
   // The sequence of coroutine(args...), the arguments kept by value for every pass.
   template <class F, class... Args>
-  static Sequence Of(F coroutine, Args... args) {
-    return Sequence(Factory(
+  static LazySequence Of(F coroutine, Args... args) {
+    return LazySequence(Factory(
         [coroutine, ... args = std::move(args)]() { return std::invoke(coroutine, args...); }));
   }
 
   // The items of a container, copied now; each pass walks the copy.
   template <class Container>
-  static Sequence From(Container container) {
+  static LazySequence From(Container container) {
     auto items = std::make_shared<const std::vector<T>>(std::begin(container), std::end(container));
-    return Sequence(Factory([items]() { return Walk(items); }));
+    return LazySequence(Factory([items]() { return Walk(items); }));
   }
 
   iterator begin() const { return factory_ ? iterator(factory_()) : iterator(); }

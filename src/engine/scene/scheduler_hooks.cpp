@@ -1,0 +1,40 @@
+#include "engine/scene/scheduler_hooks.h"
+
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/routine_scheduler.h"
+#include "engine/scene/task.h"
+#include "engine/scene/time.h"
+
+namespace Engine::Schedulers {
+namespace {
+FrameLoop::HookId hooks[3] = {0, 0, 0};
+}
+
+void InstallFrameHooks() {
+  for (FrameLoop::HookId id : hooks) FrameLoop::RemoveHook(id);
+  hooks[0] = FrameLoop::AddHook(FramePoint::AfterUpdate, [] {
+    RoutineScheduler::Current().Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    TaskScheduler::Current().Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
+  });
+  hooks[1] = FrameLoop::AddHook(
+      FramePoint::Fixed, [] { RoutineScheduler::Current().StepFixed(Time::FixedDeltaTime()); });
+  hooks[2] = FrameLoop::AddHook(FramePoint::EndOfFrame,
+                                [] { RoutineScheduler::Current().StepEndOfFrame(); });
+}
+
+void Reset() {
+  RoutineScheduler::Current().Clear();
+  TaskScheduler::Current().Clear();
+}
+
+Counts Count() {
+  Counts c;
+  c.routines = RoutineScheduler::Current().Count();
+  c.routineFrames = Routine::LiveCount();
+  c.forgottenTasks = TaskScheduler::Current().ForgottenCount();
+  c.waitingTasks = TaskScheduler::Current().WaitingCount();
+  c.taskFrames = LiveTaskCount();
+  return c;
+}
+
+}  // namespace Engine::Schedulers

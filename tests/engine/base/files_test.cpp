@@ -1,0 +1,111 @@
+#include "engine/base/files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::WriteStep;
+
+std::string Read(const fs::path& path) {
+  std::string bytes;
+  EXPECT_TRUE(Engine::ReadFile(path, bytes)) << path;
+  return bytes;
+}
+
+// Files in the folder besides the target: a failed write must leave no temporary behind.
+int OtherFiles(const fs::path& folder, const fs::path& target) {
+  int n = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) n += entry.path() != target;
+  return n;
+}
+
+TEST(Files, WriteAndReadBack) {
+  fs::path path = Engine::DataPaths::InData("saves/slot.bin");  // the folder is made
+  std::string bytes("\0\x01\xffrecord", 9);
+  ASSERT_TRUE(Engine::WriteFileAtomic(path, bytes));
+  EXPECT_EQ(Read(path), bytes);
+  ASSERT_TRUE(Engine::WriteFileAtomic(path, std::string_view("shorter")));
+  EXPECT_EQ(Read(path), "shorter");
+  ASSERT_TRUE(Engine::WriteFileAtomic(path, std::string_view()));
+  EXPECT_EQ(Read(path), "");
+  EXPECT_EQ(OtherFiles(path.parent_path(), path), 0);
+
+  std::string out = "stale";
+  Engine::FileResult missing = Engine::ReadFile(path.parent_path() / "none", out);
+  EXPECT_FALSE(missing);
+  EXPECT_NE(missing.error.find("none"), std::string::npos);
+  EXPECT_EQ(out, "");
+}
+
+TEST(Files, AFailureAtAnyStepLeavesTheOldOrTheNewFileWhole) {
+  fs::path path = Engine::DataPaths::InData("game.dat");
+  const std::string oldBytes(10'000, 'o');
+  const std::string newBytes(20'000, 'n');
+  for (WriteStep failing : {WriteStep::CreateTemp, WriteStep::Write, WriteStep::SyncFile,
+                            WriteStep::Close, WriteStep::Rename, WriteStep::SyncFolder}) {
+    ASSERT_TRUE(Engine::WriteFileAtomic(path, oldBytes));
+    std::vector<WriteStep> seen;
+    Engine::SetWriteFaultHook([&](WriteStep step, const fs::path& target) {
+      EXPECT_EQ(target, path);
+      seen.push_back(step);
+      return step == failing;
+    });
+    Engine::FileResult result = Engine::WriteFileAtomic(path, newBytes);
+    Engine::SetWriteFaultHook(nullptr);
+    EXPECT_FALSE(result) << int(failing);
+    EXPECT_EQ(seen.back(), failing);
+    // Up to the rename the old file stands; from then on the new one does.
+    std::string now = Read(path);
+    EXPECT_EQ(now, failing == WriteStep::SyncFolder ? newBytes : oldBytes) << int(failing);
+    EXPECT_EQ(OtherFiles(path.parent_path(), path), 0) << int(failing);
+  }
+  // With no file before, a failed write leaves none.
+  fs::path fresh = Engine::DataPaths::InData("fresh.dat");
+  Engine::SetWriteFaultHook(
+      [](WriteStep step, const fs::path&) { return step == WriteStep::Write; });
+  EXPECT_FALSE(Engine::WriteFileAtomic(fresh, newBytes));
+  EXPECT_FALSE(fs::exists(fresh));
+}
+
+TEST(Files, RealFailuresAreReportedNotThrown) {
+  fs::path folder = Engine::DataPaths::InData("locked");
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  Engine::FileResult result = Engine::WriteFileAtomic(folder / "x", std::string_view("data"));
+  fs::permissions(folder, fs::perms::owner_all);
+  if (::geteuid() != 0) {  // the superuser writes anywhere
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find("x"), std::string::npos);
+  }
+  // A path whose parent is a file cannot be written.
+  fs::path file = Engine::DataPaths::InData("plain");
+  ASSERT_TRUE(Engine::WriteFileAtomic(file, std::string_view("p")));
+  EXPECT_FALSE(Engine::WriteFileAtomic(file / "child", std::string_view("c")));
+}
+
+TEST(DataPaths, FollowsXdgAndTheOverride) {
+  Engine::DataPaths::SetDataFolder({});
+  const char* oldXdg = std::getenv("XDG_DATA_HOME");
+  std::string savedXdg = oldXdg ? oldXdg : "";
+  const char* oldHome = std::getenv("HOME");
+  std::string savedHome = oldHome ? oldHome : "";
+
+  ::setenv("XDG_DATA_HOME", "/xdg/data", 1);
+  EXPECT_EQ(Engine::DataPaths::DataFolder(), fs::path("/xdg/data/mirou"));
+  ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
+  ::setenv("HOME", "/home/player", 1);
+  EXPECT_EQ(Engine::DataPaths::DataFolder(), fs::path("/home/player/.local/share/mirou"));
+  ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(Engine::DataPaths::DataFolder(), fs::path("/home/player/.local/share/mirou"));
+  Engine::DataPaths::SetDataFolder("/tmp/elsewhere");
+  EXPECT_EQ(Engine::DataPaths::InData("prefs.json"), fs::path("/tmp/elsewhere/prefs.json"));
+
+  if (oldXdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  if (oldHome) ::setenv("HOME", savedHome.c_str(), 1);
+}
+
+}  // namespace
