@@ -11,10 +11,7 @@
 namespace Engine::ContentCheck {
 
 std::vector<std::string> Run() {
-  const std::filesystem::path root = Resources::ContentRoot();
-  Resources::Reset();
-  Resources::SetContentRoot(root);
-  ContentErrors::Clear();
+  Resources::Unload();
   Resources::LoadAllValues("data");
   std::vector<std::string> scenes = ContentScenes::BuildList();
   {

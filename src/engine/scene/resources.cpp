@@ -136,15 +136,20 @@ Object& Adopt(std::unique_ptr<Object> object) {
   return *S().owned.back();
 }
 
-void Reset() {
+void Unload() {
   Store& s = S();
   s.loaded.clear();
   s.owned.clear();
+  ContentErrors::Clear();
+}
+
+void Reset() {
+  Unload();
+  Store& s = S();
   s.loaders.clear();
   s.root.clear();
   ContentLoaders::AddBuiltIns();
   WiredEvents::Reset();
-  ContentErrors::Clear();
 }
 
 }  // namespace Resources

@@ -73,6 +73,9 @@ T& Create() {
   return static_cast<T&>(Adopt(std::make_unique<T>()));
 }
 
+// Frees every asset and forgets the reported problems, keeping the loaders and the content root;
+// for the check-only pass, which starts from nothing.
+void Unload();
 // Frees every asset, forgets every loader except the built-in ones, the content root, the wired
 // events and the reported problems; for tests and for the check-only pass.
 void Reset();

@@ -19,8 +19,13 @@ std::vector<Wiring>& All() {
   return all;
 }
 
+// Drops the wiring of dead objects once the list has doubled since the last time, so that wiring
+// stays cheap however many instances come and go.
 void Prune() {
+  static std::size_t kept = 16;
+  if (All().size() < 2 * kept) return;
   std::erase_if(All(), [](const Wiring& w) { return !w.source; });
+  kept = std::max<std::size_t>(All().size(), 16);
 }
 
 }  // namespace

@@ -78,6 +78,31 @@ TEST_F(DataAssetTest, LoadsByFolderAndTellsMissingOrOtherTypesApart) {
   EXPECT_EQ(Load<ShopConfig>("art/coin.svg"), nullptr);
 }
 
+TEST_F(DataAssetTest, OtherKindsOfFileComeThroughTheirLoaders) {
+  std::vector<std::string> asked;
+  Engine::Resources::AddLoader("art", ".svg", [&](const Engine::AssetRequest& request) {
+    asked.push_back(request.path);
+    auto& picture = Engine::Resources::Create<ShopConfig>();
+    picture.SetName(request.label);
+    return Engine::Value::From(&picture);
+  });
+  Write("art/coin.svg", "<svg/>");
+  Write("art/coin.png", "png");
+  Write("data/shop.json", R"({"type": "Test.ShopConfig", "next": {"asset": "art/coin.svg"}})");
+  Write("data/wrong.json", R"({"type": "Test.ShopConfig", "next": {"asset": "art/coin.png"}})");
+  Write("data/gone.json", R"({"type": "Test.ShopConfig", "next": {"asset": "art/gone.svg"}})");
+  TestSupport::ExpectLogError("content/data/wrong.json: /next/asset: no asset \"art/coin.png\"");
+  TestSupport::ExpectLogError("content/data/gone.json: /next/asset: no asset \"art/gone.svg\"");
+
+  ShopConfig* shop = Load<ShopConfig>("data/shop");
+  ASSERT_TRUE(shop && shop->next);
+  EXPECT_EQ(shop->next->Name(), "content/art/coin.svg");
+  EXPECT_EQ(Load<ShopConfig>("art/coin"), shop->next.Get());  // the only loader of its folder
+  EXPECT_EQ(asked, (std::vector<std::string>{"art/coin.svg"}));
+  EXPECT_FALSE(Load<ShopConfig>("data/wrong")->next);
+  EXPECT_FALSE(Load<ShopConfig>("data/gone")->next);
+}
+
 TEST_F(DataAssetTest, EachBadValueIsOneErrorWithFileAndPathAndTheRestLoads) {
   Write("data/bad.json", R"({
     "type": "Test.ShopConfig",
