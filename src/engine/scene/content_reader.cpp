@@ -85,7 +85,8 @@ std::optional<Value> ReadRecord(const Type& type, const json& value, const ReadC
     }
     return Mismatch(type, value, context, path);
   }
-  const Type* made = &type;
+  // Without a "type", a record in place keeps its own (derived) type.
+  const Type* made = existing.IsNull() ? &type : existing.GetType();
   if (value.is_object() && value.contains("type")) {
     made = FindType(value["type"].is_string() ? value["type"].get<std::string>() : value.dump(),
                     context, Child(path, "type"));
@@ -255,9 +256,16 @@ void ReadMembers(const Value& target, const json& members, const ReadContext& co
       Fail(context, at, "member \"" + name + "\" of " + type.FullName() + " cannot be set");
       continue;
     }
-    Value existing = member->CanRead() && member->Kind() == MemberKind::Field
-                         ? member->Address(target)
-                         : Value();
+    // The value in place, which a record written as an object changes member by member: a field's
+    // own storage, or a copy of a property's value that is then set back.
+    Value existing;
+    try {
+      if (member->CanRead())
+        existing =
+            member->Kind() == MemberKind::Field ? member->Address(target) : member->Get(target);
+    } catch (const std::exception&) {
+      // Unreadable now: the value is then read whole.
+    }
     std::optional<Value> read = ReadValue(*member->ValueType(), value, context, at, existing);
     if (!read) continue;
     try {

@@ -115,8 +115,7 @@ SceneObject& MakeTree(const SceneObject& original, Scene* scene, Transform* pare
 SceneObject& Clone(const SceneObject& original, Transform* parent) {
   Map map;
   Pairs pairs;
-  SceneObject& copy =
-      MakeTree(original, parent ? nullptr : &original.GetScene(), parent, map, pairs);
+  SceneObject& copy = MakeTree(original, nullptr, parent, map, pairs);
   for (const auto& [from, to] : pairs) {
     if (dynamic_cast<const Component*>(from)) CopyMembers(*from, *to, map);
   }

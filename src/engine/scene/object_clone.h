@@ -10,7 +10,7 @@ class Transform;
 namespace ObjectClone {
 
 // The copy is made under `parent` (with the original's local placement), else as a root of the
-// original's scene. Members marked "Transient" are not copied.
+// active scene. Members marked "Transient" are not copied.
 SceneObject& Clone(const SceneObject& original, Transform* parent);
 
 }  // namespace ObjectClone

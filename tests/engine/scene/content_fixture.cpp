@@ -20,6 +20,10 @@ void Recipe::Describe(TypeBuilder<Recipe>& type) {
 
 void Note::Describe(TypeBuilder<Note>& type) { type.Name("Test.Note").Field("text", &Note::text); }
 
+void LongNote::Describe(TypeBuilder<LongNote>& type) {
+  type.Name("Test.LongNote").Base<Note>().Field("pages", &LongNote::pages);
+}
+
 void ShopConfig::Describe(TypeBuilder<ShopConfig>& type) {
   type.Name("Test.ShopConfig")
       .Base<Engine::DataAsset>()
@@ -70,6 +74,7 @@ void RegisterTypes() {
       .Entry("Foam", Extra::Foam);
   Engine::Register<Recipe>();
   Engine::Register<Note>();
+  Engine::Register<LongNote>();
   Engine::Register<ShopConfig>();
   Engine::Register<Counter>();
 }

@@ -39,6 +39,12 @@ class Note {
   static void Describe(Engine::TypeBuilder<Note>& type);
 };
 
+class LongNote : public Note {
+ public:
+  int pages = 0;
+  static void Describe(Engine::TypeBuilder<LongNote>& type);
+};
+
 class ShopConfig : public Engine::DataAsset {
  public:
   int days = 0;

@@ -19,7 +19,7 @@ TEST_F(DataAssetTest, ReadsEveryKindOfMemberAndCrossReferences) {
     "extras": ["Pearls", "Foam"], "spot": [1, 2, 3], "tint": "#F47C8B",
     "goals": [10, 20], "prices": {"cup": 3, "lid": 1},
     "recipes": [{"sugar": 5, "ice": 0.5, "flavor": "Matcha"}, [1, 2, "Taro"]],
-    "note": {"text": "hello"},
+    "note": {"type": "Test.LongNote", "text": "hello", "pages": 3},
     "next": {"asset": "data/shops/second"},
     "button": {"template": "button"}
   })");
@@ -46,6 +46,9 @@ TEST_F(DataAssetTest, ReadsEveryKindOfMemberAndCrossReferences) {
   EXPECT_EQ(first->recipes[1], (Recipe{1, 2, Flavor::Taro}));
   ASSERT_TRUE(first->note);
   EXPECT_EQ(first->note->text, "hello");
+  auto* longNote = dynamic_cast<LongNote*>(first->note.get());
+  ASSERT_NE(longNote, nullptr);
+  EXPECT_EQ(longNote->pages, 3);
   ASSERT_TRUE(first->button);
   EXPECT_EQ(first->button->TemplateName(), "button");
   EXPECT_EQ(first->loadedCalls, 1);

@@ -33,7 +33,7 @@ class TemplateTest : public ContentTest {
       ]
     })");
     Write("templates/button.json", R"({
-      "include": "frame", "name": "Button",
+      "include": "frame", "name": "Button", "transform": {"localPosition": {"y": 7}},
       "components": [{"type": "Test.Counter", "label": "button"},
                      {"type": "Test.Counter", "label": "second", "other": {"ref": "Title"}}],
       "children": [
@@ -50,7 +50,7 @@ TEST_F(TemplateTest, IncludeWithOverridesKeepsTheBaseAndAddsToIt) {
   EXPECT_EQ(button.Name(), "Button");
   EXPECT_EQ(button.Layer(), 5);
   EXPECT_EQ(button.Tag(), "UI");
-  EXPECT_EQ(button.GetTransform().localPosition(), Vector3(1, 2, 3));
+  EXPECT_EQ(button.GetTransform().localPosition(), Vector3(1, 7, 3));  // only y overridden
 
   // The first counter entry overrides the frame's counter; the second adds one.
   std::vector<Counter*> counters = button.GetComponents<Counter>();
@@ -83,7 +83,7 @@ TEST_F(TemplateTest, InstancesAreIndependentAndReferToThemselves) {
   SceneObject& b = Instantiate(*t, &a.GetTransform());
   EXPECT_EQ(a.GetTransform().position(), Vector3(5, 0, 0));
   EXPECT_EQ(b.GetTransform().parent(), &a.GetTransform());
-  EXPECT_EQ(b.GetTransform().localPosition(), Vector3(1, 2, 3));
+  EXPECT_EQ(b.GetTransform().localPosition(), Vector3(1, 7, 3));
 
   Counter& rootA = CounterOf(a);
   Counter& rootB = CounterOf(b);
