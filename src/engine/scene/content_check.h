@@ -9,8 +9,10 @@
 namespace Engine::ContentCheck {
 
 // Starts from an empty asset store (what was loaded before is freed) and leaves the assets it
-// read loaded. The lines are also logged as errors. Scene objects made for the check are gone
-// when it returns; no life moment reaches them.
+// read loaded. The lines are also logged as errors. Every data asset and every component built
+// hears OnValidate, with IsPlaying() false; the error lines a validation logs join the result as
+// "context: message". Scene objects made for the check are gone when it returns; no life moment
+// reaches them.
 std::vector<std::string> Run();
 
 }  // namespace Engine::ContentCheck

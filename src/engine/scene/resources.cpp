@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/scene/content_errors.h"
+#include "engine/scene/content_flags.h"
 #include "engine/scene/content_loaders.h"
 #include "engine/scene/persistent_call.h"
 
@@ -150,6 +151,7 @@ void Reset() {
   s.root.clear();
   ContentLoaders::AddBuiltIns();
   WiredEvents::Reset();
+  ContentFlags::Reset();
 }
 
 }  // namespace Resources

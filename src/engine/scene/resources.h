@@ -76,8 +76,9 @@ T& Create() {
 // Frees every asset and forgets the reported problems, keeping the loaders and the content root;
 // for the check-only pass, which starts from nothing.
 void Unload();
-// Frees every asset, forgets every loader except the built-in ones, the content root, the wired
-// events and the reported problems; for tests and for the check-only pass.
+// Puts every global of the content layer back to its start: frees every asset, forgets every
+// loader except the built-in ones, the content root, the wired events and the reported problems,
+// and resets the content flags. For tests.
 void Reset();
 
 }  // namespace Resources

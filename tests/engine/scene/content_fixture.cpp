@@ -1,7 +1,9 @@
 #include "content_fixture.h"
 
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/scene/content_flags.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_types.h"
 #include "engine/scene/scenes.h"
@@ -55,6 +57,15 @@ void Counter::Describe(TypeBuilder<Counter>& type) {
       .Event("OnChanged", &Counter::OnChanged)
       .Method("Add", &Counter::Add)
       .Method("Bump", &Counter::Bump);
+}
+
+void ShopConfig::OnValidate() {
+  if (days < 1) Engine::Log::Error("a shop needs at least one day", this);
+}
+
+void Counter::OnValidate() {
+  validatedWhilePlaying.push_back(Engine::ContentFlags::IsPlaying());
+  if (count < 0) Engine::Log::Error("a negative count", this);
 }
 
 void RegisterTypes() {

@@ -63,6 +63,8 @@ class ShopConfig : public Engine::DataAsset {
   int loadedCalls = 0;  // OnLoaded runs once, after the members
 
   void OnLoaded() override { ++loadedCalls; }
+  // Editor-time check: a shop needs at least one day.
+  void OnValidate() override;
   static void Describe(Engine::TypeBuilder<ShopConfig>& type);
 };
 
@@ -90,6 +92,8 @@ class Counter : public Engine::Component {
   void Press() { onPress.Invoke(); }
   void Change(int n) { OnChanged.Invoke(n); }
   static inline int loads = 0;  // OnLoaded calls over all counters
+  static inline std::vector<bool> validatedWhilePlaying;
+  void OnValidate() override;
   void OnLoaded() override {
     labelSeenOnLoad = label;
     ++loads;
