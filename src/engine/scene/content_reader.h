@@ -47,6 +47,20 @@ std::optional<Value> ReadValue(const Type& type, const nlohmann::ordered_json& j
                                const ReadContext& context, const std::string& path,
                                const Value& existing = Value());
 
+// The parts of ReadValue for values written with more than one token (content_values.cpp).
+std::optional<Value> ReadEnum(const Type& type, const nlohmann::ordered_json& value,
+                              const ReadContext& context, const std::string& path);
+std::optional<Value> ReadRecord(const Type& type, const nlohmann::ordered_json& value,
+                                const ReadContext& context, const std::string& path,
+                                const Value& existing);
+std::optional<Value> ReadList(const Type& type, const nlohmann::ordered_json& value,
+                              const ReadContext& context, const std::string& path);
+std::optional<Value> ReadDictionary(const Type& type, const nlohmann::ordered_json& value,
+                                    const ReadContext& context, const std::string& path);
+// Reports that the value is not a `type`; gives nullopt.
+std::optional<Value> Mismatch(const Type& type, const nlohmann::ordered_json& value,
+                              const ReadContext& context, const std::string& path);
+
 // The type named in content; reports an unknown one and gives null.
 const Type* FindType(const std::string& name, const ReadContext& context, const std::string& path);
 
