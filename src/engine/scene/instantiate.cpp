@@ -10,31 +10,31 @@
 
 namespace Engine {
 
-SceneObject& Instantiate(const Template& original, Transform* parent) {
+SceneObject& Instantiate(const Template& source, Transform* parent) {
   LoadingScope scope;
   ContentBuilder builder;
-  SceneObject& object = builder.BuildTemplate(original, nullptr, parent);
+  SceneObject& object = builder.BuildTemplate(source, nullptr, parent);
   builder.Finish();
   return object;
 }
 
-SceneObject& Instantiate(const Template& original, Vector3 position, Quaternion rotation,
+SceneObject& Instantiate(const Template& source, Vector3 position, Quaternion rotation,
                          Transform* parent) {
   LoadingScope scope;
-  SceneObject& object = Instantiate(original, parent);
+  SceneObject& object = Instantiate(source, parent);
   object.GetTransform().SetPositionAndRotation(position, rotation);
   return object;
 }
 
-SceneObject& Instantiate(const SceneObject& original, Transform* parent) {
+SceneObject& Instantiate(const SceneObject& source, Transform* parent) {
   LoadingScope scope;
-  return ObjectClone::Clone(original, parent);
+  return ObjectClone::Clone(source, parent);
 }
 
-SceneObject& Instantiate(const SceneObject& original, Vector3 position, Quaternion rotation,
+SceneObject& Instantiate(const SceneObject& source, Vector3 position, Quaternion rotation,
                          Transform* parent) {
   LoadingScope scope;
-  SceneObject& object = ObjectClone::Clone(original, parent);
+  SceneObject& object = ObjectClone::Clone(source, parent);
   object.GetTransform().SetPositionAndRotation(position, rotation);
   return object;
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/base/quaternion.h"
 #include "engine/base/vector.h"
@@ -18,23 +19,27 @@ class Template;
 class Transform;
 
 // Under `parent` (keeping the template's local placement), else as a root of the active scene.
-SceneObject& Instantiate(const Template& original, Transform* parent = nullptr);
+SceneObject& Instantiate(const Template& source, Transform* parent = nullptr);
 // At a world position and rotation.
-SceneObject& Instantiate(const Template& original, Vector3 position, Quaternion rotation,
+SceneObject& Instantiate(const Template& source, Vector3 position, Quaternion rotation,
                          Transform* parent = nullptr);
-SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr);
-SceneObject& Instantiate(const SceneObject& original, Vector3 position, Quaternion rotation,
+SceneObject& Instantiate(const SceneObject& source, Transform* parent = nullptr);
+SceneObject& Instantiate(const SceneObject& source, Vector3 position, Quaternion rotation,
                          Transform* parent = nullptr);
 
 // A clone of the component's object; gives the clone's counterpart of the component.
 template <class T>
-requires std::is_base_of_v<Component, T> T& Instantiate(const T& original,
-                                                        Transform* parent = nullptr) {
-  SceneObject& copy = Instantiate(original.Owner(), parent);
-  const auto& from = original.Owner().Components();
-  for (std::size_t i = 0; i < from.size() && i < copy.Components().size(); ++i)
-    if (from[i].get() == &original) return static_cast<T&>(*copy.Components()[i]);
-  throw std::logic_error("the clone lacks a component of its original");
+T& Instantiate(const T& source, Transform* parent = nullptr) {
+  static_assert(std::is_base_of_v<Component, T>);
+  std::size_t n = 0;  // live components of its own type before it
+  for (const auto& c : source.Owner().Components()) {
+    if (c.get() == &source) break;
+    if (c->Alive() && typeid(*c) == typeid(source)) ++n;
+  }
+  SceneObject& copy = Instantiate(source.Owner(), parent);
+  for (const auto& c : copy.Components())
+    if (c->Alive() && typeid(*c) == typeid(source) && n-- == 0) return static_cast<T&>(*c);
+  throw std::logic_error("the clone lacks a copy of the component");
 }
 
 // An instance of content/templates/NAME.json, for pools and other factories. Throws

@@ -78,19 +78,19 @@ void CopyMembers(const Object& from, Object& to, const Map& map) {
   });
 }
 
-SceneObject& MakeTree(const SceneObject& original, Scene* scene, Transform* parent, Map& map,
+SceneObject& MakeTree(const SceneObject& source, Scene* scene, Transform* parent, Map& map,
                       Pairs& pairs) {
-  SceneObject& copy = SceneObject::Create(original.Name(), scene);
+  SceneObject& copy = SceneObject::Create(source.Name(), scene);
   if (parent) copy.GetTransform().SetParent(parent, false);
-  copy.SetLayer(original.Layer());
-  copy.SetTag(original.Tag());
-  copy.SetFlags(original.Flags() & ~static_cast<unsigned>(ObjectFlags::DontDestroyOnLoad));
-  map[&original] = &copy;
-  map[&original.GetTransform()] = &copy.GetTransform();
-  pairs.emplace_back(&original, &copy);
-  pairs.emplace_back(&original.GetTransform(), &copy.GetTransform());
-  for (const auto& component : original.Components()) {
-    if (!component->Alive() || component.get() == &original.GetTransform()) continue;
+  copy.SetLayer(source.Layer());
+  copy.SetTag(source.Tag());
+  copy.SetFlags(source.Flags() & ~static_cast<unsigned>(ObjectFlags::DontDestroyOnLoad));
+  map[&source] = &copy;
+  map[&source.GetTransform()] = &copy.GetTransform();
+  pairs.emplace_back(&source, &copy);
+  pairs.emplace_back(&source.GetTransform(), &copy.GetTransform());
+  for (const auto& component : source.Components()) {
+    if (!component->Alive() || component.get() == &source.GetTransform()) continue;
     const Type& type = *Value::From(component.get()).GetType();
     std::unique_ptr<Object> made =
         type.Operations().newObject && !type.IsAbstract() ? type.CreateObject() : nullptr;
@@ -103,23 +103,22 @@ SceneObject& MakeTree(const SceneObject& original, Scene* scene, Transform* pare
     map[component.get()] = &copy.AddComponent(std::unique_ptr<Component>(made_component));
     pairs.emplace_back(component.get(), made_component);
   }
-  for (int i = 0; i < original.GetTransform().childCount(); ++i) {
-    MakeTree(original.GetTransform().GetChild(i).Owner(), nullptr, &copy.GetTransform(), map,
-             pairs);
+  for (int i = 0; i < source.GetTransform().childCount(); ++i) {
+    MakeTree(source.GetTransform().GetChild(i).Owner(), nullptr, &copy.GetTransform(), map, pairs);
   }
   return copy;
 }
 
 }  // namespace
 
-SceneObject& Clone(const SceneObject& original, Transform* parent) {
+SceneObject& Clone(const SceneObject& source, Transform* parent) {
   Map map;
   Pairs pairs;
-  SceneObject& copy = MakeTree(original, nullptr, parent, map, pairs);
+  SceneObject& copy = MakeTree(source, nullptr, parent, map, pairs);
   for (const auto& [from, to] : pairs) {
     if (dynamic_cast<const Component*>(from)) CopyMembers(*from, *to, map);
   }
-  // Activation last, so the copies' moments follow the original's state.
+  // Activation last, so the copies' moments follow the source's state.
   for (const auto& [from, to] : pairs) {
     if (auto* object = dynamic_cast<const SceneObject*>(from))
       static_cast<SceneObject*>(to)->SetActive(object->ActiveSelf());

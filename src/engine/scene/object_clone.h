@@ -9,9 +9,9 @@ class Transform;
 
 namespace ObjectClone {
 
-// The copy is made under `parent` (with the original's local placement), else as a root of the
+// The copy is made under `parent` (with the source's local placement), else as a root of the
 // active scene. Members marked "Transient" are not copied.
-SceneObject& Clone(const SceneObject& original, Transform* parent);
+SceneObject& Clone(const SceneObject& source, Transform* parent);
 
 }  // namespace ObjectClone
 

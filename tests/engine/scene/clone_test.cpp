@@ -32,14 +32,14 @@ class CloneTest : public ContentTest {
 TEST_F(CloneTest, ReferencesInsideAreRemappedAndOutsideKept) {
   SceneObject& outsider = SceneObject::Create("Outsider");
   Counter& away = outsider.AddComponent<Counter>();
-  SceneObject& original = Engine::InstantiateTemplate("panel");
-  Counter& panel = CounterOf(original);
-  Counter& item = CounterOf(original, "Item");
+  SceneObject& source = Engine::InstantiateTemplate("panel");
+  Counter& panel = CounterOf(source);
+  Counter& item = CounterOf(source, "Item");
   panel.count = 42;  // changed at run time: the clone takes the live values
   panel.friends = {Engine::Ref<Counter>(&item), Engine::Ref<Counter>(&away)};
-  original.GetTransform().GetChild(0).Owner().SetActive(false);
+  source.GetTransform().GetChild(0).Owner().SetActive(false);
 
-  SceneObject& copy = Instantiate(original, &outsider.GetTransform());
+  SceneObject& copy = Instantiate(source, &outsider.GetTransform());
   Counter& panelCopy = CounterOf(copy);
   Counter& itemCopy = CounterOf(copy, "Item");
   EXPECT_EQ(copy.GetTransform().parent(), &outsider.GetTransform());
@@ -64,13 +64,17 @@ TEST_F(CloneTest, ReferencesInsideAreRemappedAndOutsideKept) {
 }
 
 TEST_F(CloneTest, AComponentCloneGivesItsCounterpart) {
-  SceneObject& original = Engine::InstantiateTemplate("panel");
-  Counter& item = CounterOf(original, "Item");
+  SceneObject& source = Engine::InstantiateTemplate("panel");
+  Counter& item = CounterOf(source, "Item");
   Counter& copy = Instantiate(item);
   EXPECT_NE(&copy, &item);
   EXPECT_EQ(copy.label, "item");
   EXPECT_EQ(copy.Owner().Name(), "Item");
   EXPECT_EQ(copy.GetTransform().parent(), nullptr);
+
+  Counter& extra = item.Owner().AddComponent<Counter>();
+  extra.label = "extra";
+  EXPECT_EQ(Instantiate(extra).label, "extra");
 }
 
 }  // namespace
