@@ -25,7 +25,8 @@ class TemplateTest : public ContentTest {
       "name": "Frame", "layer": 5, "tag": "UI",
       "transform": {"localPosition": [1, 2, 3]},
       "components": [{"type": "Test.Counter", "count": 1, "label": "frame",
-                      "target": {"ref": ""}, "other": {"ref": "Title"}}],
+                      "target": {"ref": ""}, "other": {"ref": "Title"},
+                      "friends": [{"ref": "Title"}, {"ref": "."}, null]}],
       "children": [
         {"name": "Title", "components": [{"type": "Test.Counter", "label": "title",
                                           "other": {"ref": "."}}]},
@@ -90,6 +91,10 @@ TEST_F(TemplateTest, InstancesAreIndependentAndReferToThemselves) {
   EXPECT_EQ(rootA.target.Get(), &a);
   EXPECT_EQ(rootB.target.Get(), &b);
   EXPECT_EQ(rootB.other.Get(), &CounterOf(b, "Title"));
+  ASSERT_EQ(rootB.friends.size(), 3u);
+  EXPECT_EQ(rootB.friends[0].Get(), &CounterOf(b, "Title"));
+  EXPECT_EQ(rootB.friends[1].Get(), &rootB);
+  EXPECT_EQ(rootB.friends[2], nullptr);
   EXPECT_EQ(CounterOf(b, "Title").other.Get(), &rootB);
   rootA.count = 100;
   EXPECT_EQ(rootB.count, 1);
