@@ -38,6 +38,9 @@ SceneObject& ContentBuilder::BuildNode(const json& node, const ReadContext& cont
     ContentErrors::Report(context.file, path, "an object is written as {...}");
     return NewObject("Object", scene, parent);
   }
+  if (node.contains("include"))
+    ContentErrors::Report(context.file, ContentReader::Child(path, "include"),
+                          "only a template file includes; an instance here is {\"template\": ...}");
   if (node.contains("template")) {
     const std::string name = node["template"].is_string() ? node["template"].get<std::string>()
                                                           : node["template"].dump();
@@ -65,6 +68,9 @@ SceneObject& ContentBuilder::BuildTemplate(const Template& t, Scene* scene, Tran
   std::optional<ContentErrors::Mute> mute;
   if (TemplateAccess::Reported(t)) mute.emplace();
   SceneObject* object = nullptr;
+  if (document.contains("template"))
+    ContentErrors::Report(context.file, "/template",
+                          "a template file builds on another with {\"include\": ...}");
   if (document.contains("include")) {
     const std::string name = document["include"].is_string()
                                  ? document["include"].get<std::string>()

@@ -131,6 +131,12 @@ TEST_F(TemplateTest, TemplatesThatCannotBeBuiltFailClearly) {
   TestSupport::ExpectLogError(
       "content/templates/loop.json: /include: the template includes itself");
   EXPECT_EQ(InstantiateTemplate("loop").Name(), "Loop");
+
+  Write("templates/mixed.json",
+        R"({"template": "loop", "children": [{"include": "loop", "name": "Child"}]})");
+  TestSupport::ExpectLogError("content/templates/mixed.json: /template: a template file builds on");
+  TestSupport::ExpectLogError("content/templates/mixed.json: /children/0/include: only a template");
+  EXPECT_EQ(InstantiateTemplate("mixed").GetTransform().GetChild(0).Owner().Name(), "Child");
   EXPECT_THROW(InstantiateTemplate("absent"), std::invalid_argument);
 }
 
