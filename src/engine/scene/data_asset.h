@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/base/object.h"
-#include "engine/reflect/type.h"
+#include "engine/reflect/type_builder_fwd.h"
 
 namespace Engine {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/base/object.h"
-#include "engine/reflect/type.h"
+#include "engine/reflect/type_builder_fwd.h"
 
 namespace Engine {
 
