@@ -4,12 +4,10 @@
 // pushed up by the weight of the liquid it displaces below the surface, slowed by drag in
 // proportion to how deep it is, and carried along by the flow.
 
+#include "engine/reflect/type_builder_fwd.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
-
-template <class T>
-class TypeBuilder;
 
 class BuoyancyEffector2D final : public Component {
  public:

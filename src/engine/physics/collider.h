@@ -8,12 +8,11 @@
 
 #include "engine/base/bounds.h"
 #include "engine/base/ray.h"
+#include "engine/reflect/type_builder_fwd.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
 
-template <class T>
-class TypeBuilder;
 class Rigidbody;
 class Collider;
 namespace PhysicsDetail {

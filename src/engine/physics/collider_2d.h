@@ -8,12 +8,11 @@
 
 #include "engine/base/bounds.h"
 #include "engine/base/vector.h"
+#include "engine/reflect/type_builder_fwd.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
 
-template <class T>
-class TypeBuilder;
 class Rigidbody2D;
 namespace PhysicsDetail {
 struct Collider2DState;

@@ -8,12 +8,11 @@
 
 #include "engine/base/quaternion.h"
 #include "engine/base/vector.h"
+#include "engine/reflect/type_builder_fwd.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
 
-template <class T>
-class TypeBuilder;
 namespace PhysicsDetail {
 struct BodyState;
 class World3D;

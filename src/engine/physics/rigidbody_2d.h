@@ -7,12 +7,11 @@
 #include <memory>
 
 #include "engine/base/vector.h"
+#include "engine/reflect/type_builder_fwd.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
 
-template <class T>
-class TypeBuilder;
 namespace PhysicsDetail {
 struct Body2DState;
 class World2D;

@@ -1,47 +1,38 @@
+#include "engine/base/files.h"
 #include "engine/physics/colliders_2d.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics_fixture.h"
 #include "engine/physics/register_types.h"
 #include "engine/reflect/type.h"
 #include "engine/reflect/value.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_types.h"
 
 namespace PhysicsTesting {
 namespace {
 
-// Adds a component by its type's name and sets its members by name, as content does.
-Component& AddByName(SceneObject& object, std::string_view typeName,
-                     std::initializer_list<std::pair<std::string_view, Value>> members) {
-  const Type* type = TypeRegistry::Instance().Find(typeName);
-  if (!type) throw std::runtime_error("no type " + std::string(typeName));
-  EXPECT_TRUE(TypeOf<Component>().IsAssignableFrom(type)) << typeName;
-  std::unique_ptr<Object> made = type->CreateObject();
-  auto& component =
-      object.AddComponent(std::unique_ptr<Component>(dynamic_cast<Component*>(made.release())));
-  const Value target = Value::From<Object*>(&component);
-  for (const auto& [name, value] : members) {
-    const Member* member = type->FindMember(name);
-    if (!member) throw std::runtime_error("no member " + std::string(name));
-    member->Set(target, value);
-  }
-  return component;
-}
-
 TEST_F(PhysicsTest, ContentBuildsBodiesAndCollidersByMemberNames) {
+  SceneTypes::RegisterTypes();
   PhysicsTypes::RegisterTypes();
-  SceneObject& piece = SceneObject::Create("piece");
-  piece.GetTransform().SetPosition({0, 10, 0});
-  AddByName(piece, "Rigidbody2D",
-            {{"mass", Value::From(3.0f)},
-             {"gravityScale", Value::From(0.5f)},
-             {"constraints", Value::From(RigidbodyConstraints2D::FreezeRotation)}});
-  AddByName(piece, "CircleCollider2D",
-            {{"radius", Value::From(2.0f)}, {"offset", Value::From(Vector2(0, 1))}});
-  SceneObject& cup = SceneObject::Create("cup");
-  AddByName(cup, "EdgeCollider2D",
-            {{"points", Value::From(std::vector<Vector2>{{-5, 0}, {5, 0}})}});
-  SceneObject& box = SceneObject::Create("box");
-  AddByName(box, "BoxCollider",
-            {{"size", Value::From(Vector3(4, 4, 4))}, {"isTrigger", Value::From(true)}});
+  Resources::SetContentRoot(DataPaths::InData("content"));
+  ASSERT_TRUE(WriteFileAtomic(Resources::ContentRoot() / "templates/piece.json", R"({
+    "name": "Piece",
+    "transform": {"localPosition": {"x": 0, "y": 10, "z": 0}},
+    "components": [
+      {"type": "Rigidbody2D", "mass": 3, "gravityScale": 0.5, "constraints": "FreezeRotation"},
+      {"type": "CircleCollider2D", "radius": 2, "offset": {"x": 0, "y": 1}}
+    ]})")
+                  .ok());
+  ASSERT_TRUE(WriteFileAtomic(Resources::ContentRoot() / "templates/cup.json", R"({
+    "name": "Cup",
+    "components": [
+      {"type": "EdgeCollider2D", "points": [{"x": -5, "y": 0}, {"x": 5, "y": 0}]},
+      {"type": "BoxCollider", "size": {"x": 4, "y": 4, "z": 4}, "isTrigger": true}
+    ]})")
+                  .ok());
+  SceneObject& piece = InstantiateTemplate("piece");
+  InstantiateTemplate("cup");
 
   auto* body = piece.GetComponent<Rigidbody2D>();
   ASSERT_NE(body, nullptr);
@@ -58,6 +49,7 @@ TEST_F(PhysicsTest, ContentBuildsBodiesAndCollidersByMemberNames) {
   EXPECT_EQ(
       masks->FindMember("NameToLayer")->Invoke(Value(), {Value::From(std::string("UI"))}).As<int>(),
       5);
+  Resources::Reset();
 }
 
 TEST_F(PhysicsTest, LayerNamesMakeMasks) {
