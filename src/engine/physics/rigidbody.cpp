@@ -183,6 +183,8 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::Describe(TypeBuilder<Rigidbody>& type) {
+  // Motion is state of the running world: a copy starts still. freezeRotation repeats
+  // constraints.
   type.Base<Component>()
       .Constructor<>()
       .Property("mass", &Rigidbody::mass, &Rigidbody::SetMass)
@@ -192,10 +194,13 @@ void Rigidbody::Describe(TypeBuilder<Rigidbody>& type) {
       .Property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetIsKinematic)
       .Property("constraints", &Rigidbody::constraints, &Rigidbody::SetConstraints)
       .Property("freezeRotation", &Rigidbody::freezeRotation, &Rigidbody::SetFreezeRotation)
+      .Attr("Transient")
       .Property("collisionDetectionMode", &Rigidbody::collisionDetectionMode,
                 &Rigidbody::SetCollisionDetectionMode)
       .Property("velocity", &Rigidbody::velocity, &Rigidbody::SetVelocity)
+      .Attr("Transient")
       .Property("angularVelocity", &Rigidbody::angularVelocity, &Rigidbody::SetAngularVelocity)
+      .Attr("Transient")
       .Method("AddForce", &Rigidbody::AddForce)
       .Method("AddTorque", &Rigidbody::AddTorque)
       .Method("MovePosition", &Rigidbody::MovePosition)

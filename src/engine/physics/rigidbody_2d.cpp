@@ -157,6 +157,8 @@ void Rigidbody2D::OnDisable() {
 }
 
 void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& type) {
+  // Motion is state of the running world: a copy starts still. freezeRotation repeats
+  // constraints.
   type.Base<Component>()
       .Constructor<>()
       .Property("bodyType", &Rigidbody2D::bodyType, &Rigidbody2D::SetBodyType)
@@ -168,8 +170,11 @@ void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& type) {
       .Property("simulated", &Rigidbody2D::simulated, &Rigidbody2D::SetSimulated)
       .Property("constraints", &Rigidbody2D::constraints, &Rigidbody2D::SetConstraints)
       .Property("freezeRotation", &Rigidbody2D::freezeRotation, &Rigidbody2D::SetFreezeRotation)
+      .Attr("Transient")
       .Property("velocity", &Rigidbody2D::velocity, &Rigidbody2D::SetVelocity)
+      .Attr("Transient")
       .Property("angularVelocity", &Rigidbody2D::angularVelocity, &Rigidbody2D::SetAngularVelocity)
+      .Attr("Transient")
       .Method("AddForce", &Rigidbody2D::AddForce)
       .Method("AddTorque", &Rigidbody2D::AddTorque)
       .Method("MovePosition", &Rigidbody2D::MovePosition)

@@ -33,6 +33,10 @@ TEST_F(PhysicsTest, ContentBuildsBodiesAndCollidersByMemberNames) {
                   .ok());
   SceneObject& piece = InstantiateTemplate("piece");
   InstantiateTemplate("cup");
+  piece.GetComponent<Rigidbody2D>()->SetVelocity({0, 3});
+  // A copy has the settings and shapes, but not the motion, of the original.
+  SceneObject& copy = Instantiate(piece);
+  copy.GetTransform().SetPosition({20, 10, 0});
 
   auto* body = piece.GetComponent<Rigidbody2D>();
   ASSERT_NE(body, nullptr);
@@ -40,6 +44,11 @@ TEST_F(PhysicsTest, ContentBuildsBodiesAndCollidersByMemberNames) {
   EXPECT_TRUE(body->freezeRotation());
   RunSeconds(3);
   EXPECT_NEAR(piece.GetTransform().position().y, 1, 0.05f);  // the circle rests on the edge
+  auto* copied = copy.GetComponent<Rigidbody2D>();
+  EXPECT_FLOAT_EQ(copied->mass(), 3);
+  EXPECT_NEAR(copy.GetTransform().position().y, 10 - 0.5f * 9.81f * 0.5f * 9, 0.5f);
+  EXPECT_NEAR(Physics2D::Raycast({20, 50}, Vector2::down).point.y,
+              copy.GetTransform().position().y + 3, 1e-3f);
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(Ray({0, 0, -10}, Vector3::forward), hit));
   EXPECT_NEAR(hit.distance, 8, 3e-3f);
