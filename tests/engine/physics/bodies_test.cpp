@@ -131,9 +131,21 @@ TEST_F(PhysicsTest, CollidersOnChildObjectsMakeTheBodysShape) {
   EXPECT_EQ(hit.rigidbody.Get(), &body);
   EXPECT_EQ(box.attachedRigidbody(), &body);
 
+  // A trigger on the body goes where the body goes, though it pushes nothing.
+  SphereCollider& sensor = body.Owner().AddComponent<SphereCollider>();
+  sensor.SetIsTrigger(true);
+  body.SetVelocity({0, 0, 2});
+  RunSeconds(1);
+  EXPECT_EQ(Physics::OverlapSphere({0, 5, 2}, 0.1f), (std::vector<Collider*>{&sensor}));
+  EXPECT_EQ(sensor.attachedRigidbody(), &body);
+  EXPECT_TRUE(Physics::OverlapSphere({0, 5, 2}, 0.1f, LayerMask::kAllLayers,
+                                     QueryTriggerInteraction::Ignore)
+                  .empty());
+
   body.SetEnabled(false);  // the collider stays, as a static one
   EXPECT_EQ(box.attachedRigidbody(), nullptr);
-  ASSERT_TRUE(Physics::Raycast(Ray({2, 10, 0}, Vector3::down), hit));
+  ASSERT_TRUE(Physics::Raycast(Ray({2, 10, 2}, Vector3::down), hit));
+  EXPECT_EQ(hit.collider.Get(), &box);
   EXPECT_FALSE(hit.rigidbody);
 }
 
