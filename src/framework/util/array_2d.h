@@ -23,8 +23,8 @@ class Array2D {
   int Height() const { return height_; }
   bool Empty() const { return cells_.empty(); }
 
-  T& operator()(int x, int y) { return cells_[Index(x, y)]; }
-  const T& operator()(int x, int y) const { return cells_[Index(x, y)]; }
+  T& operator()(int x, int y) { return cells_[Index(x, y)].value; }
+  const T& operator()(int x, int y) const { return cells_[Index(x, y)].value; }
 
   bool operator==(const Array2D&) const = default;
 
@@ -38,9 +38,15 @@ class Array2D {
     return static_cast<std::size_t>(x) * height_ + y;
   }
 
+  // Boxed, so that a grid of bools holds real bools that a reference can bind to.
+  struct Cell {
+    T value{};
+    bool operator==(const Cell&) const = default;
+  };
+
   int width_ = 0;
   int height_ = 0;
-  std::vector<T> cells_;
+  std::vector<Cell> cells_;
 };
 
 }  // namespace Lumora
