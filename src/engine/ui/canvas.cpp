@@ -1,0 +1,108 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/reflect/type_builder.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/hierarchy_order.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_screen.h"
+
+namespace Engine {
+namespace {
+std::vector<Canvas*>& EnabledCanvases() {
+  static std::vector<Canvas*> list;
+  return list;
+}
+}  // namespace
+
+RectTransform& Canvas::Rect() const { return Owner().GetOrAddComponent<RectTransform>(); }
+
+void Canvas::OnLoaded() { (void)Rect(); }
+void Canvas::OnEnable() {
+  EnabledCanvases().push_back(this);
+  UpdateRoot();
+}
+void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+
+bool Canvas::IsRootCanvas() const {
+  Transform* parent = GetTransform().parent();
+  return !parent || !parent->Owner().GetComponentInParent<Canvas>(true);
+}
+
+Canvas& Canvas::RootCanvas() {
+  Canvas* root = this;
+  for (Transform* t = GetTransform().parent(); t; t = t->parent()) {
+    if (auto* c = t->Owner().GetComponent<Canvas>()) root = c;
+  }
+  return *root;
+}
+
+void Canvas::UpdateRoot() {
+  if (!IsRootCanvas() || renderMode == RenderMode::WorldSpace) {
+    appliedScale_ = RootCanvas().appliedScale_;
+    return;
+  }
+  Vector2Int screen = UiScreen::Size();
+  float w = float(std::max(screen.x, 1)), h = float(std::max(screen.y, 1));
+  float scale = scaleFactor;
+  if (uiScaleMode == ScaleMode::ScaleWithScreenSize) {
+    float sx = w / referenceResolution.x, sy = h / referenceResolution.y;
+    switch (screenMatchMode) {
+      case ScreenMatchMode::Expand:
+        scale = std::min(sx, sy);
+        break;
+      case ScreenMatchMode::Shrink:
+        scale = std::max(sx, sy);
+        break;
+      case ScreenMatchMode::MatchWidthOrHeight: {
+        // Blended in log space, so that halfway between two scales is their geometric mean.
+        float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+        scale = std::exp2(std::log2(sx) * (1.0f - m) + std::log2(sy) * m);
+        break;
+      }
+    }
+  }
+  appliedScale_ = scale;
+  float width = w;
+  if (maxAspect > 0 && width > h * maxAspect) width = h * maxAspect;
+  Transform& t = GetTransform();
+  t.SetLocalScale(Vector3(scale, scale, 1));
+  t.SetLocalRotation(Quaternion::identity);
+  RectTransform& r = Rect();
+  r.SetAnchorMin(Vector2::zero);
+  r.SetAnchorMax(Vector2::zero);
+  r.SetPivot(Vector2(0.5f, 0.5f));
+  r.SetSizeDelta(Vector2(width / scale, h / scale));
+  r.SetAnchoredPosition(Vector2(w * 0.5f, h * 0.5f));
+}
+
+std::vector<Canvas*> Canvas::ActiveRoots() {
+  std::vector<Canvas*> roots;
+  for (Canvas* c : EnabledCanvases()) {
+    if (c->Alive() && c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
+  }
+  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return HierarchyOrder::Before(a->Owner(), b->Owner());
+  });
+  return roots;
+}
+
+void Canvas::Describe(TypeBuilder<Canvas>& type) {
+  type.Base<Component>()
+      .Field("renderMode", &Canvas::renderMode)
+      .Field("sortingOrder", &Canvas::sortingOrder)
+      .Field("uiScaleMode", &Canvas::uiScaleMode)
+      .Field("referenceResolution", &Canvas::referenceResolution)
+      .Field("screenMatchMode", &Canvas::screenMatchMode)
+      .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .Field("scaleFactor", &Canvas::scaleFactor)
+      .Field("maxAspect", &Canvas::maxAspect)
+      .Field("planeDistance", &Canvas::planeDistance)
+      .Method("UpdateRoot", &Canvas::UpdateRoot);
+}
+
+}  // namespace Engine

@@ -1,0 +1,53 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/reflect/type_builder.h"
+#include "engine/render/material.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Engine {
+
+RectTransform& Graphic::rectTransform() const { return Owner().GetOrAddComponent<RectTransform>(); }
+
+void Graphic::OnLoaded() { (void)rectTransform(); }
+
+Canvas* Graphic::canvas() const {
+  Canvas* c = Owner().GetComponentInParent<Canvas>(true);
+  return c ? &c->RootCanvas() : nullptr;
+}
+
+float Graphic::CanvasScale() const {
+  Canvas* c = canvas();
+  return c ? c->ScaleFactor() : 1.0f;
+}
+
+void Graphic::OnPopulateMesh(UiMesh& mesh) {
+  mesh.AddQuad(rectTransform().rect(), Rect(0, 0, 1, 1), color);
+}
+
+bool Graphic::Raycast(Vector2 screen) const {
+  const RectTransform& r = rectTransform();
+  Vector2 local = r.ScreenToLocal(screen);
+  Rect area = r.rect();
+  return local.x >= area.xMin() + raycastPadding.x && local.y >= area.yMin() + raycastPadding.y &&
+         local.x <= area.xMax() - raycastPadding.z && local.y <= area.yMax() - raycastPadding.w;
+}
+
+void Graphic::CrossFadeColor(Color target, float, bool, bool useAlpha) {
+  tintColor = useAlpha ? target : Color(target.r, target.g, target.b, tintColor.a);
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float, bool) { tintColor.a = alpha; }
+
+void Graphic::Describe(TypeBuilder<Graphic>& type) {
+  type.Base<Component>()
+      .Abstract()
+      .Field("color", &Graphic::color)
+      .Field("raycastTarget", &Graphic::raycastTarget)
+      .Field("raycastPadding", &Graphic::raycastPadding)
+      .Field("material", &Graphic::material)
+      .Method("SetNativeSize", &Graphic::SetNativeSize);
+}
+
+}  // namespace Engine

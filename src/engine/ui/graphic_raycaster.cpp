@@ -1,0 +1,58 @@
+#include "engine/ui/graphic_raycaster.h"
+
+#include <algorithm>
+
+#include "engine/input/event_system.h"
+#include "engine/reflect/type_builder.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/graphic.h"
+
+namespace Engine {
+
+Canvas* GraphicRaycaster::OwnCanvas() const {
+  Canvas* c = Owner().GetComponent<Canvas>();
+  return c ? &c->RootCanvas() : nullptr;
+}
+
+void GraphicRaycaster::OnEnable() { EventSystem::Current().AddRaycaster(this); }
+void GraphicRaycaster::OnDisable() { EventSystem::Current().RemoveRaycaster(this); }
+
+// Canvases of one sorting order stack in hierarchy order.
+int GraphicRaycaster::RenderOrderPriority() const {
+  Canvas* mine = OwnCanvas();
+  std::vector<Canvas*> roots = Canvas::ActiveRoots();
+  auto it = std::find(roots.begin(), roots.end(), mine);
+  return it == roots.end() ? -1 : int(it - roots.begin());
+}
+
+void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& out) {
+  Canvas* canvas = OwnCanvas();
+  if (!canvas || !canvas->IsActiveAndEnabled() ||
+      canvas->renderMode == Canvas::RenderMode::WorldSpace)
+    return;
+  canvas->UpdateRoot();
+  Vector2 p = eventData.position;
+  int depth = 0;
+  std::vector<RaycastResult> hits;
+  CanvasWalk::Visit(*canvas, [&](Graphic& g, const WalkState& state) {
+    ++depth;
+    if (!g.raycastTarget || !state.blocksRaycasts) return;
+    if (state.clipped && !state.clip.Contains(p)) return;
+    if (!g.Raycast(p)) return;
+    RaycastResult hit;
+    hit.object = &g.Owner();
+    hit.sortingOrder = canvas->sortingOrder;
+    hit.depth = depth;
+    hit.screenPosition = p;
+    hit.worldPosition = Vector3(p.x, p.y, 0);
+    hits.push_back(hit);
+  });
+  // Topmost first, as the event system will order them anyway.
+  out.insert(out.end(), hits.rbegin(), hits.rend());
+}
+
+void GraphicRaycaster::Describe(TypeBuilder<GraphicRaycaster>& type) { type.Base<Component>(); }
+
+}  // namespace Engine

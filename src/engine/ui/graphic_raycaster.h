@@ -1,0 +1,30 @@
+#pragma once
+// Lets the widgets of a canvas take pointer hits: it registers with the event system while
+// enabled and reports every raycast-target graphic under the pointer, in drawing order, skipping
+// those clipped away by a mask or under a group that lets hits through.
+
+#include "engine/input/raycaster.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+template <class T>
+class TypeBuilder;
+class Canvas;
+
+class GraphicRaycaster : public Component, public Raycaster {
+ public:
+  int SortOrderPriority() const override { return 100; }
+  int RenderOrderPriority() const override;
+  void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& out) override;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  static void Describe(TypeBuilder<GraphicRaycaster>& type);
+
+ private:
+  Canvas* OwnCanvas() const;
+};
+
+}  // namespace Engine

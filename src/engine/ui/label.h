@@ -1,0 +1,86 @@
+#pragma once
+// A line or block of text in the interface, in any of the game's languages (right-to-left and
+// Thai included), with rich-text tags. It wraps to its width and, with best fit, shrinks between
+// a smallest and a largest size until it fits. It overflows rather than cuts by default, and it
+// reports when its text does not fit its rectangle.
+
+#include <memory>
+#include <string>
+
+#include "engine/render/text_renderer.h"
+#include "engine/ui/graphic.h"
+
+namespace Engine {
+
+struct TextLayout;
+
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
+class Label : public Graphic {
+ public:
+  Label();
+
+  std::string font = "Quicksand";
+  int fontSize = 40;
+  FontStyle fontStyle = FontStyle::Normal;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool richText = true;
+  float lineSpacing = 1.0f;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
+  // Shrinks from resizeTextMaxSize (or fontSize when 0) down to resizeTextMinSize until it fits.
+  bool resizeTextForBestFit = true;
+  int resizeTextMinSize = 34;
+  int resizeTextMaxSize = 0;
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+
+  // The size the text is drawn at after best fit, in canvas units.
+  int AppliedFontSize();
+  // True when the laid out text is larger than the rectangle, whether it overflows or is cut.
+  bool IsClipped();
+  // Characters that no installed font can show.
+  int MissingGlyphs();
+  // The text's box at the applied size, in canvas units.
+  Vector2 TextSize();
+
+  void OnPopulateMesh(UiMesh& mesh) override;
+  std::shared_ptr<Texture> mainTexture() const override;
+  bool SnapToPixels() const override { return true; }
+  float PreferredSize(int axis) override;
+  float MinSize(int axis) override {
+    (void)axis;
+    return 0.0f;
+  }
+
+  static void Describe(TypeBuilder<Label>& type);
+
+ private:
+  struct Fitted;
+  TextStyle Style(float pixels, float wrapPixels) const;
+  const Fitted& Fit();
+
+  std::string text_;
+  std::shared_ptr<Fitted> fitted_;
+};
+
+namespace UiText {
+// The text renderer every label shares, with its cache of drawn labels.
+TextRenderer& Renderer();
+}  // namespace UiText
+
+}  // namespace Engine

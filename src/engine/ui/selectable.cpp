@@ -1,0 +1,161 @@
+#include "engine/ui/selectable.h"
+
+#include "engine/input/pointer_event_data.h"
+#include "engine/reflect/type_builder.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Engine {
+
+void Selectable::OnLoaded() {
+  if (!targetGraphic) targetGraphic = Owner().GetComponent<Graphic>();
+}
+
+void Selectable::SetInteractable(bool value) {
+  interactable_ = value;
+  EvaluateAndTransition();
+}
+
+bool Selectable::IsInteractable() const {
+  return interactable_ && CanvasGroup::Effective(Owner()).interactable;
+}
+
+Selectable::SelectionState Selectable::currentSelectionState() const {
+  if (!IsInteractable()) return SelectionState::Disabled;
+  if (isPointerDown_ && isPointerInside_) return SelectionState::Pressed;
+  if (isPointerInside_) return SelectionState::Highlighted;
+  return SelectionState::Normal;
+}
+
+void Selectable::EvaluateAndTransition() {
+  if (IsActiveAndEnabled()) DoStateTransition(currentSelectionState(), false);
+}
+
+void Selectable::OnEnable() {
+  isPointerDown_ = isPointerInside_ = false;
+  EvaluateAndTransition();
+}
+
+void Selectable::OnDisable() {
+  isPointerDown_ = isPointerInside_ = false;
+  DoStateTransition(SelectionState::Normal, true);
+}
+
+void Selectable::OnPointerDown(PointerEventData& eventData) {
+  if (eventData.button != PointerButton::Left) return;
+  isPointerDown_ = true;
+  isPointerInside_ = true;  // a finger is over what it presses
+  EvaluateAndTransition();
+}
+
+void Selectable::OnPointerUp(PointerEventData& eventData) {
+  if (eventData.button != PointerButton::Left) return;
+  isPointerDown_ = false;
+  if (eventData.touch) isPointerInside_ = false;
+  EvaluateAndTransition();
+}
+
+void Selectable::OnPointerEnter(PointerEventData&) {
+  isPointerInside_ = true;
+  EvaluateAndTransition();
+}
+
+void Selectable::OnPointerExit(PointerEventData&) {
+  isPointerInside_ = false;
+  EvaluateAndTransition();
+}
+
+void Selectable::Sink(bool down) {
+  RectTransform* target = sinkTarget ? sinkTarget.Get() : Owner().GetComponent<RectTransform>();
+  if (!target || down == sunk_) return;
+  Transform& t = target->GetTransform();
+  if (down) {
+    restPosition_ = target->anchoredPosition();
+    restScale_ = t.localScale();
+    target->SetAnchoredPosition(restPosition_ + sinkOffset);
+    t.SetLocalScale(restScale_ * sinkScale);
+  } else {
+    target->SetAnchoredPosition(restPosition_);
+    t.SetLocalScale(restScale_);
+  }
+  sunk_ = down;
+}
+
+void Selectable::DoStateTransition(SelectionState state, bool instant) {
+  Graphic* graphic = targetGraphic.Get();
+  Color tint = colors.normalColor;
+  switch (state) {
+    case SelectionState::Normal:
+      tint = colors.normalColor;
+      break;
+    case SelectionState::Highlighted:
+      tint = colors.highlightedColor;
+      break;
+    case SelectionState::Pressed:
+      tint = colors.pressedColor;
+      break;
+    case SelectionState::Selected:
+      tint = colors.selectedColor;
+      break;
+    case SelectionState::Disabled:
+      tint = colors.disabledColor;
+      break;
+  }
+  bool tints = transition == Transition::ColorTint || (transition == Transition::Sink && sinkTints);
+  if (graphic && tints)
+    graphic->CrossFadeColor(tint * colors.colorMultiplier, instant ? 0.0f : colors.fadeDuration,
+                            true, true);
+  if (transition == Transition::Sink) Sink(state == SelectionState::Pressed);
+  if (transition == Transition::SpriteSwap) {
+    if (auto* image = dynamic_cast<Image*>(graphic)) {
+      if (!swapped_) restSprite_ = image->sprite;
+      std::shared_ptr<Sprite> s = restSprite_;
+      if (state == SelectionState::Highlighted && spriteState.highlightedSprite)
+        s = spriteState.highlightedSprite;
+      if (state == SelectionState::Pressed && spriteState.pressedSprite)
+        s = spriteState.pressedSprite;
+      if (state == SelectionState::Disabled && spriteState.disabledSprite)
+        s = spriteState.disabledSprite;
+      image->sprite = s;
+      swapped_ = s != restSprite_;
+    }
+  }
+}
+
+void ColorBlock::Describe(TypeBuilder<ColorBlock>& type) {
+  type.Field("normalColor", &ColorBlock::normalColor)
+      .Field("highlightedColor", &ColorBlock::highlightedColor)
+      .Field("pressedColor", &ColorBlock::pressedColor)
+      .Field("selectedColor", &ColorBlock::selectedColor)
+      .Field("disabledColor", &ColorBlock::disabledColor)
+      .Field("colorMultiplier", &ColorBlock::colorMultiplier)
+      .Field("fadeDuration", &ColorBlock::fadeDuration);
+}
+
+void SpriteState::Describe(TypeBuilder<SpriteState>& type) {
+  type.Field("highlightedSprite", &SpriteState::highlightedSprite)
+      .Field("pressedSprite", &SpriteState::pressedSprite)
+      .Field("selectedSprite", &SpriteState::selectedSprite)
+      .Field("disabledSprite", &SpriteState::disabledSprite);
+}
+
+void Selectable::Describe(TypeBuilder<Selectable>& type) {
+  type.Base<Component>()
+      .Field("transition", &Selectable::transition)
+      .Field("colors", &Selectable::colors)
+      .Field("spriteState", &Selectable::spriteState)
+      .Field("targetGraphic", &Selectable::targetGraphic)
+      .Field("sinkTarget", &Selectable::sinkTarget)
+      .Field("sinkOffset", &Selectable::sinkOffset)
+      .Field("sinkScale", &Selectable::sinkScale)
+      .Field("sinkTints", &Selectable::sinkTints)
+      .Property("interactable", &Selectable::interactable, &Selectable::SetInteractable)
+      .Method("IsInteractable", &Selectable::IsInteractable);
+}
+
+}  // namespace Engine

@@ -1,0 +1,98 @@
+#pragma once
+// The base of every widget that the player presses: it tracks hover and press, and shows its
+// state (normal, highlighted, pressed, disabled) by tinting its target graphic, swapping its
+// sprite, or sinking it a little while pressed, as the chunky buttons do. Subclasses override the
+// pointer calls and call these first.
+
+#include <memory>
+
+#include "engine/base/color.h"
+#include "engine/base/object.h"
+#include "engine/base/vector.h"
+#include "engine/input/event_handlers.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+template <class T>
+class TypeBuilder;
+class Graphic;
+class RectTransform;
+struct Sprite;
+
+struct ColorBlock {
+  Color normalColor = Color::white;
+  Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
+  Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+  Color selectedColor{0.96f, 0.96f, 0.96f, 1};
+  Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+  float colorMultiplier = 1.0f;
+  float fadeDuration = 0.1f;
+  static void Describe(TypeBuilder<ColorBlock>& type);
+};
+
+struct SpriteState {
+  std::shared_ptr<Sprite> highlightedSprite, pressedSprite, selectedSprite, disabledSprite;
+  static void Describe(TypeBuilder<SpriteState>& type);
+};
+
+class Selectable : public Component,
+                   public PointerDownHandler,
+                   public PointerUpHandler,
+                   public PointerEnterHandler,
+                   public PointerExitHandler {
+ public:
+  enum class Transition { None, ColorTint, SpriteSwap, Sink };
+  enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
+
+  Transition transition = Transition::ColorTint;
+  ColorBlock colors;
+  SpriteState spriteState;
+  // The graphic that shows the state; the one on the same object when not set.
+  Ref<Graphic> targetGraphic;
+  // What sinks while pressed; the selectable's own rectangle when not set.
+  Ref<RectTransform> sinkTarget;
+  Vector2 sinkOffset{0, -10};
+  float sinkScale = 0.97f;
+  // A sinking button also tints, unless this is off.
+  bool sinkTints = true;
+
+  bool interactable() const { return interactable_; }
+  void SetInteractable(bool value);
+  // Its own flag and every canvas group above it allow presses.
+  virtual bool IsInteractable() const;
+  bool IsActive() const { return IsActiveAndEnabled(); }
+  SelectionState currentSelectionState() const;
+  bool IsPressed() const { return isPointerDown_ && isPointerInside_; }
+
+  void OnPointerDown(PointerEventData& eventData) override;
+  void OnPointerUp(PointerEventData& eventData) override;
+  void OnPointerEnter(PointerEventData& eventData) override;
+  void OnPointerExit(PointerEventData& eventData) override;
+
+  void OnLoaded() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  static void Describe(TypeBuilder<Selectable>& type);
+
+ protected:
+  // Shows the state; called whenever it may have changed.
+  virtual void DoStateTransition(SelectionState state, bool instant);
+  void EvaluateAndTransition();
+
+  bool isPointerInside_ = false;
+  bool isPointerDown_ = false;
+
+ private:
+  void Sink(bool down);
+
+  bool interactable_ = true;
+  bool sunk_ = false;
+  Vector2 restPosition_;
+  Vector3 restScale_;
+  std::shared_ptr<Sprite> restSprite_;
+  bool swapped_ = false;
+};
+
+}  // namespace Engine

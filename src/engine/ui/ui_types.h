@@ -1,0 +1,9 @@
+#pragma once
+// Describes the interface's components and their enums to the reflection registry, so that
+// content files can build panels by type and member name.
+
+namespace Engine::Ui {
+
+void RegisterTypes();
+
+}  // namespace Engine::Ui
