@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_screen.h"
+#include "engine/ui/ui_types.h"
 
 namespace UiTesting {
 
@@ -26,6 +27,7 @@ class UiTest : public testing::Test {
     Scenes::ResetAll();
     EventSystem::Current().Reset();
     UiScreen::Set(Vector2Int{1080, 1920});
+    Ui::RegisterTypes();
   }
   void TearDown() override {
     Scenes::ResetAll();
@@ -33,6 +35,7 @@ class UiTest : public testing::Test {
     UiScreen::Reset();
   }
 
+ public:
   static Canvas& MakeCanvas(const std::string& name, int sortingOrder = 0) {
     SceneObject& o = SceneObject::Create(name);
     Canvas& c = o.AddComponent<Canvas>();
