@@ -90,14 +90,16 @@ void EventSystem::HandleEvent(const PlatformEvent& event) {
   if (auto* k = std::get_if<KeyEvent>(&event)) HandleKey(*k);
   if (auto* t = std::get_if<TextEvent>(&event)) HandleText(*t);
   if (auto* w = std::get_if<WindowStateEvent>(&event)) {
-    // A lost window lets go of every press without clicks.
+    // A lost window lets go of every press without clicks, and its fingers leave.
     if (w->state == WindowStateEvent::State::FocusLost) {
       for (auto& [id, data] : pointers_) {
         if (data.pressed) {
           data.eligibleForClick = false;
           Up(data);
         }
+        if (data.touch) UpdateHover(data, nullptr);
       }
+      std::erase_if(pointers_, [](const auto& p) { return p.second.touch; });
     }
   }
 }
@@ -175,10 +177,12 @@ void EventSystem::Move(PointerEventData& data) {
   // A finger that is not down is over nothing; the mouse hovers whenever it moves.
   if (!data.touch || data.pressed) UpdateHover(data, data.pointerCurrentRaycast.object);
   if (!data.pressed || !data.pointerDrag) return;
+  bool began = false;
   if (!data.dragging) {
     Vector2 moved = data.position - data.pressPosition;
     if (data.useDragThreshold && moved.magnitude() < pixelDragThreshold) return;
     data.dragging = true;
+    began = true;
     ExecuteEvents::Execute<BeginDragHandler>(data.pointerDrag.Get(),
                                              [&](BeginDragHandler& h) { h.OnBeginDrag(data); });
     // A drag that begins on something other than the pressed object cancels its press.
@@ -189,7 +193,7 @@ void EventSystem::Move(PointerEventData& data) {
       data.eligibleForClick = false;
     }
   }
-  if (data.delta.sqrMagnitude() > 0.0f || data.dragging)
+  if (data.delta.sqrMagnitude() > 0.0f || began)
     ExecuteEvents::Execute<DragHandler>(data.pointerDrag.Get(),
                                         [&](DragHandler& h) { h.OnDrag(data); });
 }
