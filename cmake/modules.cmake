@@ -18,7 +18,15 @@ function(mirou_tests name)
   target_link_libraries(${name} PRIVATE ${ARGN} mirou_test_main)
   target_precompile_headers(${name} REUSE_FROM mirou_pch)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "MIROU_CONTENT=${PROJECT_SOURCE_DIR}/content")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "MIROU_CONTENT=${PROJECT_SOURCE_DIR}/content;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+endfunction()
+
+# mirou_gl_tests(NAME): for test programs that drive the GL driver and the font libraries. Those
+# libraries keep caches until exit and unload code that the leak checker then cannot name, so
+# leak checking is off there; the address and undefined-behaviour checks stay on.
+function(mirou_gl_tests name)
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endfunction()
 
 # One precompiled header of standard library parts, shared by every target.

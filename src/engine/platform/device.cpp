@@ -2,9 +2,12 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <random>
 
+#include "engine/base/culture.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/platform/window.h"
 
 namespace Engine::Device {
@@ -31,36 +34,40 @@ Rect SafeArea(const Window& window) {
   return Rect{0, 0, float(size.x), float(size.y)};
 }
 
-std::string CultureFromLocale(std::string_view locale) {
-  // language[_territory][.codeset][@modifier]
-  std::size_t end = locale.find_first_of(".@");
-  std::string_view name = locale.substr(0, end);
-  if (name.empty() || name == "C" || name == "POSIX") return "en-US";
-  std::string tag(name);
-  for (char& c : tag) {
-    if (c == '_') c = '-';
-  }
-  return tag;
+std::string CultureName() {
+  std::string name = CultureInfo::DeviceCultureName();
+  return name.empty() ? "en-US" : name;
 }
 
-std::string CultureName() {
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value && *value) return CultureFromLocale(value);
-  }
-  return "en-US";
+namespace {
+
+bool ValidIdentifier(const std::string& id) {
+  return id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
+
+}  // namespace
 
 std::string Identifier() {
-  if (identifier.empty()) {
-    std::random_device entropy;
-    static const char kHex[] = "0123456789abcdef";
-    for (int i = 0; i < 32; ++i) identifier += kHex[entropy() % 16];
+  if (!identifier.empty()) return identifier;
+  std::filesystem::path path = DataPaths::InData("device-id");
+  std::string stored;
+  if (ReadFile(path, stored) && ValidIdentifier(stored)) {
+    identifier = stored;
+    return identifier;
+  }
+  std::random_device entropy;
+  static const char kHex[] = "0123456789abcdef";
+  for (int i = 0; i < 32; ++i) identifier += kHex[entropy() % 16];
+  if (FileResult written = WriteFileAtomic(path, identifier); !written) {
+    Log::Warning("the device id is not kept: " + written.error);
   }
   return identifier;
 }
 
-void SetIdentifier(std::string id) { identifier = std::move(id); }
+void Reset() {
+  identifier.clear();
+  keepAwake = false;
+}
 
 void SetKeepAwake(bool on) {
   keepAwake = on;

@@ -3,7 +3,6 @@
 // the few things it asks of the device (stay awake, vibrate). On a desktop some are fixed.
 
 #include <string>
-#include <string_view>
 
 #include "engine/base/rect.h"
 #include "engine/base/vector.h"
@@ -22,16 +21,15 @@ float Dpi(const Window& window);
 // the whole window on a desktop.
 Rect SafeArea(const Window& window);
 
-// The user's culture as a language tag ("pt-BR", "th-TH", "en"), from LC_ALL, LC_MESSAGES or
-// LANG, whichever is set first; "en-US" when none is, or the locale is "C" or "POSIX".
+// The user's culture as a language tag ("pt-BR", "th-TH") from the environment's locale;
+// "en-US" when the locale names none.
 std::string CultureName();
-// The tag for one locale string such as "pt_BR.UTF-8@euro".
-std::string CultureFromLocale(std::string_view locale);
 
-// A random id for this installation, 32 hex digits. It is made on first use; SetIdentifier lets
-// the code that owns the data folder restore the stored one.
+// A random id for this installation, 32 hex digits, made on first use and kept in the data
+// folder as "device-id"; when that file cannot be written the id lasts for this run only.
 std::string Identifier();
-void SetIdentifier(std::string id);
+// Forgets the id read and the keep-awake switch (tests share one process).
+void Reset();
 
 // Keeps the screen from dimming or locking while on.
 void SetKeepAwake(bool on);

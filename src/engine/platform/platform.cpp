@@ -30,7 +30,13 @@ void Init(VideoMode requested) {
         "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); run offscreen "
         "for headless use");
   }
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, requested == VideoMode::Offscreen ? "offscreen" : "");
+  // Offscreen wins over any SDL_VIDEODRIVER in the environment; a window goes back to the
+  // system's choice, even after an offscreen run in the same process.
+  if (requested == VideoMode::Offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  } else {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  }
   // SDL would otherwise install its own SIGINT handler and raise a quit event of its own.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A touch screen reports touches once, not also as a mouse.

@@ -2,13 +2,9 @@
 
 #include <cmath>
 
+#include "engine/base/mathf.h"
+
 namespace Engine {
-namespace {
-
-constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
-
-}  // namespace
-
 Matrix4x4 Camera::Projection(float aspect) const {
   // The projections look down -z; our camera space looks down +z.
   Matrix4x4 flip = Matrix4x4::Scale(Vector3(1, 1, -1));
@@ -20,10 +16,10 @@ Matrix4x4 Camera::Projection(float aspect) const {
 }
 
 RectInt Camera::PixelRect(Vector2Int size) const {
-  int x0 = int(std::lround(rect.x * float(size.x)));
-  int y0 = int(std::lround(rect.y * float(size.y)));
-  int x1 = int(std::lround((rect.x + rect.width) * float(size.x)));
-  int y1 = int(std::lround((rect.y + rect.height) * float(size.y)));
+  int x0 = Mathf::RoundToInt(rect.x * float(size.x));
+  int y0 = Mathf::RoundToInt(rect.y * float(size.y));
+  int x1 = Mathf::RoundToInt((rect.x + rect.width) * float(size.x));
+  int y1 = Mathf::RoundToInt((rect.y + rect.height) * float(size.y));
   return RectInt{x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -40,7 +36,7 @@ Ray Camera::ViewportPointToRay(Vector2 viewport, float aspect) const {
     origin = Vector3(x * orthographicSize * aspect, y * orthographicSize, nearClipPlane);
     direction = Vector3(0, 0, 1);
   } else {
-    float t = std::tan(fieldOfView * 0.5f * kDegreesToRadians);
+    float t = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
     direction = Vector3(x * t * aspect, y * t, 1.0f).normalized();
     origin = direction * (nearClipPlane / direction.z);
   }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/base/mathf.h"
+
 namespace Engine {
 
 void ParticleBatch::Build(const Camera& camera) {
@@ -19,7 +21,7 @@ void ParticleBatch::Build(const Camera& camera) {
   const Vector2 uvCorners[4] = {
       {uv.x, uv.y}, {uv.x, uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.y}};
   for (const Particle& p : particles) {
-    float radians = p.rotation * 3.14159265f / 180.0f;
+    float radians = p.rotation * Mathf::Deg2Rad;
     float c = std::cos(radians), s = std::sin(radians);
     int first = int(vertices.size());
     for (int k = 0; k < 4; ++k) {

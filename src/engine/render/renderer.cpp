@@ -11,13 +11,20 @@
 namespace Engine {
 namespace {
 
-// True when the box is wholly outside one of the clip volume's planes.
-bool OutsideView(const Bounds& world, const Matrix4x4& viewProjection) {
+// Where a box falls in clip space: whether it lies wholly outside one of the view volume's
+// planes, and the screen rectangle it covers (the whole screen when part of it is behind the eye).
+struct Projected {
+  bool outside;
+  float x0, y0, x1, y1;
+};
+
+Projected Project(const Bounds& world, const Matrix4x4& m) {
   Vector3 lo = world.min(), hi = world.max();
   int outside[6] = {0, 0, 0, 0, 0, 0};
+  Projected r{false, 1e30f, 1e30f, -1e30f, -1e30f};
+  bool behind = false;
   for (int i = 0; i < 8; ++i) {
     Vector3 p((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
-    const Matrix4x4& m = viewProjection;
     float x = m.m00 * p.x + m.m01 * p.y + m.m02 * p.z + m.m03;
     float y = m.m10 * p.x + m.m11 * p.y + m.m12 * p.z + m.m13;
     float z = m.m20 * p.x + m.m21 * p.y + m.m22 * p.z + m.m23;
@@ -28,8 +35,16 @@ bool OutsideView(const Bounds& world, const Matrix4x4& viewProjection) {
     outside[3] += y > w;
     outside[4] += z < -w;
     outside[5] += z > w;
+    if (w <= 1e-6f) {
+      behind = true;
+      continue;
+    }
+    r.x0 = std::min(r.x0, x / w), r.x1 = std::max(r.x1, x / w);
+    r.y0 = std::min(r.y0, y / w), r.y1 = std::max(r.y1, y / w);
   }
-  return std::any_of(std::begin(outside), std::end(outside), [](int n) { return n == 8; });
+  r.outside = std::any_of(std::begin(outside), std::end(outside), [](int n) { return n == 8; });
+  if (behind) r.x0 = r.y0 = -1e30f, r.x1 = r.y1 = 1e30f;
+  return r;
 }
 
 // The box around a box after a transform: each half size is the sum of the absolute
@@ -99,13 +114,15 @@ void Renderer::Collect(const Camera& camera, const Matrix4x4& view, const Matrix
     if (item.subMesh < 0 || item.subMesh >= item.mesh->SubMeshCount()) continue;
     if (item.mesh->GetTriangles(item.subMesh).empty()) continue;
     Bounds world = Transformed(item.mesh->GetBounds(), item.matrix);
-    if (!(camera.cullingMask & (1u << item.layer)) || OutsideView(world, viewProjection)) {
+    Projected projected = Project(world, viewProjection);
+    if (!(camera.cullingMask & (1u << item.layer)) || projected.outside) {
       ++stats_.culled;
       continue;
     }
     int queue = item.material->RenderQueue();
     out.push_back(Entry{&item, view.MultiplyPoint3x4(world.center).z, queue,
-                        queue >= RenderQueue::kAlphaQueueStart});
+                        queue >= RenderQueue::kAlphaQueueStart,
+                        ScreenBox{projected.x0, projected.y0, projected.x1, projected.y1}});
   }
 }
 
@@ -114,47 +131,58 @@ bool Renderer::Batchable(const DrawItem& item) const {
 }
 
 void Renderer::Submit(const std::vector<Entry>& entries) {
-  // Opaque draws of one queue may be merged across the whole queue, since the depth buffer makes
-  // their order moot; a merged group draws where its nearest member would. Transparent draws
-  // merge only with their neighbours, so that blending stays in order.
-  std::vector<std::vector<const DrawItem*>> groups;
+  // Opaque draws of one queue may merge across the whole queue, since the depth buffer makes
+  // their order moot. A transparent draw may move back to an earlier group of its material only
+  // past groups that it does not overlap on screen, so that blending looks the same. A merged
+  // group draws where its first member would.
+  struct Group {
+    std::vector<const DrawItem*> items;
+    std::vector<ScreenBox> screens;  // each member's: a union would block too much
+    bool batchable;
+
+    bool Overlaps(const ScreenBox& box) const {
+      return std::any_of(screens.begin(), screens.end(),
+                         [&](const ScreenBox& s) { return s.Overlaps(box); });
+    }
+  };
+  std::vector<Group> groups;
   for (std::size_t i = 0; i < entries.size();) {
     std::size_t end = i;
     while (end < entries.size() && entries[end].queue == entries[i].queue) ++end;
     groups.clear();
-    int open = -1;  // the group that a transparent neighbour may join
     for (std::size_t k = i; k < end; ++k) {
-      const DrawItem* item = entries[k].item;
+      const Entry& e = entries[k];
+      bool batchable = Batchable(*e.item);
       int join = -1;
-      if (Batchable(*item)) {
-        if (entries[k].transparent) {
-          if (open >= 0 && groups[open].front()->material == item->material) join = open;
-        } else {
-          for (std::size_t g = 0; g < groups.size(); ++g) {
-            const DrawItem* first = groups[g].front();
-            if (first->material == item->material && Batchable(*first)) join = int(g);
-          }
+      for (std::size_t g = groups.size(); batchable && g > 0; --g) {
+        const Group& group = groups[g - 1];
+        if (group.batchable && group.items.front()->material == e.item->material) {
+          join = int(g - 1);
+          break;
         }
+        if (e.transparent && group.Overlaps(e.screen)) break;
       }
-      if (join >= 0) {
-        groups[join].push_back(item);
+      if (join < 0) {
+        groups.push_back(Group{{e.item}, {e.screen}, batchable});
       } else {
-        groups.push_back({item});
-        join = int(groups.size()) - 1;
+        groups[std::size_t(join)].items.push_back(e.item);
+        groups[std::size_t(join)].screens.push_back(e.screen);
       }
-      open = Batchable(*item) ? join : -1;
     }
-    for (const auto& group : groups) {
-      if (group.size() == 1) {
-        Draw(*group[0]->mesh, group[0]->subMesh, *group[0]->material, group[0]->matrix);
+    for (const Group& group : groups) {
+      const DrawItem& first = *group.items.front();
+      if (group.items.size() == 1) {
+        Draw(*first.mesh, first.subMesh, *first.material, first.matrix);
         continue;
       }
       std::vector<MeshPart> parts;
-      for (const DrawItem* item : group) parts.push_back({item->mesh, item->subMesh, item->matrix});
+      for (const DrawItem* item : group.items) {
+        parts.push_back({item->mesh, item->subMesh, item->matrix});
+      }
       Mesh& merged = BatchMesh();
       MergeMeshes(parts, merged);
-      stats_.batchedDraws += int(group.size());
-      Draw(merged, 0, *group[0]->material, Matrix4x4::identity);
+      stats_.batchedDraws += int(group.items.size());
+      Draw(merged, 0, *first.material, Matrix4x4::identity);
     }
     i = end;
   }

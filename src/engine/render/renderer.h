@@ -1,7 +1,9 @@
 #pragma once
 // Turns a frame's draw list into device draws: for each camera in order of depth it culls by mask
 // and view, sorts (opaque front to back, then transparent back to front by sorting layer and
-// order), and merges small meshes that share a material into one draw.
+// order), and merges small meshes that share a material into one draw. A transparent draw may
+// join an earlier one of its material when nothing drawn in between overlaps it on screen, so
+// interleaved panels and labels still batch.
 
 #include <memory>
 #include <vector>
@@ -26,11 +28,19 @@ class Renderer {
   int dynamicBatchVertices = 300;
 
  private:
+  // The part of the view a draw covers, in clip coordinates.
+  struct ScreenBox {
+    float x0, y0, x1, y1;
+    bool Overlaps(const ScreenBox& o) const {
+      return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
+    }
+  };
   struct Entry {
     const DrawItem* item;
     float distance;  // along the camera's view
     int queue;
     bool transparent;
+    ScreenBox screen;
   };
   void RenderCamera(const Camera& camera, const Frame& frame);
   void Collect(const Camera& camera, const Matrix4x4& view, const Matrix4x4& viewProjection,

@@ -1,6 +1,6 @@
 #pragma once
 // Draws of meshes that never move, merged once into a few world-space meshes: one for each
-// material, layer and sorting slot. A frame then draws the batch's items in place of the originals.
+// material, layer and sorting slot. Each frame then lists the batch's few items instead.
 
 #include <memory>
 #include <span>

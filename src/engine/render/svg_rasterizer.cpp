@@ -2,8 +2,9 @@
 
 #include <librsvg/rsvg.h>
 
-#include <cmath>
+#include <algorithm>
 
+#include "engine/base/mathf.h"
 #include "engine/render/cairo_pixels.h"
 #include "engine/render/texture_2d.h"
 
@@ -67,8 +68,8 @@ std::shared_ptr<Texture2D> Render(Handle& h, int width, int height, std::string*
 std::shared_ptr<Texture2D> Rasterize(std::string_view svg, float scale, std::string* error) {
   Handle h;
   if (!Open(svg, h, error)) return nullptr;
-  int width = std::max(1, int(std::ceil(h.width * scale - 1e-3)));
-  int height = std::max(1, int(std::ceil(h.height * scale - 1e-3)));
+  int width = std::max(1, Mathf::CeilToInt(float(h.width * scale - 1e-3)));
+  int height = std::max(1, Mathf::CeilToInt(float(h.height * scale - 1e-3)));
   return Render(h, width, height, error);
 }
 

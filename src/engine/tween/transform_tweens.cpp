@@ -74,6 +74,16 @@ TweenOf<float> LocalMoveZ(Transform& t, float to, float d) {
   return Axis<LocalPosition, SetLocalPosition>(t, 2, to, d);
 }
 
+TweenOf<Vector3> Path(Transform& t, std::vector<Vector3> waypoints, float duration, PathType type) {
+  return Make<detail::PathTweener>(t, Position, SetPosition, duration, std::move(waypoints), type);
+}
+
+TweenOf<Vector3> LocalPath(Transform& t, std::vector<Vector3> waypoints, float duration,
+                           PathType type) {
+  return Make<detail::PathTweener>(t, LocalPosition, SetLocalPosition, duration,
+                                   std::move(waypoints), type);
+}
+
 Tween Rotate(Transform& t, Vector3 euler, float duration, RotateMode mode) {
   if (mode == RotateMode::Euler)
     return On<Vector3>(

@@ -105,6 +105,11 @@ class TweenApi : public TweenHandle {
   Self& SetLink(const Object& object, LinkBehaviour behaviour = LinkBehaviour::KillOnDestroy) {
     return SetLink(object.Id(), behaviour);
   }
+  // Kills the tween where it stands, without completing it, at the first step after the token
+  // is cancelled; a coroutine awaiting it then gets OperationCanceled.
+  Self& SetCancellation(CancellationToken token) {
+    return Set([&](detail::TweenCore& c) { c.cancellation = std::move(token); });
+  }
   // For a value tween: the end given is a change, so the tween ends at its start plus that
   // value. Set it before the tween starts.
   Self& SetRelative(bool relative = true) {

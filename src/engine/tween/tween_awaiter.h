@@ -1,7 +1,8 @@
 #pragma once
 // Lets a coroutine wait for a tween: `bool completed = co_await tween.AwaitCompletion();`. The
 // tween's scheduler resumes the coroutine when the tween completes (true) or is killed first
-// (false). Destroying a waiting coroutine withdraws its wait, so a cancelled task is never
+// (false); a tween killed by its cancellation token throws OperationCanceled into the coroutine
+// instead. Destroying a waiting coroutine withdraws its wait, so a cancelled task is never
 // resumed.
 
 #include <coroutine>
@@ -23,12 +24,14 @@ class TweenAwaiter {
   // No wait for a tween that is gone or already complete.
   bool await_ready() noexcept;
   void await_suspend(std::coroutine_handle<> handle);
-  bool await_resume() const noexcept { return completed_; }
+  bool await_resume() const;
+  // Lets the engine's tasks take this awaiter as it is.
+  void TaskAwaitable() {}
 
  private:
   friend class detail::TweenCore;
   // Called by the tween once; the wait is then no longer registered.
-  void Resume(bool completed);
+  void Resume(bool completed, bool canceled);
   // Called by a tween that is destroyed while waited on: the coroutine is left to its owner.
   void Detach() { registered_ = false; }
 
@@ -36,6 +39,7 @@ class TweenAwaiter {
   std::coroutine_handle<> handle_;
   bool registered_ = false;
   bool completed_ = false;
+  bool canceled_ = false;
 };
 
 }  // namespace Engine

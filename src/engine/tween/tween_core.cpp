@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/scene/cancellation.h"
 #include "engine/tween/tween_awaiter.h"
 
 namespace Engine {
@@ -149,7 +150,7 @@ void TweenCore::WakeWaiters(bool completed) {
   while (!waiters_.empty()) {
     TweenAwaiter* waiter = waiters_.front();
     waiters_.erase(waiters_.begin());
-    waiter->Resume(completed);
+    waiter->Resume(completed, canceled);
   }
 }
 
@@ -164,7 +165,11 @@ TweenAwaiter::~TweenAwaiter() {
 
 bool TweenAwaiter::await_ready() noexcept {
   auto core = core_.lock();
-  if (!core || core->killed) return true;  // completed_ stays false
+  if (!core) return true;  // completed_ stays false
+  if (core->killed) {
+    canceled_ = core->canceled;
+    return true;
+  }
   if (core->complete) completed_ = true;
   return completed_;
 }
@@ -175,9 +180,15 @@ void TweenAwaiter::await_suspend(std::coroutine_handle<> handle) {
   core_.lock()->AddWaiter(this);
 }
 
-void TweenAwaiter::Resume(bool completed) {
+bool TweenAwaiter::await_resume() const {
+  if (canceled_) throw OperationCanceled();
+  return completed_;
+}
+
+void TweenAwaiter::Resume(bool completed, bool canceled) {
   registered_ = false;
   completed_ = completed;
+  canceled_ = canceled;
   handle_.resume();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/cancellation.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween_types.h"
 
@@ -52,8 +53,16 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   void AddWaiter(TweenAwaiter* waiter) { waiters_.push_back(waiter); }
   void RemoveWaiter(TweenAwaiter* waiter);
 
+  // For a new pass of an enclosing incremental sequence: the next start is taken from the target
+  // and the end moved by the same change. Unrebase goes back to the first pass's values.
+  virtual void Rebase() {}
+  virtual void Unrebase() {}
+  // Puts the tween back before its start, as a sequence does with its children at the start of
+  // a pass; with `show` the start value is shown too (when the tween has one).
+  void ResetAsChild(bool show);
+
   // Settings. The manager fills them with its defaults; handles change them.
-  TweenManager* manager;
+  TweenManager* manager;  // the manager that owns it
   float delay = 0;
   float duration = 0;     // seconds of one pass
   float speed = 0;        // above 0: units a second, which set the duration when the tween starts
@@ -70,6 +79,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   TweenId id, target;
   ObjectId link;
   LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
+  CancellationToken cancellation;  // kills the tween when cancelled
   Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
 
   // State.
@@ -79,6 +89,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   bool initialised = false;
   bool complete = false;
   bool killed = false;
+  bool canceled = false;  // killed because its token was cancelled
   float delayElapsed = 0;
 
  protected:
@@ -90,16 +101,6 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   virtual void ShowStart() { ApplyAt(0, false); }
   virtual void OnKilled() {}
 
- public:
-  // For a new pass of an enclosing incremental sequence: the next start is taken from the target
-  // and the end moved by the same change. Unrebase goes back to the first pass's values.
-  virtual void Rebase() {}
-  virtual void Unrebase() {}
-  // Puts the tween back before its start, as a sequence does with its children at the start of
-  // a pass; with `show` the start value is shown too (when the tween has one).
-  void ResetAsChild(bool show);
-
- protected:
   void ApplyAt(float elapsed, bool finalPass);
   unsigned CurrentMove() const { return moves_; }
 

@@ -1,6 +1,6 @@
 #include "engine/tween/tween_manager.h"
 
-#include <cstdio>
+#include "engine/base/log.h"
 
 namespace Engine {
 namespace {
@@ -59,10 +59,15 @@ void TweenManager::Step(UpdateStep step, float scaledDelta, float unscaledDelta)
     StepDepth depth(stepping_);
     // Tweens made during the step wait for the next one.
     const std::size_t count = tweens_.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && i < tweens_.size(); ++i) {  // a callback may Reset
       std::shared_ptr<detail::TweenCore> core = tweens_[i];
       if (core->killed || core->nested || core->step != step) continue;
       try {
+        if (core->cancellation.IsCancellationRequested()) {
+          core->canceled = true;
+          core->Kill(false);
+          continue;
+        }
         if (core->link) {
           const LinkState state = linkQuery_(core->link);
           const bool inactiveKills = core->linkBehaviour == LinkBehaviour::KillOnInactive;
@@ -77,7 +82,14 @@ void TweenManager::Step(UpdateStep step, float scaledDelta, float unscaledDelta)
         const float delta = core->ignoreTimeScale ? unscaledDelta : scaledDelta;
         core->Tick(delta * timeScale_ * core->timeScale);
       } catch (const std::exception& error) {
-        errorHandler_(error);
+        if (errorHandler_) {
+          errorHandler_(error);
+        } else {
+          // Named by the object the tween follows, when it has one.
+          const Object* context = Object::Find(core->link);
+          if (!context) context = Object::Find(core->target.object);
+          Log::Exception(error, context);
+        }
       }
     }
   }
@@ -181,9 +193,7 @@ void TweenManager::Reset() {
   defaults_ = TweenDefaults{};
   timeScale_ = 1;
   linkQuery_ = ObjectTableLink;
-  errorHandler_ = [](const std::exception& error) {
-    std::fprintf(stderr, "error in a tween callback: %s\n", error.what());
-  };
+  errorHandler_ = nullptr;
 }
 
 }  // namespace Engine

@@ -80,8 +80,8 @@ class TweenManager {
   void SetTimeScale(float scale) { timeScale_ = scale; }
   TweenDefaults& Defaults() { return defaults_; }
   void SetLinkQuery(LinkQuery query);
-  // Receives what a callback threw; by default it goes to the error stream. The tween that
-  // threw stops where it was for this step, and the others go on.
+  // Receives what a callback threw; by default it goes to the log, named by the tween's linked
+  // object or target. The tween that threw stops where it was for this step; the others go on.
   void SetErrorHandler(ErrorHandler handler) { errorHandler_ = std::move(handler); }
 
   TweenStats Stats() const;

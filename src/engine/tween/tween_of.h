@@ -41,12 +41,13 @@ class TweenOf : public TweenApi<TweenOf<T>> {
     }
     return *this;
   }
-  // A new start, and a new length when `duration` is 0 or more.
+  // A new start, and a new length when `duration` is 0 or more (a new speed, for a speed-based
+  // tween).
   TweenOf& ChangeStartValue(T value, float duration = -1) {
     return Change([&](detail::Tweener<T>& t) { t.start = std::move(value); }, duration);
   }
-  // New start and end, and a new length when `duration` is 0 or more. A running tween keeps
-  // its time; rewind or restart it to play the new values from the beginning.
+  // New start and end, and a new length (or speed) when `duration` is 0 or more. A running tween
+  // keeps its time; rewind or restart it to play the new values from the beginning.
   TweenOf& ChangeValues(T start, T end, float duration = -1) {
     return Change(
         [&](detail::Tweener<T>& t) { t.start = std::move(start), t.end = std::move(end); },

@@ -2,27 +2,56 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/base/files.h"
+
 namespace {
 
-TEST(Device, CultureComesFromTheLocaleName) {
-  struct Case {
-    const char* locale;
-    const char* culture;
-  };
-  for (Case c :
-       {Case{"pt_BR.UTF-8", "pt-BR"}, Case{"th_TH", "th-TH"}, Case{"de_DE@euro", "de-DE"},
-        Case{"ar", "ar"}, Case{"C.UTF-8", "en-US"}, Case{"POSIX", "en-US"}, Case{"", "en-US"}}) {
-    EXPECT_EQ(Engine::Device::CultureFromLocale(c.locale), c.culture) << c.locale;
+using namespace Engine;
+
+TEST(Device, CultureFallsBackToEnglishWhenTheLocaleNamesNone) {
+  const char* saved = std::getenv("LC_ALL");
+  std::string keep = saved ? saved : "";
+  setenv("LC_ALL", "th_TH.UTF-8", 1);
+  EXPECT_EQ(Device::CultureName(), "th-TH");
+  setenv("LC_ALL", "C", 1);
+  EXPECT_EQ(Device::CultureName(), "en-US");
+  if (saved) {
+    setenv("LC_ALL", keep.c_str(), 1);
+  } else {
+    unsetenv("LC_ALL");
   }
 }
 
-TEST(Device, IdentifierIsStableAndCanBeRestored) {
-  std::string id = Engine::Device::Identifier();
+TEST(Device, IdentifierIsMadeOnceAndKeptInTheDataFolder) {
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / "mirou-device-test";
+  std::filesystem::remove_all(folder);
+  DataPaths::SetDataFolder(folder);
+  Device::Reset();
+
+  std::string id = Device::Identifier();
   EXPECT_EQ(id.size(), 32u);
   EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
-  EXPECT_EQ(Engine::Device::Identifier(), id);
-  Engine::Device::SetIdentifier("stored");
-  EXPECT_EQ(Engine::Device::Identifier(), "stored");
+  std::string stored;
+  ASSERT_TRUE(ReadFile(folder / "device-id", stored));
+  EXPECT_EQ(stored, id);
+
+  Device::Reset();
+  EXPECT_EQ(Device::Identifier(), id);  // read back, not made anew
+
+  // A damaged file gives a new id, which replaces it.
+  ASSERT_TRUE(WriteFileAtomic(folder / "device-id", std::string_view("not an id")));
+  Device::Reset();
+  std::string fresh = Device::Identifier();
+  EXPECT_NE(fresh, id);
+  ASSERT_TRUE(ReadFile(folder / "device-id", stored));
+  EXPECT_EQ(stored, fresh);
+
+  Device::Reset();
+  DataPaths::Reset();
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

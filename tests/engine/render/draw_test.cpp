@@ -66,11 +66,14 @@ TEST_F(Draw, LitCubeSpriteAndLabel) {
   Atlas atlas = builder.Build();
   Material spriteMaterial("Sprite");
   spriteMaterial.SetMainTexture(atlas.Pages()[0]);
+  // Two of them, merged into one draw.
   Mesh dot;
   SpriteGeometry::AppendSimple(dot, *atlas.Find("dot"), Color::white);
-  DrawItem dotItem{&dot, 0, &spriteMaterial, Matrix4x4::Translate(Vector3(-0.6f, -1.4f, 1))};
-  dotItem.layer = 5;
-  frame.items.push_back(dotItem);
+  for (float x : {-0.6f, 1.2f}) {
+    DrawItem dotItem{&dot, 0, &spriteMaterial, Matrix4x4::Translate(Vector3(x, -1.4f, 1))};
+    dotItem.layer = 5;
+    frame.items.push_back(dotItem);
+  }
 
   // A brown label across the top.
   TextRenderer text;
@@ -103,6 +106,9 @@ TEST_F(Draw, LitCubeSpriteAndLabel) {
   // The sprite sits at the bottom left (screen origin at the bottom left) in strawberry.
   EXPECT_TRUE(Near(shot.GetPixel32(70, 30), Color32(0xF4, 0x7C, 0x8B, 255), 4))
       << shot.GetPixel32(70, 30);
+  EXPECT_TRUE(Near(shot.GetPixel32(160, 30), Color32(0xF4, 0x7C, 0x8B, 255), 4))
+      << shot.GetPixel32(160, 30);
+  EXPECT_EQ(renderer.Stats().batchedDraws, 2);
   // The label's ink is dark on the sky near the top.
   int dark = 0;
   for (int y = 160; y < 200; ++y) {
@@ -110,6 +116,49 @@ TEST_F(Draw, LitCubeSpriteAndLabel) {
   }
   EXPECT_GT(dark, 100);
   EXPECT_TRUE(Near(shot.GetPixel32(100, 130), Color32(kSky), 2));
+}
+
+// At night: a lamp's cone lights the ground under it and nothing beyond; a half-transparent
+// pane over it blends.
+TEST_F(Draw, SpotLightAndBlending) {
+  Renderer renderer(*device_);
+  Frame frame;
+  Camera camera;
+  camera.transform = Matrix4x4::LookAt(Vector3(0, 6, -0.01f), Vector3::zero, Vector3::up);
+  camera.fieldOfView = 60;
+  camera.backgroundColor = Color::black;
+  frame.cameras = {camera};
+  frame.lighting.sun.intensity = 0;
+  frame.lighting.ambientSky = frame.lighting.ambientGround = Color(0.05f, 0.05f, 0.05f, 1);
+  SpotLight lamp;
+  lamp.position = Vector3(-1.5f, 2, 0);
+  lamp.direction = Vector3(0, -1, 0);
+  lamp.color = Color::white;
+  lamp.range = 4;
+  lamp.spotAngle = 50;
+  lamp.innerSpotAngle = 30;
+  frame.lighting.spots = {lamp};
+
+  Mesh ground = Box(Vector3(8, 0.1f, 8), Color::white);
+  Material lit("Lit/VertexColor");
+  frame.items.push_back({&ground, 0, &lit, Matrix4x4::Translate(Vector3(0, -0.05f, 0))});
+  Mesh pane;  // one flat quad, so the light passes through one layer
+  pane.SetVertices({{-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}});
+  pane.SetTriangles({0, 1, 2, 0, 2, 3});
+  Material glass("Sprite");
+  glass.SetMainColor(Color(0, 0, 1, 0.5f));
+  frame.items.push_back({&pane, 0, &glass, Matrix4x4::Translate(Vector3(1.5f, 1, 0))});
+
+  Texture2D shot = Screenshot::Capture(renderer, frame, 100, 100);
+  Keep(shot, "spot_and_blending.png");
+  // Seen from above with x to the right: the lamp's pool on the left, dark ground on the right
+  // under a half-blue pane.
+  Color32 pool = shot.GetPixel32(50 - 22, 50), outside = shot.GetPixel32(50 + 10, 80);
+  EXPECT_GT(pool.r, 150) << pool;
+  EXPECT_LT(outside.r, 30) << outside;
+  Color32 blended = shot.GetPixel32(50 + 22, 50);
+  EXPECT_NEAR(blended.b, 128, 12) << blended;
+  EXPECT_LT(blended.r, 30) << blended;
 }
 
 TEST_F(Draw, ViewportsAndReadBackStartAtTheBottomLeft) {

@@ -6,6 +6,7 @@
 #include "engine/render/mesh_merge.h"
 #include "engine/render/particle_batch.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/screenshot.h"
 #include "engine/render/sprite.h"
 #include "engine/render/static_batch.h"
 #include "recording_device.h"
@@ -111,7 +112,7 @@ TEST_F(RendererTest, SpritesFromOneAtlasAreOneDraw) {
   EXPECT_EQ(renderer.Stats().drawCalls, 200);
 }
 
-TEST_F(RendererTest, TransparentDrawsMergeOnlyWithNeighboursButOpaqueOnesAcrossTheQueue) {
+TEST_F(RendererTest, OverlappingTransparentDrawsKeepTheirOrderButOpaqueOnesMergeAcrossTheQueue) {
   Material a("Sprite"), b("Sprite"), solidA("Unlit/Color"), solidB("Unlit/Color");
   Frame frame = OneCamera();
   for (int i = 0; i < 6; ++i) {
@@ -122,6 +123,40 @@ TEST_F(RendererTest, TransparentDrawsMergeOnlyWithNeighboursButOpaqueOnesAcrossT
   }
   renderer.Render(frame);
   EXPECT_EQ(renderer.Stats().drawCalls, 2 + 6);
+}
+
+TEST_F(RendererTest, InterleavedPanelsAndLabelsBatchWhenTheyDoNotOverlap) {
+  // Cards in a grid, each a panel with a label on it, drawn panel, label, panel, label...
+  Material panels("UI"), labels("UI");
+  Sprite white;
+  white.texture = std::make_shared<Texture2D>(4, 4);
+  white.rect = Rect(0, 0, 4, 4);
+  std::vector<Mesh> panelMeshes(12), labelMeshes(12);
+  Frame frame = OneCamera();
+  frame.cameras[0].orthographic = true;
+  for (int i = 0; i < 12; ++i) {
+    SpriteGeometry::AppendSliced(panelMeshes[i], white, Vector2(1.0f, 0.6f), Color::white);
+    SpriteGeometry::AppendSliced(labelMeshes[i], white, Vector2(0.8f, 0.3f), Color::white,
+                                 Vector2(0.1f, 0.15f));
+    Matrix4x4 card = At(float(i % 2) * 1.2f - 1.2f, float(i / 2) * 0.8f - 2.4f, 5);
+    DrawItem panel{&panelMeshes[i], 0, &panels, card};
+    panel.sortingOrder = 2 * i;
+    DrawItem label{&labelMeshes[i], 0, &labels, card};
+    label.sortingOrder = 2 * i + 1;
+    frame.items.push_back(panel);
+    frame.items.push_back(label);
+  }
+  renderer.Render(frame);
+  EXPECT_EQ(renderer.Stats().drawCalls, 2);
+  ASSERT_EQ(device.calls.size(), 2u);
+  EXPECT_EQ(device.calls[0].material, &panels);  // every panel still under every label
+
+  // A panel that overlaps the first card's label must wait for it, and so starts a new group.
+  DrawItem late{&panelMeshes[0], 0, &panels, At(-1.1f, -2.4f, 5)};
+  late.sortingOrder = 100;
+  frame.items.push_back(late);
+  renderer.Render(frame);
+  EXPECT_EQ(renderer.Stats().drawCalls, 3);
 }
 
 TEST_F(RendererTest, ABusyFrameStaysUnderEightyDraws) {
@@ -207,6 +242,36 @@ TEST_F(RendererTest, UploadsOnlyWhatChanged) {
   renderer.Render(frame);
   EXPECT_EQ(device.Inner().textureUploads, 2);
   EXPECT_EQ(device.Inner().meshUploads, 2);
+}
+
+TEST_F(RendererTest, ScreenshotsWorkWithoutAGpu) {
+  Frame frame = OneCamera();
+  frame.cameras[0].backgroundColor = Color(1, 0.96f, 0.88f, 1);  // cream
+  Texture2D shot = Screenshot::Capture(renderer, frame, 9, 16);
+  EXPECT_EQ(shot.Width(), 9);
+  EXPECT_EQ(shot.GetPixel32(4, 8), Color32(255, 245, 224, 255));
+  EXPECT_EQ(device.passes[0].viewport, RectInt(0, 0, 9, 16));  // into its own target
+  EXPECT_FALSE(frame.cameras[0].targetTexture);                // the caller's frame is left alone
+  EXPECT_THROW(Screenshot::Capture(renderer, frame, 0, 16), std::invalid_argument);
+}
+
+TEST(ParticleBatch, QuadsFaceTheCameraWithTheirColourAndSize) {
+  Camera camera;
+  camera.transform = Matrix4x4::LookAt(Vector3(3, 2, -4), Vector3::zero, Vector3::up);
+  ParticleBatch batch;
+  batch.particles = {Particle{Vector3(0, 0, 0), 0.5f, 45.0f, Color::red},
+                     Particle{Vector3(1, 0, 0), 0.2f, 0.0f, Color::blue}};
+  batch.Build(camera);
+  Mesh mesh = batch.GetMesh();
+  ASSERT_EQ(mesh.VertexCount(), 8);
+  mesh.RecalculateNormals();
+  for (const Vector3& n : mesh.Normals()) {
+    EXPECT_NEAR(Vector3::Dot(n, -camera.Forward()), 1.0f, 1e-4);
+  }
+  // The first quad, turned 45 degrees, still spans its size corner to corner.
+  EXPECT_NEAR(Vector3::Distance(mesh.Vertices()[0], mesh.Vertices()[2]), 0.5f * 1.41421f, 1e-4);
+  EXPECT_EQ(mesh.Colors()[4], Color::blue);
+  EXPECT_EQ(batch.Item(nullptr).mesh, &batch.GetMesh());
 }
 
 TEST(MergeMeshes, MirroredPartsKeepTheirFrontFaces) {

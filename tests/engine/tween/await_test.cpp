@@ -4,6 +4,8 @@
 #include <coroutine>
 #include <exception>
 
+#include "engine/scene/cancellation.h"
+#include "engine/scene/task.h"
 #include "tween_fixture.h"
 
 namespace tween_test {
@@ -80,6 +82,30 @@ TEST_F(TweenTest, AwaitingChainsAndCancelsCleanly) {
   Job orphan = WaitFor(lost, &log);
   tweens.Reset();
   EXPECT_FALSE(orphan.Done());
+}
+
+Task<> Phases(Tween first, Tween second, std::string* log) {
+  co_await first.AwaitCompletion();
+  *log += "1;";
+  co_await second.AwaitCompletion();
+  *log += "2;";
+}
+
+TEST_F(TweenTest, TasksAwaitTweensAndEndWhenTheirTokenIsCancelled) {
+  CancellationSource day;
+  float light = 0;
+  auto dawn = Move(1, 0.5f).SetCancellation(day.Token());
+  auto noon = Move(1, 1, &light).SetCancellation(day.Token());
+  std::string log;
+  Phases(dawn, noon, &log).Forget();
+  Step(0.5f);
+  EXPECT_EQ(log, "1;");
+  day.Cancel();
+  Step(0.25f);  // killed where it stands; the task ends quietly
+  EXPECT_FALSE(noon);
+  EXPECT_FLOAT_EQ(light, 0.5f);
+  EXPECT_EQ(log, "1;");
+  EXPECT_EQ(Task<>::LiveCount(), 0u);
 }
 
 }  // namespace

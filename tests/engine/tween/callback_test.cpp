@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "support/log_capture.h"
 #include "tween_fixture.h"
 
 namespace tween_test {
@@ -96,6 +97,12 @@ TEST_F(TweenTest, AThrowingCallbackIsReportedAndTheOthersGoOn) {
   Step(0.5f);
   EXPECT_EQ(errors, "bad update");
   EXPECT_FLOAT_EQ(other, 0.5f);
+}
+
+TEST_F(TweenTest, WithoutAHandlerThrownErrorsGoToTheLog) {
+  TestSupport::ExpectLogError("no cup");
+  Move(1, 1).OnStart([] { throw std::runtime_error("no cup"); });
+  Step(0.5f);
 }
 
 TEST_F(TweenTest, HandlesDieWithTheirManager) {

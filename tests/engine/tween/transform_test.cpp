@@ -72,6 +72,28 @@ TEST_F(TransformTweens, MovesAndScalesInWorldLocalAndSingleAxes) {
   EXPECT_TRUE(Near(t->position(), {14, 3, 2}));
 }
 
+TEST_F(TransformTweens, PathsKeepAnEvenPaceThroughTheirPoints) {
+  t->SetPosition({0, 0, 0});
+  auto walk = Tweens::Path(*t, {{3, 0, 0}, {3, 1, 0}}, 2).SetSpeedBased();  // 4 units, 2 a second
+  Frames(1);
+  EXPECT_FLOAT_EQ(walk.Duration(), 2);
+  EXPECT_TRUE(Near(t->position(), {0.5f, 0, 0}));
+  Frames(6);
+  EXPECT_TRUE(Near(t->position(), {3, 0.5f, 0}));
+  Frames(1);
+  EXPECT_TRUE(Near(t->position(), {3, 1, 0}, 0));
+
+  // A smooth path passes through every point.
+  std::vector<Vector3> seen;
+  Tweens::Path(*t, {{5, 3, 0}, {7, 1, 0}}, 1, PathType::CatmullRom).OnUpdate([&] {
+    seen.push_back(t->position());
+  });
+  Frames(4, 0.125f);
+  EXPECT_GT(seen.back().y, 2.5f);
+  Frames(4, 0.125f);
+  EXPECT_TRUE(Near(t->position(), {7, 1, 0}, 0));
+}
+
 TEST_F(TransformTweens, RotationsTakeTheShortArcOrTheWholeTurn) {
   auto shortest = Tweens::Rotate(*t, {0, 0, 270}, 1);
   Frames(2);

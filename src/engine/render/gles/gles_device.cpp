@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/base/mathf.h"
 #include "engine/render/gles/gles_resources.h"
 #include "engine/render/gles/gles_shaders.h"
 #include "engine/render/gpu_resource.h"
@@ -135,7 +136,7 @@ class GlesDevice final : public RenderDevice {
     glUniform3f(p.Uniform("u_spotPosition"), spot->position.x, spot->position.y, spot->position.z);
     glUniform3f(p.Uniform("u_spotDirection"), d.x, d.y, d.z);
     glUniform3f(p.Uniform("u_spotColor"), spot->color.r * s, spot->color.g * s, spot->color.b * s);
-    constexpr float kHalfDegree = 3.14159265f / 360.0f;
+    constexpr float kHalfDegree = Mathf::Deg2Rad * 0.5f;
     glUniform3f(p.Uniform("u_spotShape"), spot->range, std::cos(spot->spotAngle * kHalfDegree),
                 std::cos(spot->innerSpotAngle * kHalfDegree));
   }
