@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_rebuild.h"
 
 namespace Engine {
 
@@ -33,6 +34,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
       canvas->renderMode == Canvas::RenderMode::WorldSpace)
     return;
   canvas->UpdateRoot();
+  LayoutRebuild::Run(canvas->Owner());
   Vector2 p = eventData.position;
   int depth = 0;
   std::vector<RaycastResult> hits;

@@ -78,7 +78,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity = Vecto
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   if (eventData.button != PointerButton::Left || !IsActiveAndEnabled() || !content) return;
-  pointerStart_ = View().ScreenToLocal(eventData.position);
+  // From the press, so that the content stays under the finger once the drag begins.
+  pointerStart_ = View().ScreenToLocal(eventData.pressPosition);
   contentStart_ = content->anchoredPosition();
   dragging_ = true;
 }

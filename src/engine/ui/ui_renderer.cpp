@@ -5,6 +5,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
@@ -38,6 +39,10 @@ void UiLayout::UpdateAll() {
     c->UpdateRoot();
     LayoutRebuild::Run(c->Owner());
   }
+}
+
+std::uint64_t UiLayout::InstallFrameHook() {
+  return FrameLoop::AddHook(FramePoint::AfterLateUpdate, [] { UpdateAll(); });
 }
 
 Material& UiRenderer::MaterialFor(const std::shared_ptr<Texture>& texture) {

@@ -3,6 +3,7 @@
 // in hierarchy order, moved to screen pixels, clipped to their masks and faded by their groups,
 // with neighbours that share a texture merged into one mesh, so a panel costs a few draw calls.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,9 @@ class UiRenderer {
 namespace UiLayout {
 // Sizes every root canvas to the screen and runs the layout groups and fitters under them.
 void UpdateAll();
+// Runs UpdateAll after every frame's late update, so that layouts are current for hit tests and
+// tools even when nothing draws. Returns the frame hook's id.
+std::uint64_t InstallFrameHook();
 }  // namespace UiLayout
 
 }  // namespace Engine
