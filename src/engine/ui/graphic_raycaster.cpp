@@ -20,19 +20,15 @@ Canvas* GraphicRaycaster::OwnCanvas() const {
 void GraphicRaycaster::OnEnable() { EventSystem::Current().AddRaycaster(this); }
 void GraphicRaycaster::OnDisable() { EventSystem::Current().RemoveRaycaster(this); }
 
-// Canvases of one sorting order stack in hierarchy order.
-int GraphicRaycaster::RenderOrderPriority() const {
-  Canvas* mine = OwnCanvas();
-  std::vector<Canvas*> roots = Canvas::ActiveRoots();
-  auto it = std::find(roots.begin(), roots.end(), mine);
-  return it == roots.end() ? -1 : int(it - roots.begin());
-}
-
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& out) {
   Canvas* canvas = OwnCanvas();
   if (!canvas || !canvas->IsActiveAndEnabled() ||
       canvas->renderMode == Canvas::RenderMode::WorldSpace)
     return;
+  // Canvases of one sorting order stack in hierarchy order.
+  std::vector<Canvas*> roots = Canvas::ActiveRoots();
+  auto at = std::find(roots.begin(), roots.end(), canvas);
+  renderOrder_ = at == roots.end() ? -1 : int(at - roots.begin());
   canvas->UpdateRoot();
   LayoutRebuild::Run(canvas->Owner());
   Vector2 p = eventData.position;

@@ -15,7 +15,8 @@ class Canvas;
 class GraphicRaycaster : public Component, public Raycaster {
  public:
   int SortOrderPriority() const override { return 100; }
-  int RenderOrderPriority() const override;
+  // The canvas's place among the root canvases, found at each raycast.
+  int RenderOrderPriority() const override { return renderOrder_; }
   void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& out) override;
 
   void OnEnable() override;
@@ -25,6 +26,8 @@ class GraphicRaycaster : public Component, public Raycaster {
 
  private:
   Canvas* OwnCanvas() const;
+
+  int renderOrder_ = -1;
 };
 
 }  // namespace Engine

@@ -81,12 +81,13 @@ void UiRenderer::AppendTo(Frame& frame) {
   camera.depth = 100.0f;
   frame.cameras.push_back(camera);
   int index = 0;
-  for (Canvas* c : roots) {
-    if (c->renderMode != Canvas::RenderMode::WorldSpace) AppendCanvas(*c, frame, index++);
-  }
+  for (Canvas* c : roots) AppendCanvas(*c, frame, index++);
 }
 
+// A world-space canvas draws through the world's cameras, on its object's layer, sorted among
+// the other transparent draws by its sorting order and distance.
 void UiRenderer::AppendCanvas(Canvas& canvas, Frame& frame, int canvasIndex) {
+  bool world = canvas.renderMode == Canvas::RenderMode::WorldSpace;
   UiMesh mesh;
   Batch* batch = nullptr;
   int order = 0;
@@ -101,9 +102,9 @@ void UiRenderer::AppendCanvas(Canvas& canvas, Frame& frame, int canvasIndex) {
     DrawItem item;
     item.mesh = &batch->mesh;
     item.material = batch->material;
-    item.layer = layer;
-    item.sortingLayer = 1000;
-    item.sortingOrder = canvasIndex * 10000 + order++;
+    item.layer = world ? canvas.Owner().Layer() : layer;
+    item.sortingLayer = world ? 0 : 1000;
+    item.sortingOrder = world ? canvas.sortingOrder : canvasIndex * 10000 + order++;
     frame.items.push_back(item);
   };
   CanvasWalk::Visit(canvas, [&](Graphic& g, const WalkState& state) {
@@ -123,20 +124,32 @@ void UiRenderer::AppendCanvas(Canvas& canvas, Frame& frame, int canvasIndex) {
     Color tint = g.tintColor;
     tint.a *= state.alpha;
     // World space is screen pixels for an overlay canvas.
-    std::vector<UiVertex> world(mesh.vertices.size());
+    std::vector<UiVertex> placed(mesh.vertices.size());
+    std::vector<Vector3> points(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
       const UiVertex& v = mesh.vertices[i];
-      Vector3 p = t.TransformPoint(Vector3(v.position.x, v.position.y, 0));
-      world[i] = {Vector2(p.x, p.y), v.uv, v.color * tint};
+      points[i] = t.TransformPoint(Vector3(v.position.x, v.position.y, 0));
+      placed[i] = {Vector2(points[i].x, points[i].y), v.uv, v.color * tint};
     }
-    if (g.SnapToPixels() && !world.empty()) {
-      Vector2 first = world[0].position;
+    if (world) {
+      // Turned toward a world camera, so drawn whole in 3D; masks clip only screen canvases.
+      int base = int(batch->positions.size());
+      for (std::size_t i = 0; i < placed.size(); ++i) {
+        batch->positions.push_back(points[i]);
+        batch->uv.push_back(placed[i].uv);
+        batch->colors.push_back(placed[i].color);
+      }
+      for (int index : mesh.indices) batch->triangles.push_back(base + index);
+      return;
+    }
+    if (g.SnapToPixels() && !placed.empty()) {
+      Vector2 first = placed[0].position;
       Vector2 shift(std::round(first.x) - first.x, std::round(first.y) - first.y);
-      for (UiVertex& v : world) v.position += shift;
+      for (UiVertex& v : placed) v.position += shift;
     }
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-      std::vector<UiVertex> tri = {world[mesh.indices[i]], world[mesh.indices[i + 1]],
-                                   world[mesh.indices[i + 2]]};
+      std::vector<UiVertex> tri = {placed[mesh.indices[i]], placed[mesh.indices[i + 1]],
+                                   placed[mesh.indices[i + 2]]};
       if (state.clipped) tri = UiClip::ClipPolygon(std::move(tri), state.clip);
       if (tri.size() < 3) continue;
       int base = int(batch->positions.size());
