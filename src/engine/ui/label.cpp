@@ -140,13 +140,24 @@ void Label::OnPopulateMesh(UiMesh& mesh) {
   mesh.AddQuad(quad, uv, Color::white);
 }
 
+Vector2 Label::MeasureCached(int axis, const TextStyle& style) {
+  std::string key = text_;
+  key += '\0' + style.font + '\0' + std::to_string(style.size) + ' ' +
+         std::to_string(style.wrapWidth) + ' ' + std::to_string(style.lineSpacing) +
+         (style.bold ? "b" : "") + (style.italic ? "i" : "") + (style.richText ? "r" : "");
+  if (key != measuredKey_[axis]) {
+    measured_[axis] = UiText::Renderer().Measure(text_, style);
+    measuredKey_[axis] = std::move(key);
+  }
+  return measured_[axis];
+}
+
 float Label::PreferredSize(int axis) {
   float scale = CanvasScale();
-  TextRenderer& renderer = UiText::Renderer();
-  if (axis == 0) return renderer.Measure(text_, Style(fontSize * scale, 0)).x / scale;
+  if (axis == 0) return MeasureCached(0, Style(fontSize * scale, 0)).x / scale;
   bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
   float width = rectTransform().rect().width;
-  return renderer.Measure(text_, Style(fontSize * scale, wrap ? width * scale : 0)).y / scale;
+  return MeasureCached(1, Style(fontSize * scale, wrap ? width * scale : 0)).y / scale;
 }
 
 void Label::Describe(TypeBuilder<Label>& type) {

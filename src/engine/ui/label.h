@@ -74,8 +74,13 @@ class Label : public Graphic {
   TextStyle Style(float pixels, float wrapPixels) const;
   const Fitted& Fit();
 
+  // Measuring is the slow part of layout, so the last answer for each axis is kept.
+  Vector2 MeasureCached(int axis, const TextStyle& style);
+
   std::string text_;
   std::shared_ptr<Fitted> fitted_;
+  std::string measuredKey_[2];
+  Vector2 measured_[2];
 };
 
 namespace UiText {

@@ -87,6 +87,8 @@ void Selectable::Sink(bool down) {
 }
 
 void Selectable::DoStateTransition(SelectionState state, bool instant) {
+  // Taken late too, for a graphic added after the selectable.
+  if (!targetGraphic) targetGraphic = Owner().GetComponent<Graphic>();
   Graphic* graphic = targetGraphic.Get();
   Color tint = colors.normalColor;
   switch (state) {

@@ -15,6 +15,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_screen.h"
 
 namespace Engine::Ui {
 namespace {
@@ -132,6 +133,12 @@ void RegisterTypes() {
   Register<VerticalLayoutGroup>();
   Register<GridLayoutGroup>();
   Register<ContentSizeFitter>();
+}
+
+void ResetState() {
+  UiScreen::Reset();
+  UiText::Renderer().ClearCache();
+  UiText::Renderer().ClearMissingGlyphs();
 }
 
 }  // namespace Engine::Ui

@@ -5,5 +5,7 @@
 namespace Engine::Ui {
 
 void RegisterTypes();
+// Forgets the interface's global state: the screen, the text cache and its missing glyphs.
+void ResetState();
 
 }  // namespace Engine::Ui

@@ -1,4 +1,6 @@
 #include "engine/ui/label.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/layout_rebuild.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/widget_list.h"
 #include "ui_fixture.h"
@@ -52,6 +54,29 @@ TEST_F(UiTest, BestFitShrinksALongLabelAndReportsWhenEvenTheSmallestSizeDoesNotF
   label.resizeTextForBestFit = false;
   r.SetSizeDelta({4000, 150});
   EXPECT_EQ(label.AppliedFontSize(), 72);
+  EXPECT_FALSE(label.IsClipped());
+}
+
+TEST_F(UiTest, AFittedLabelTakesItsTextsSizeAndWrapsAtAFixedWidth) {
+  Canvas& canvas = MakeCanvas("Canvas");
+  Label& label = MakeLabel(canvas, {10, 10}, "شاي بالحليب");  // right to left
+  label.resizeTextForBestFit = false;
+  auto& fitter = label.Owner().AddComponent<ContentSizeFitter>();
+  fitter.horizontalFit = fitter.verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  LayoutRebuild::Run(canvas.Owner());
+  Vector2 size = label.rectTransform().rect().size();
+  EXPECT_GT(size.x, 100);
+  EXPECT_NEAR(size.x, label.TextSize().x, 1.0f);
+  EXPECT_NEAR(size.y, label.TextSize().y, 1.0f);
+  EXPECT_FALSE(label.IsClipped());
+
+  // A fixed width and a fitted height: the long text wraps onto lines and the box grows.
+  label.SetText(kLongVietnamese);
+  fitter.horizontalFit = ContentSizeFitter::FitMode::Unconstrained;
+  label.rectTransform().SetSizeDelta({500, 10});
+  LayoutRebuild::Run(canvas.Owner());
+  EXPECT_EQ(label.rectTransform().rect().width, 500);
+  EXPECT_GT(label.rectTransform().rect().height, 3 * size.y);
   EXPECT_FALSE(label.IsClipped());
 }
 
