@@ -71,19 +71,35 @@ void Selectable::OnPointerExit(PointerEventData&) {
 }
 
 void Selectable::Sink(bool down) {
-  RectTransform* target = sinkTarget ? sinkTarget.Get() : Owner().GetComponent<RectTransform>();
-  if (!target || down == sunk_) return;
-  Transform& t = target->GetTransform();
-  if (down) {
-    restPosition_ = target->anchoredPosition();
-    restScale_ = t.localScale();
-    target->SetAnchoredPosition(restPosition_ + sinkOffset);
-    t.SetLocalScale(restScale_ * sinkScale);
-  } else {
-    target->SetAnchoredPosition(restPosition_);
-    t.SetLocalScale(restScale_);
-  }
+  if (down == sunk_) return;
   sunk_ = down;
+  if (!down) {
+    for (const Sunk& s : sunkRects_) {
+      if (!s.rect) continue;
+      s.rect->SetAnchoredPosition(s.position);
+      s.rect->GetTransform().SetLocalScale(s.scale);
+    }
+    sunkRects_.clear();
+    return;
+  }
+  std::vector<RectTransform*> targets;
+  if (RectTransform* t = sinkTarget.Get()) {
+    targets.push_back(t);
+  } else {
+    Transform& own = GetTransform();
+    for (int i = 0; i < own.childCount(); ++i) {
+      if (auto* r = own.GetChild(i).Owner().GetComponent<RectTransform>()) targets.push_back(r);
+    }
+    if (targets.empty()) {
+      if (auto* r = Owner().GetComponent<RectTransform>()) targets.push_back(r);
+    }
+  }
+  for (RectTransform* r : targets) {
+    Transform& t = r->GetTransform();
+    sunkRects_.push_back({r, r->anchoredPosition(), t.localScale()});
+    r->SetAnchoredPosition(sunkRects_.back().position + sinkOffset);
+    t.SetLocalScale(sunkRects_.back().scale * sinkScale);
+  }
 }
 
 void Selectable::DoStateTransition(SelectionState state, bool instant) {

@@ -5,6 +5,7 @@
 // pointer calls and call these first.
 
 #include <memory>
+#include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/object.h"
@@ -50,7 +51,9 @@ class Selectable : public Component,
   SpriteState spriteState;
   // The graphic that shows the state; the one on the same object when not set.
   Ref<Graphic> targetGraphic;
-  // What sinks while pressed; the selectable's own rectangle when not set.
+  // What sinks while pressed. When not set, the selectable's children sink (the face of a
+  // chunky button over its lip, so the hit area and a layout's placement stay put), or the
+  // selectable itself when it has none.
   Ref<RectTransform> sinkTarget;
   Vector2 sinkOffset{0, -10};
   float sinkScale = 0.97f;
@@ -87,10 +90,14 @@ class Selectable : public Component,
  private:
   void Sink(bool down);
 
+  struct Sunk {
+    Ref<RectTransform> rect;
+    Vector2 position;
+    Vector3 scale;
+  };
   bool interactable_ = true;
   bool sunk_ = false;
-  Vector2 restPosition_;
-  Vector3 restScale_;
+  std::vector<Sunk> sunkRects_;
   std::shared_ptr<Sprite> restSprite_;
   bool swapped_ = false;
 };

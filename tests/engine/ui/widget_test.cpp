@@ -88,6 +88,18 @@ TEST_F(UiTest, ASinkingButtonDropsWhilePressedAndComesBack) {
   EXPECT_EQ(r.anchoredPosition(), Vector2(0, -200));
   EXPECT_EQ(r.GetTransform().localScale().x, 1.0f);
   EXPECT_EQ(face.tintColor.r, 1.0f);
+
+  // With a face and a label on it, those sink over the button's lip and the button stays put.
+  RectTransform& top = Box(face, "Face", {0, 0}, {1, 1}, {0, 8}, {0, -8});
+  RectTransform& text = Box(face, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {20, 0}, {200, 80});
+  Down(kCentre + Vector2(0, -200));
+  EXPECT_EQ(r.anchoredPosition(), Vector2(0, -200));
+  EXPECT_EQ(top.anchoredPosition(), Vector2(0, -2));
+  EXPECT_EQ(text.anchoredPosition(), Vector2(20, -10));
+  Move(Vector2(10, 10));  // sliding off lifts it again
+  EXPECT_EQ(top.anchoredPosition(), Vector2(0, 8));
+  EXPECT_EQ(text.anchoredPosition(), Vector2(20, 0));
+  Up(Vector2(10, 10));
 }
 
 TEST_F(UiTest, TogglesInAGroupKeepOneOn) {
