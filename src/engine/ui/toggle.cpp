@@ -106,7 +106,7 @@ void Toggle::Describe(TypeBuilder<Toggle>& type) {
       .Field("graphic", &Toggle::graphic)
       .Event("onValueChanged", &Toggle::onValueChanged)
       .Property("isOn", &Toggle::isOn, &Toggle::SetIsOn)
-      .Property("group", &Toggle::group, &Toggle::SetGroup)
+      .Property("group", &Toggle::groupRef, &Toggle::SetGroupRef)
       .Method("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify);
 }
 

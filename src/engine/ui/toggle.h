@@ -22,6 +22,9 @@ class Toggle : public Selectable, public PointerClickHandler {
   void SetIsOnWithoutNotify(bool value) { Set(value, false); }
   ToggleGroup* group() const { return group_.Get(); }
   void SetGroup(ToggleGroup* group);
+  // The same as a handle, the form content sets.
+  Ref<ToggleGroup> groupRef() const { return group_; }
+  void SetGroupRef(Ref<ToggleGroup> group) { SetGroup(group.Get()); }
 
   void OnPointerClick(PointerEventData& eventData) override;
   void OnEnable() override;

@@ -50,6 +50,15 @@ TEST_F(UiTest, BestFitShrinksALongLabelAndReportsWhenEvenTheSmallestSizeDoesNotF
   ASSERT_EQ(mesh.vertices.size(), 4u);
   EXPECT_GT(mesh.vertices[1].position.y - mesh.vertices[0].position.y, 60.0f);
 
+  // Empty text draws nothing and fits anywhere.
+  label.SetText("");
+  mesh.Clear();
+  label.OnPopulateMesh(mesh);
+  EXPECT_TRUE(mesh.indices.empty());
+  EXPECT_FALSE(label.IsClipped());
+  EXPECT_EQ(label.MissingGlyphs(), 0);
+  label.SetText(kLongVietnamese);
+
   // Without best fit the size stays, and a wide enough box fits it on one line.
   label.resizeTextForBestFit = false;
   r.SetSizeDelta({4000, 150});
