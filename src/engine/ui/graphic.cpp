@@ -3,6 +3,7 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
@@ -34,11 +35,31 @@ bool Graphic::Raycast(Vector2 screen) const {
          local.x <= area.xMax() - raycastPadding.z && local.y <= area.yMax() - raycastPadding.w;
 }
 
-void Graphic::CrossFadeColor(Color target, float, bool, bool useAlpha) {
-  tintColor = useAlpha ? target : Color(target.r, target.g, target.b, tintColor.a);
+Color Graphic::CurrentTint() const {
+  if (fadeDuration_ <= 0.0f) return tintTo_;
+  double now = fadeUnscaled_ ? Time::UnscaledTimeSinceStart() : Time::TimeSinceStart();
+  float t = float((now - fadeStart_) / double(fadeDuration_));
+  return Color::Lerp(tintFrom_, tintTo_, t);
 }
 
-void Graphic::CrossFadeAlpha(float alpha, float, bool) { tintColor.a = alpha; }
+void Graphic::StartFade(Color target, float duration, bool ignoreTimeScale) {
+  tintFrom_ = CurrentTint();
+  tintTo_ = target;
+  fadeDuration_ = duration;
+  fadeUnscaled_ = ignoreTimeScale;
+  fadeStart_ = ignoreTimeScale ? Time::UnscaledTimeSinceStart() : Time::TimeSinceStart();
+}
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
+  if (!useAlpha) target.a = tintTo_.a;
+  StartFade(target, duration, ignoreTimeScale);
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+  Color target = tintTo_;
+  target.a = alpha;
+  StartFade(target, duration, ignoreTimeScale);
+}
 
 void Graphic::Describe(TypeBuilder<Graphic>& type) {
   type.Base<Component>()

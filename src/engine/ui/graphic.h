@@ -29,8 +29,6 @@ class Graphic : public Component, public LayoutSource {
   Vector4 raycastPadding;
   // A graphic with its own material draws apart from the batch.
   std::shared_ptr<Material> material;
-  // Multiplied into the colour by transitions (a button's tint), white when none.
-  Color tintColor = Color::white;
 
   RectTransform& rectTransform() const;
   // The canvas it draws in, or null outside any.
@@ -48,13 +46,24 @@ class Graphic : public Component, public LayoutSource {
   virtual bool Raycast(Vector2 screen) const;
   virtual void SetNativeSize() {}
 
-  // Transitions: sets the tint at once (the duration is kept for a later fade).
+  // Transitions fade a tint that multiplies the colour (a button's press, a hidden check mark)
+  // from where it is now to the target over the duration, in real or game time.
   void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
   void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+  // The tint at this moment of its fade.
+  Color CurrentTint() const;
 
   void OnLoaded() override;
 
   static void Describe(TypeBuilder<Graphic>& type);
+
+ private:
+  void StartFade(Color target, float duration, bool ignoreTimeScale);
+
+  Color tintFrom_ = Color::white, tintTo_ = Color::white;
+  double fadeStart_ = 0.0;
+  float fadeDuration_ = 0.0f;
+  bool fadeUnscaled_ = true;
 };
 
 }  // namespace Engine

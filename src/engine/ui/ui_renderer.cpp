@@ -121,7 +121,7 @@ void UiRenderer::AppendCanvas(Canvas& canvas, Frame& frame, int canvasIndex) {
       batch->material = material;
     }
     const Transform& t = g.GetTransform();
-    Color tint = g.tintColor;
+    Color tint = g.CurrentTint();
     tint.a *= state.alpha;
     // World space is screen pixels for an overlay canvas.
     std::vector<UiVertex> placed(mesh.vertices.size());

@@ -1,4 +1,5 @@
 #include "engine/input/pointer_event_data.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
@@ -83,11 +84,18 @@ TEST_F(UiTest, ASinkingButtonDropsWhilePressedAndComesBack) {
   Down(kCentre + Vector2(0, -200));
   EXPECT_EQ(r.anchoredPosition(), Vector2(0, -210));
   EXPECT_NEAR(r.GetTransform().localScale().x, 0.97f, 1e-6f);
-  EXPECT_LT(face.tintColor.r, 1.0f);
+  EXPECT_EQ(face.CurrentTint().r, 1.0f);  // the tint fades in over a tenth of a second
+  FrameLoop::RunFrames(3);
+  float halfway = face.CurrentTint().r;
+  EXPECT_LT(halfway, 1.0f);
+  EXPECT_GT(halfway, 0.78f);
+  FrameLoop::RunFrames(4);
+  EXPECT_NEAR(face.CurrentTint().r, 0.78f, 1e-5f);
   Up(kCentre + Vector2(0, -200));
   EXPECT_EQ(r.anchoredPosition(), Vector2(0, -200));
   EXPECT_EQ(r.GetTransform().localScale().x, 1.0f);
-  EXPECT_EQ(face.tintColor.r, 1.0f);
+  FrameLoop::RunFrames(1);
+  EXPECT_GT(face.CurrentTint().r, 0.78f);  // fading back from where it was
 
   // With a face and a label on it, those sink over the button's lip and the button stays put.
   RectTransform& top = Box(face, "Face", {0, 0}, {1, 1}, {0, 8}, {0, -8});
@@ -121,8 +129,8 @@ TEST_F(UiTest, TogglesInAGroupKeepOneOn) {
   EXPECT_FALSE(toggles[0]->isOn());
   EXPECT_TRUE(toggles[2]->isOn());
   EXPECT_EQ(changes, (std::vector<int>{1, 0, 1}));
-  EXPECT_EQ(toggles[0]->graphic->tintColor.a, 0.0f);
-  EXPECT_EQ(toggles[2]->graphic->tintColor.a, 1.0f);
+  EXPECT_EQ(toggles[0]->graphic->CurrentTint().a, 0.0f);
+  EXPECT_EQ(toggles[2]->graphic->CurrentTint().a, 1.0f);
   // The last one on stays on unless the group allows switching off.
   Tap(kCentre + Vector2(300, 0));
   EXPECT_TRUE(toggles[2]->isOn());
