@@ -9,59 +9,59 @@
 
 namespace Engine {
 
-struct PointerEventData;
+struct PointerData;
 
 class PointerEnterHandler {
  public:
   virtual ~PointerEnterHandler() = default;
-  virtual void OnPointerEnter(PointerEventData& eventData) = 0;
+  virtual void OnPointerEnter(PointerData& eventData) = 0;
 };
 class PointerExitHandler {
  public:
   virtual ~PointerExitHandler() = default;
-  virtual void OnPointerExit(PointerEventData& eventData) = 0;
+  virtual void OnPointerExit(PointerData& eventData) = 0;
 };
 class PointerDownHandler {
  public:
   virtual ~PointerDownHandler() = default;
-  virtual void OnPointerDown(PointerEventData& eventData) = 0;
+  virtual void OnPointerDown(PointerData& eventData) = 0;
 };
 class PointerUpHandler {
  public:
   virtual ~PointerUpHandler() = default;
-  virtual void OnPointerUp(PointerEventData& eventData) = 0;
+  virtual void OnPointerUp(PointerData& eventData) = 0;
 };
 // A click is a release over the same object that took the press.
 class PointerClickHandler {
  public:
   virtual ~PointerClickHandler() = default;
-  virtual void OnPointerClick(PointerEventData& eventData) = 0;
+  virtual void OnPointerClick(PointerData& eventData) = 0;
 };
 // Called at the press on the object that would take a drag, before any movement.
-class InitializePotentialDragHandler {
+class PreDragHandler {
  public:
-  virtual ~InitializePotentialDragHandler() = default;
-  virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
+  virtual ~PreDragHandler() = default;
+  virtual void OnPreDrag(PointerData& eventData) = 0;
 };
 class BeginDragHandler {
  public:
   virtual ~BeginDragHandler() = default;
-  virtual void OnBeginDrag(PointerEventData& eventData) = 0;
+  virtual void OnBeginDrag(PointerData& eventData) = 0;
 };
 class DragHandler {
  public:
   virtual ~DragHandler() = default;
-  virtual void OnDrag(PointerEventData& eventData) = 0;
+  virtual void OnDrag(PointerData& eventData) = 0;
 };
 class EndDragHandler {
  public:
   virtual ~EndDragHandler() = default;
-  virtual void OnEndDrag(PointerEventData& eventData) = 0;
+  virtual void OnEndDrag(PointerData& eventData) = 0;
 };
 class ScrollHandler {
  public:
   virtual ~ScrollHandler() = default;
-  virtual void OnScroll(PointerEventData& eventData) = 0;
+  virtual void OnScroll(PointerData& eventData) = 0;
 };
 // The selected object (an input field being edited) hears about selection and typing.
 class SelectHandler {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/event_handlers.h"
-#include "engine/input/execute_events.h"
+#include "engine/input/notify.h"
 #include "engine/scene/time.h"
 
 namespace Engine {
@@ -34,7 +34,7 @@ void EventSystem::SetWorldRaycast(WorldRaycastFunction function) {
   world_->function = std::move(function);
 }
 
-void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& out) {
+void EventSystem::RaycastAll(const PointerData& eventData, std::vector<PointerHit>& out) {
   out.clear();
   // A raycaster may unregister itself while it runs (its object destroyed by a hit test).
   std::vector<Raycaster*> snapshot = raycasters_;
@@ -43,45 +43,45 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     std::size_t first = out.size();
     r->Raycast(eventData, out);
     for (std::size_t i = first; i < out.size(); ++i) {
-      out[i].module = r;
+      out[i].source = r;
       out[i].index = int(i - first);
     }
   }
   std::stable_sort(out.begin(), out.end(), RaycastOrder::Above);
 }
 
-RaycastResult EventSystem::RaycastTop(Vector2 screenPosition) {
-  PointerEventData probe;
+PointerHit EventSystem::RaycastTop(Vector2 screenPosition) {
+  PointerData probe;
   probe.position = screenPosition;
-  std::vector<RaycastResult> hits;
+  std::vector<PointerHit> hits;
   RaycastAll(probe, hits);
-  return hits.empty() ? RaycastResult{} : hits.front();
+  return hits.empty() ? PointerHit{} : hits.front();
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const {
-  const PointerEventData* data = Pointer(pointerId);
-  if (!data || !data->pointerCurrentRaycast.object) return false;
-  const Raycaster* module = data->pointerCurrentRaycast.module;
-  return module && module->SortOrderPriority() > 0;
+bool EventSystem::IsPointerOverWidget(int pointerId) const {
+  const PointerData* data = Pointer(pointerId);
+  if (!data || !data->hit.object) return false;
+  const Raycaster* source = data->hit.source;
+  return source && source->Priority() > 0;
 }
 
-const PointerEventData* EventSystem::Pointer(int pointerId) const {
+const PointerData* EventSystem::Pointer(int pointerId) const {
   auto it = pointers_.find(pointerId);
   return it == pointers_.end() ? nullptr : &it->second;
 }
 
-PointerEventData& EventSystem::Data(int id) {
+PointerData& EventSystem::Data(int id) {
   auto [it, added] = pointers_.try_emplace(id);
   it->second.pointerId = id;
   return it->second;
 }
 
-void EventSystem::SetSelectedGameObject(SceneObject* object) {
+void EventSystem::SetSelected(SceneObject* object) {
   SceneObject* old = selected_.Get();
   if (old == object) return;
   selected_ = object;
-  ExecuteEvents::Execute<DeselectHandler>(old, [](DeselectHandler& h) { h.OnDeselect(); });
-  ExecuteEvents::Execute<SelectHandler>(object, [](SelectHandler& h) { h.OnSelect(); });
+  Notify::Send<DeselectHandler>(old, [](DeselectHandler& h) { h.OnDeselect(); });
+  Notify::Send<SelectHandler>(object, [](SelectHandler& h) { h.OnSelect(); });
 }
 
 void EventSystem::HandleEvent(const PlatformEvent& event) {
@@ -94,7 +94,7 @@ void EventSystem::HandleEvent(const PlatformEvent& event) {
     if (w->state == WindowStateEvent::State::FocusLost) {
       for (auto& [id, data] : pointers_) {
         if (data.pressed) {
-          data.eligibleForClick = false;
+          data.mayClick = false;
           Up(data);
         }
         if (data.touch) UpdateHover(data, nullptr);
@@ -107,7 +107,7 @@ void EventSystem::HandleEvent(const PlatformEvent& event) {
 void EventSystem::HandlePointer(const PointerEvent& event) {
   // Only the left button presses; other buttons only move the pointer.
   bool pressing = event.touch || event.button == PointerButton::Left;
-  PointerEventData& data = Data(event.id);
+  PointerData& data = Data(event.id);
   data.touch = event.touch;
   data.delta = event.position - data.position;
   if (event.phase == PointerEvent::Phase::Down && data.pressed) data.delta = Vector2();
@@ -133,92 +133,90 @@ void EventSystem::HandlePointer(const PointerEvent& event) {
   }
 }
 
-void EventSystem::Hit(PointerEventData& data) {
-  std::vector<RaycastResult> hits;
+void EventSystem::Hit(PointerData& data) {
+  std::vector<PointerHit> hits;
   RaycastAll(data, hits);
-  data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+  data.hit = hits.empty() ? PointerHit{} : hits.front();
 }
 
-void EventSystem::Down(PointerEventData& data) {
+void EventSystem::Down(PointerData& data) {
   Hit(data);
-  SceneObject* hit = data.pointerCurrentRaycast.object;
+  SceneObject* hit = data.hit.object;
   UpdateHover(data, hit);
   data.pressed = true;
-  data.eligibleForClick = true;
+  data.mayClick = true;
   data.dragging = false;
-  data.useDragThreshold = true;
+  data.dragThreshold = true;
   data.pressPosition = data.position;
-  data.pointerPressRaycast = data.pointerCurrentRaycast;
-  data.rawPointerPress = hit;
+  data.pressHit = data.hit;
+  data.pressedHit = hit;
 
-  SceneObject* selectable = ExecuteEvents::GetEventHandler<SelectHandler>(hit);
-  if (selectable != selected_.Get()) SetSelectedGameObject(selectable);
+  SceneObject* selectable = Notify::HandlerOf<SelectHandler>(hit);
+  if (selectable != selected_.Get()) SetSelected(selectable);
 
-  SceneObject* press = ExecuteEvents::ExecuteHierarchy<PointerDownHandler>(
+  SceneObject* press = Notify::SendUpward<PointerDownHandler>(
       hit, [&](PointerDownHandler& h) { h.OnPointerDown(data); });
-  SceneObject* click = ExecuteEvents::GetEventHandler<PointerClickHandler>(hit);
+  SceneObject* click = Notify::HandlerOf<PointerClickHandler>(hit);
   if (!press) press = click;
   double now = Time::UnscaledTimeSinceStart();
-  if (press && press == data.pointerPress.Get() && now - data.clickTime < multiClickTime)
+  if (press && press == data.pressTarget.Get() && now - data.clickTime < doubleClickSeconds)
     ++data.clickCount;
   else
     data.clickCount = 1;
   data.clickTime = now;
-  data.pointerPress = press;
-  data.pointerClick = click;
-  data.pointerDrag = ExecuteEvents::GetEventHandler<DragHandler>(hit);
-  ExecuteEvents::Execute<InitializePotentialDragHandler>(
-      data.pointerDrag.Get(),
-      [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+  data.pressTarget = press;
+  data.clickTarget = click;
+  data.dragTarget = Notify::HandlerOf<DragHandler>(hit);
+  Notify::Send<PreDragHandler>(data.dragTarget.Get(),
+                               [&](PreDragHandler& h) { h.OnPreDrag(data); });
 }
 
-void EventSystem::Move(PointerEventData& data) {
+void EventSystem::Move(PointerData& data) {
   Hit(data);
   // A finger that is not down is over nothing; the mouse hovers whenever it moves.
-  if (!data.touch || data.pressed) UpdateHover(data, data.pointerCurrentRaycast.object);
-  if (!data.pressed || !data.pointerDrag) return;
+  if (!data.touch || data.pressed) UpdateHover(data, data.hit.object);
+  if (!data.pressed || !data.dragTarget) return;
   bool began = false;
   if (!data.dragging) {
     Vector2 moved = data.position - data.pressPosition;
-    if (data.useDragThreshold && moved.magnitude() < pixelDragThreshold) return;
+    if (data.dragThreshold && moved.magnitude() < dragThresholdPixels) return;
     data.dragging = true;
     began = true;
-    ExecuteEvents::Execute<BeginDragHandler>(data.pointerDrag.Get(),
-                                             [&](BeginDragHandler& h) { h.OnBeginDrag(data); });
+    Notify::Send<BeginDragHandler>(data.dragTarget.Get(),
+                                   [&](BeginDragHandler& h) { h.OnBeginDrag(data); });
     // A drag that begins on something other than the pressed object cancels its press.
-    if (data.pointerPress && data.pointerPress.Get() != data.pointerDrag.Get()) {
-      ExecuteEvents::Execute<PointerUpHandler>(data.pointerPress.Get(),
-                                               [&](PointerUpHandler& h) { h.OnPointerUp(data); });
-      data.pointerPress = nullptr;
-      data.eligibleForClick = false;
+    if (data.pressTarget && data.pressTarget.Get() != data.dragTarget.Get()) {
+      Notify::Send<PointerUpHandler>(data.pressTarget.Get(),
+                                     [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+      data.pressTarget = nullptr;
+      data.mayClick = false;
     }
   }
   if (data.delta.sqrMagnitude() > 0.0f || began)
-    ExecuteEvents::Execute<DragHandler>(data.pointerDrag.Get(),
-                                        [&](DragHandler& h) { h.OnDrag(data); });
+    Notify::Send<DragHandler>(data.dragTarget.Get(), [&](DragHandler& h) { h.OnDrag(data); });
 }
 
-void EventSystem::Up(PointerEventData& data) {
-  SceneObject* hit = data.pointerCurrentRaycast.object;
-  ExecuteEvents::Execute<PointerUpHandler>(data.pointerPress.Get(),
-                                           [&](PointerUpHandler& h) { h.OnPointerUp(data); });
-  SceneObject* clickNow = ExecuteEvents::GetEventHandler<PointerClickHandler>(hit);
-  if (data.eligibleForClick && clickNow && clickNow == data.pointerClick.Get())
-    ExecuteEvents::Execute<PointerClickHandler>(
-        clickNow, [&](PointerClickHandler& h) { h.OnPointerClick(data); });
+void EventSystem::Up(PointerData& data) {
+  SceneObject* hit = data.hit.object;
+  Notify::Send<PointerUpHandler>(data.pressTarget.Get(),
+                                 [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+  SceneObject* clickNow = Notify::HandlerOf<PointerClickHandler>(hit);
+  if (data.mayClick && clickNow && clickNow == data.clickTarget.Get())
+    Notify::Send<PointerClickHandler>(clickNow,
+                                      [&](PointerClickHandler& h) { h.OnPointerClick(data); });
   if (data.dragging)
-    ExecuteEvents::Execute<EndDragHandler>(data.pointerDrag.Get(),
-                                           [&](EndDragHandler& h) { h.OnEndDrag(data); });
+    Notify::Send<EndDragHandler>(data.dragTarget.Get(),
+                                 [&](EndDragHandler& h) { h.OnEndDrag(data); });
   data.pressed = false;
   data.dragging = false;
-  data.eligibleForClick = false;
-  data.pointerPress = nullptr;
-  data.pointerClick = nullptr;
-  data.rawPointerPress = nullptr;
-  data.pointerDrag = nullptr;
+  data.mayClick = false;
+  data.pressTarget = nullptr;
+  data.clickTarget = nullptr;
+  data.pressedHit = nullptr;
+  data.dragTarget = nullptr;
 }
 
-void EventSystem::UpdateHover(PointerEventData& data, SceneObject* hit) {
+void EventSystem::UpdateHover(PointerData& data, SceneObject* hit) {
   std::vector<Ref<SceneObject>> chain;
   for (Transform* t = hit ? &hit->GetTransform() : nullptr; t; t = t->parent())
     chain.push_back(&t->Owner());
@@ -227,37 +225,36 @@ void EventSystem::UpdateHover(PointerEventData& data, SceneObject* hit) {
   };
   std::vector<Ref<SceneObject>> old = std::move(data.hovered);
   data.hovered = chain;
-  data.pointerEnter = hit;
+  data.over = hit;
   for (const Ref<SceneObject>& o : old) {
     if (o && !contains(chain, o))
-      ExecuteEvents::Execute<PointerExitHandler>(
-          o.Get(), [&](PointerExitHandler& h) { h.OnPointerExit(data); });
+      Notify::Send<PointerExitHandler>(o.Get(),
+                                       [&](PointerExitHandler& h) { h.OnPointerExit(data); });
   }
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     if (!contains(old, *it))
-      ExecuteEvents::Execute<PointerEnterHandler>(
-          it->Get(), [&](PointerEnterHandler& h) { h.OnPointerEnter(data); });
+      Notify::Send<PointerEnterHandler>(it->Get(),
+                                        [&](PointerEnterHandler& h) { h.OnPointerEnter(data); });
   }
 }
 
 void EventSystem::HandleScroll(const ScrollEvent& event) {
-  PointerEventData& data = Data(PointerEvent::kMouseId);
+  PointerData& data = Data(PointerEvent::kMouseId);
   data.scrollDelta = event.delta;
   Hit(data);
-  ExecuteEvents::ExecuteHierarchy<ScrollHandler>(data.pointerCurrentRaycast.object,
-                                                 [&](ScrollHandler& h) { h.OnScroll(data); });
+  Notify::SendUpward<ScrollHandler>(data.hit.object, [&](ScrollHandler& h) { h.OnScroll(data); });
   data.scrollDelta = Vector2();
 }
 
 void EventSystem::HandleKey(const KeyEvent& event) {
   if (!event.down) return;
-  ExecuteEvents::Execute<TextInputHandler>(selected_.Get(),
-                                           [&](TextInputHandler& h) { h.OnKeyInput(event.key); });
+  Notify::Send<TextInputHandler>(selected_.Get(),
+                                 [&](TextInputHandler& h) { h.OnKeyInput(event.key); });
 }
 
 void EventSystem::HandleText(const TextEvent& event) {
-  ExecuteEvents::Execute<TextInputHandler>(selected_.Get(),
-                                           [&](TextInputHandler& h) { h.OnTextInput(event.text); });
+  Notify::Send<TextInputHandler>(selected_.Get(),
+                                 [&](TextInputHandler& h) { h.OnTextInput(event.text); });
 }
 
 }  // namespace Engine

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/input/pointer_event_data.h"
+#include "engine/input/pointer_data.h"
 #include "engine/input/raycaster.h"
 #include "engine/platform/platform_event.h"
 
@@ -28,12 +28,12 @@ class EventSystem {
   void HandleText(const TextEvent& event);
 
   // Every hit under the point, topmost first.
-  void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& out);
-  RaycastResult RaycastTop(Vector2 screenPosition);
+  void RaycastAll(const PointerData& eventData, std::vector<PointerHit>& out);
+  PointerHit RaycastTop(Vector2 screenPosition);
   // True when the pointer's topmost hit is a widget rather than the world or nothing.
-  bool IsPointerOverGameObject(int pointerId = PointerEvent::kMouseId) const;
+  bool IsPointerOverWidget(int pointerId = PointerEvent::kMouseId) const;
   // The pointer's state, or null for a pointer never seen.
-  const PointerEventData* Pointer(int pointerId) const;
+  const PointerData* Pointer(int pointerId) const;
 
   // Raycasters register themselves while they are enabled.
   void AddRaycaster(Raycaster* raycaster);
@@ -43,23 +43,23 @@ class EventSystem {
 
   // The object that keys and typed text go to (an input field being edited), or null.
   SceneObject* CurrentSelected() const { return selected_.Get(); }
-  void SetSelectedGameObject(SceneObject* object);
+  void SetSelected(SceneObject* object);
 
   // Pixels a pressed pointer moves before a drag begins.
-  float pixelDragThreshold = 10.0f;
+  float dragThresholdPixels = 10.0f;
   // Seconds between two clicks that count as one double click.
-  double multiClickTime = 0.3;
+  double doubleClickSeconds = 0.3;
 
  private:
   EventSystem();
-  PointerEventData& Data(int id);
-  void Down(PointerEventData& data);
-  void Move(PointerEventData& data);
-  void Up(PointerEventData& data);
-  void UpdateHover(PointerEventData& data, SceneObject* hit);
-  void Hit(PointerEventData& data);
+  PointerData& Data(int id);
+  void Down(PointerData& data);
+  void Move(PointerData& data);
+  void Up(PointerData& data);
+  void UpdateHover(PointerData& data, SceneObject* hit);
+  void Hit(PointerData& data);
 
-  std::map<int, PointerEventData> pointers_;  // by id: the mouse is -1, fingers from 0
+  std::map<int, PointerData> pointers_;  // by id: the mouse is -1, fingers from 0
   std::vector<Raycaster*> raycasters_;
   std::unique_ptr<WorldRaycaster> world_;
   Ref<SceneObject> selected_;

@@ -4,24 +4,24 @@ namespace Engine {
 
 Raycaster::~Raycaster() = default;
 
-void WorldRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& out) {
+void WorldRaycaster::Raycast(const PointerData& eventData, std::vector<PointerHit>& out) {
   if (!function) return;
-  RaycastResult hit;
+  PointerHit hit;
   if (!function(eventData.position, hit) || !hit.object) return;
-  hit.module = this;
+  hit.source = this;
   hit.screenPosition = eventData.position;
   out.push_back(hit);
 }
 
-bool RaycastOrder::Above(const RaycastResult& a, const RaycastResult& b) {
-  if (a.module != b.module && a.module && b.module) {
-    if (a.module->SortOrderPriority() != b.module->SortOrderPriority())
-      return a.module->SortOrderPriority() > b.module->SortOrderPriority();
+bool RaycastOrder::Above(const PointerHit& a, const PointerHit& b) {
+  if (a.source != b.source && a.source && b.source) {
+    if (a.source->Priority() != b.source->Priority())
+      return a.source->Priority() > b.source->Priority();
   }
   if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-  if (a.module != b.module && a.module && b.module) {
-    if (a.module->RenderOrderPriority() != b.module->RenderOrderPriority())
-      return a.module->RenderOrderPriority() > b.module->RenderOrderPriority();
+  if (a.source != b.source && a.source && b.source) {
+    if (a.source->StackOrder() != b.source->StackOrder())
+      return a.source->StackOrder() > b.source->StackOrder();
   }
   if (a.depth != b.depth) return a.depth > b.depth;
   if (a.distance != b.distance) return a.distance < b.distance;

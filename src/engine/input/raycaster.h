@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/input/pointer_event_data.h"
+#include "engine/input/pointer_data.h"
 
 namespace Engine {
 
@@ -16,29 +16,29 @@ class Raycaster {
   virtual ~Raycaster();
   // Results of a higher priority lie on top of lower ones whatever their other orders: the
   // interface (100) over the world (0).
-  virtual int SortOrderPriority() const = 0;
+  virtual int Priority() const = 0;
   // Among raycasters of one priority and sorting order, the higher is on top (for canvases, the
   // later in the hierarchy).
-  virtual int RenderOrderPriority() const { return 0; }
+  virtual int StackOrder() const { return 0; }
   // Appends every hit, in any order; the event system sorts them.
-  virtual void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& out) = 0;
+  virtual void Raycast(const PointerData& eventData, std::vector<PointerHit>& out) = 0;
 };
 
 // What the world's ray cast reports for one screen point: the nearest object with a collider.
-using WorldRaycastFunction = std::function<bool(Vector2 screenPosition, RaycastResult& hit)>;
+using WorldRaycastFunction = std::function<bool(Vector2 screenPosition, PointerHit& hit)>;
 
 // The world's raycaster: it asks the function that the physics module installs.
 class WorldRaycaster final : public Raycaster {
  public:
-  int SortOrderPriority() const override { return 0; }
-  void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& out) override;
+  int Priority() const override { return 0; }
+  void Raycast(const PointerData& eventData, std::vector<PointerHit>& out) override;
 
   WorldRaycastFunction function;
 };
 
 namespace RaycastOrder {
 // True when a lies on top of b.
-bool Above(const RaycastResult& a, const RaycastResult& b);
+bool Above(const PointerHit& a, const PointerHit& b);
 }  // namespace RaycastOrder
 
 }  // namespace Engine

@@ -1,11 +1,11 @@
 #include "engine/ui/button.h"
 
-#include "engine/input/pointer_event_data.h"
+#include "engine/input/pointer_data.h"
 #include "engine/reflect/type_builder.h"
 
 namespace Engine {
 
-void Button::OnPointerClick(PointerEventData& eventData) {
+void Button::OnPointerClick(PointerData& eventData) {
   if (eventData.button != PointerButton::Left) return;
   Press();
 }

@@ -11,7 +11,7 @@ class Button : public Selectable, public PointerClickHandler {
  public:
   Event<> onClick;
 
-  void OnPointerClick(PointerEventData& eventData) override;
+  void OnPointerClick(PointerData& eventData) override;
   // Clicks as a pointer would, when active and interactable.
   virtual void Press();
 

@@ -41,23 +41,23 @@ Canvas& Canvas::RootCanvas() {
 }
 
 void Canvas::UpdateRoot() {
-  if (!IsRootCanvas() || renderMode == RenderMode::WorldSpace) {
+  if (!IsRootCanvas() || renderMode == RenderMode::World) {
     appliedScale_ = RootCanvas().appliedScale_;
     return;
   }
   Vector2Int screen = UiScreen::Size();
   float w = float(std::max(screen.x, 1)), h = float(std::max(screen.y, 1));
   float scale = scaleFactor;
-  if (uiScaleMode == ScaleMode::ScaleWithScreenSize) {
+  if (scaleMode == ScaleMode::Reference) {
     float sx = w / referenceResolution.x, sy = h / referenceResolution.y;
-    switch (screenMatchMode) {
-      case ScreenMatchMode::Expand:
+    switch (fitMode) {
+      case FitMode::Expand:
         scale = std::min(sx, sy);
         break;
-      case ScreenMatchMode::Shrink:
+      case FitMode::Shrink:
         scale = std::max(sx, sy);
         break;
-      case ScreenMatchMode::MatchWidthOrHeight: {
+      case FitMode::MatchWidthOrHeight: {
         // Blended in log space, so that halfway between two scales is their geometric mean.
         float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
         scale = std::exp2(std::log2(sx) * (1.0f - m) + std::log2(sy) * m);
@@ -95,9 +95,9 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
   type.Base<Component>()
       .Field("renderMode", &Canvas::renderMode)
       .Field("sortingOrder", &Canvas::sortingOrder)
-      .Field("uiScaleMode", &Canvas::uiScaleMode)
+      .Field("scaleMode", &Canvas::scaleMode)
       .Field("referenceResolution", &Canvas::referenceResolution)
-      .Field("screenMatchMode", &Canvas::screenMatchMode)
+      .Field("fitMode", &Canvas::fitMode)
       .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
       .Field("scaleFactor", &Canvas::scaleFactor)
       .Field("maxAspect", &Canvas::maxAspect)

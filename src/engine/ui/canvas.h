@@ -16,20 +16,20 @@ class RectTransform;
 
 class Canvas : public Component {
  public:
-  enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
-  enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+  enum class RenderMode { Overlay, Camera, World };
+  enum class ScaleMode { Fixed, Reference };
   // Expand fits the whole reference layout on screen; Shrink fills the screen with it;
   // MatchWidthOrHeight blends between fitting the width (0) and the height (1).
-  enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+  enum class FitMode { MatchWidthOrHeight, Expand, Shrink };
 
-  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  RenderMode renderMode = RenderMode::Overlay;
   // Higher draws later, on top; equal orders go by hierarchy order.
   int sortingOrder = 0;
-  ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  ScaleMode scaleMode = ScaleMode::Reference;
   Vector2 referenceResolution{1080, 1920};
-  ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
+  FitMode fitMode = FitMode::Expand;
   float matchWidthOrHeight = 0.0f;
-  float scaleFactor = 1.0f;  // for ConstantPixelSize
+  float scaleFactor = 1.0f;  // for Fixed
   // Width over height at most; 0 lets the canvas take any width.
   float maxAspect = 0.75f;
   // A camera canvas sits this far in front of its camera; drawn the same as an overlay.

@@ -30,7 +30,7 @@ void Walk(SceneObject& object, WalkState state,
     Rect r = c->ClipRect();
     below.clip = below.clipped ? Intersect(below.clip, r) : r;
     below.clipped = true;
-    if (auto* m = dynamic_cast<Mask*>(c); m && !m->showMaskGraphic) own.hidden = true;
+    if (auto* m = dynamic_cast<Mask*>(c); m && !m->showGraphic) own.hidden = true;
   }
   for (Graphic* g : object.GetComponents<Graphic>()) {
     if (g->Enabled()) visit(*g, own);

@@ -50,12 +50,12 @@ void Graphic::StartFade(Color target, float duration, bool ignoreTimeScale) {
   fadeStart_ = ignoreTimeScale ? Time::UnscaledTimeSinceStart() : Time::TimeSinceStart();
 }
 
-void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
+void Graphic::FadeTint(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
   if (!useAlpha) target.a = tintTo_.a;
   StartFade(target, duration, ignoreTimeScale);
 }
 
-void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+void Graphic::FadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
   Color target = tintTo_;
   target.a = alpha;
   StartFade(target, duration, ignoreTimeScale);
@@ -68,7 +68,7 @@ void Graphic::Describe(TypeBuilder<Graphic>& type) {
       .Field("raycastTarget", &Graphic::raycastTarget)
       .Field("raycastPadding", &Graphic::raycastPadding)
       .Field("material", &Graphic::material)
-      .Method("SetNativeSize", &Graphic::SetNativeSize);
+      .Method("SizeToSprite", &Graphic::SizeToSprite);
 }
 
 }  // namespace Engine

@@ -44,12 +44,12 @@ class Graphic : public Component, public LayoutSource {
   virtual bool SnapToPixels() const { return false; }
   // True when the screen point hits: inside the rectangle less the padding.
   virtual bool Raycast(Vector2 screen) const;
-  virtual void SetNativeSize() {}
+  virtual void SizeToSprite() {}
 
   // Transitions fade a tint that multiplies the colour (a button's press, a hidden check mark)
   // from where it is now to the target over the duration, in real or game time.
-  void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
-  void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+  void FadeTint(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
+  void FadeAlpha(float alpha, float duration, bool ignoreTimeScale);
   // The tint at this moment of its fade.
   Color CurrentTint() const;
 

@@ -8,16 +8,16 @@ namespace Engine {
 
 class GridLayoutGroup : public LayoutGroup {
  public:
-  enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
+  enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
   enum class Axis { Horizontal, Vertical };
-  enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
+  enum class Constraint { Flexible, FixedColumns, FixedRows };
 
   Vector2 cellSize{100, 100};
   Vector2 spacing;
-  Corner startCorner = Corner::UpperLeft;
-  Axis startAxis = Axis::Horizontal;
+  Corner origin = Corner::TopLeft;
+  Axis fillAxis = Axis::Horizontal;
   Constraint constraint = Constraint::Flexible;
-  int constraintCount = 2;
+  int fixedCount = 2;
 
   void SetLayout(int axis) override;
   float MinSize(int axis) override;

@@ -39,7 +39,7 @@ void Image::OnPopulateMesh(UiMesh& mesh) {
 
 void Image::PopulateSliced(UiMesh& mesh, const Rect& r, const Rect& uv) const {
   // Borders in canvas units; shrunk evenly when the rectangle is smaller than two of them.
-  float unit = (sprite->pixelsPerUnit / 100.0f) * pixelsPerUnitMultiplier;
+  float unit = (sprite->pixelsPerUnit / 100.0f) * pixelDensity;
   Vector4 b = sprite->border / std::max(unit, 1e-6f);
   float sx = std::min(1.0f, r.width / std::max(b.x + b.z, 1e-6f));
   float sy = std::min(1.0f, r.height / std::max(b.y + b.w, 1e-6f));
@@ -64,9 +64,9 @@ void Image::PopulateFilled(UiMesh& mesh, const Rect& r, const Rect& uv) const {
   ImageFill::Append(mesh, r, uv, color, fillMethod, fillOrigin, fillAmount_, fillClockwise);
 }
 
-void Image::SetNativeSize() {
+void Image::SizeToSprite() {
   if (!sprite) return;
-  float unit = (sprite->pixelsPerUnit / 100.0f) * pixelsPerUnitMultiplier;
+  float unit = (sprite->pixelsPerUnit / 100.0f) * pixelDensity;
   RectTransform& r = rectTransform();
   r.SetAnchorMax(r.anchorMin());
   r.SetSizeDelta(Vector2(sprite->rect.width, sprite->rect.height) / std::max(unit, 1e-6f));
@@ -74,7 +74,7 @@ void Image::SetNativeSize() {
 
 float Image::PreferredSize(int axis) {
   if (!sprite) return 0.0f;
-  float unit = (sprite->pixelsPerUnit / 100.0f) * pixelsPerUnitMultiplier;
+  float unit = (sprite->pixelsPerUnit / 100.0f) * pixelDensity;
   return (axis == 0 ? sprite->rect.width : sprite->rect.height) / std::max(unit, 1e-6f);
 }
 
@@ -87,7 +87,7 @@ void Image::Describe(TypeBuilder<Image>& type) {
       .Field("fillMethod", &Image::fillMethod)
       .Field("fillOrigin", &Image::fillOrigin)
       .Field("fillClockwise", &Image::fillClockwise)
-      .Field("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier)
+      .Field("pixelDensity", &Image::pixelDensity)
       .Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
 }
 

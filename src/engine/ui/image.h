@@ -30,14 +30,14 @@ class Image : public Graphic {
   int fillOrigin = 0;
   bool fillClockwise = true;
   // Sliced borders are the sprite's pixels over this (at 100 pixels a unit, one pixel a unit).
-  float pixelsPerUnitMultiplier = 1.0f;
+  float pixelDensity = 1.0f;
 
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount);
 
   void OnPopulateMesh(UiMesh& mesh) override;
   std::shared_ptr<Texture> mainTexture() const override;
-  void SetNativeSize() override;
+  void SizeToSprite() override;
   float PreferredSize(int axis) override;
 
   static void Describe(TypeBuilder<Image>& type);

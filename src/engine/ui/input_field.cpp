@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/event_system.h"
-#include "engine/input/pointer_event_data.h"
+#include "engine/input/pointer_data.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -31,7 +31,7 @@ void InputField::SetCaretPosition(int position) {
 
 void InputField::UpdateLabel() {
   if (Graphic* p = placeholder.Get()) p->Owner().SetActive(text_.empty());
-  Label* label = textComponent.Get();
+  Label* label = textLabel.Get();
   if (!label) return;
   std::u32string chars = Utf8::Decode(text_);
   if (contentType == ContentType::Password) chars.assign(chars.size(), U'*');
@@ -46,7 +46,7 @@ void InputField::UpdateLabel() {
 void InputField::ActivateInputField() {
   if (readOnly || !IsActive() || !IsInteractable()) return;
   if (EventSystem::Current().CurrentSelected() != &Owner())
-    EventSystem::Current().SetSelectedGameObject(&Owner());
+    EventSystem::Current().SetSelected(&Owner());
   if (focused_) return;
   focused_ = true;
   caret_ = int(Utf8::Decode(text_).size());
@@ -61,10 +61,10 @@ void InputField::DeactivateInputField() {
   UpdateLabel();
   onEndEdit.Invoke(text_);
   if (EventSystem::Current().CurrentSelected() == &Owner())
-    EventSystem::Current().SetSelectedGameObject(nullptr);
+    EventSystem::Current().SetSelected(nullptr);
 }
 
-void InputField::OnPointerClick(PointerEventData& eventData) {
+void InputField::OnPointerClick(PointerData& eventData) {
   if (eventData.button == PointerButton::Left) ActivateInputField();
 }
 void InputField::OnSelect() { ActivateInputField(); }
@@ -83,9 +83,9 @@ bool InputField::Accepts(char32_t c, const std::u32string& text, int position) c
   bool digit = c >= U'0' && c <= U'9';
   bool signAllowed = position == 0 && (text.empty() || text[0] != U'-');
   switch (contentType) {
-    case ContentType::IntegerNumber:
+    case ContentType::Integer:
       return digit || (c == U'-' && signAllowed);
-    case ContentType::DecimalNumber:
+    case ContentType::Decimal:
       return digit || (c == U'-' && signAllowed) ||
              (c == U'.' && text.find(U'.') == std::u32string::npos);
     case ContentType::Alphanumeric:
@@ -156,9 +156,9 @@ void InputField::OnKeyInput(Key key) {
 }
 
 void InputField::OnUpdate() {
-  if (!focused_ || caretBlinkRate <= 0) return;
+  if (!focused_ || caretBlinksPerSecond <= 0) return;
   blinkTime_ += Time::UnscaledDeltaTime();
-  bool visible = std::fmod(blinkTime_ * caretBlinkRate, 1.0f) < 0.5f;
+  bool visible = std::fmod(blinkTime_ * caretBlinksPerSecond, 1.0f) < 0.5f;
   if (visible != caretVisible_) {
     caretVisible_ = visible;
     UpdateLabel();
@@ -167,12 +167,12 @@ void InputField::OnUpdate() {
 
 void InputField::Describe(TypeBuilder<InputField>& type) {
   type.Base<Selectable>()
-      .Field("textComponent", &InputField::textComponent)
+      .Field("textLabel", &InputField::textLabel)
       .Field("placeholder", &InputField::placeholder)
       .Field("contentType", &InputField::contentType)
       .Field("characterLimit", &InputField::characterLimit)
       .Field("readOnly", &InputField::readOnly)
-      .Field("caretBlinkRate", &InputField::caretBlinkRate)
+      .Field("caretBlinksPerSecond", &InputField::caretBlinksPerSecond)
       .Event("onValueChanged", &InputField::onValueChanged)
       .Event("onEndEdit", &InputField::onEndEdit)
       .Event("onSubmit", &InputField::onSubmit)

@@ -18,16 +18,16 @@ class InputField : public Selectable,
                    public DeselectHandler,
                    public TextInputHandler {
  public:
-  enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Password };
+  enum class ContentType { Standard, Integer, Decimal, Alphanumeric, Password };
 
-  Ref<Label> textComponent;
+  Ref<Label> textLabel;
   // Shown while the text is empty.
   Ref<Graphic> placeholder;
   ContentType contentType = ContentType::Standard;
   // In characters; 0 is no limit.
   int characterLimit = 0;
   bool readOnly = false;
-  float caretBlinkRate = 0.85f;  // blinks a second
+  float caretBlinksPerSecond = 0.85f;  // blinks a second
   Event<std::string> onValueChanged;
   Event<std::string> onEndEdit;
   Event<std::string> onSubmit;
@@ -43,7 +43,7 @@ class InputField : public Selectable,
   void ActivateInputField();
   void DeactivateInputField();
 
-  void OnPointerClick(PointerEventData& eventData) override;
+  void OnPointerClick(PointerData& eventData) override;
   void OnSelect() override;
   void OnDeselect() override;
   void OnTextInput(std::string_view text) override;

@@ -20,7 +20,7 @@ struct Label::Fitted {
   int fontSize = 0, minSize = 0, maxSize = 0;
   FontStyle style = FontStyle::Normal;
   std::string font;
-  TextAnchor alignment = TextAnchor::MiddleCenter;
+  BoxAlignment alignment = BoxAlignment::Center;
   bool rich = true, bestFit = false, wrap = true;
   float lineSpacing = 1, scale = 1;
   Vector2 rectSize;
@@ -54,20 +54,20 @@ TextStyle Label::Style(float pixels, float wrapPixels) const {
 const Label::Fitted& Label::Fit() {
   Vector2 rectSize = rectTransform().rect().size();
   float scale = CanvasScale();
-  bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+  bool wrap = horizontalOverflow == LabelWrap::Wrap;
   const Fitted* f = fitted_.get();
-  if (f && f->text == text_ && f->fontSize == fontSize && f->minSize == resizeTextMinSize &&
-      f->maxSize == resizeTextMaxSize && f->style == fontStyle && f->font == font &&
-      f->alignment == alignment && f->rich == richText && f->bestFit == resizeTextForBestFit &&
+  if (f && f->text == text_ && f->fontSize == fontSize && f->minSize == minFontSize &&
+      f->maxSize == maxFontSize && f->style == fontStyle && f->font == font &&
+      f->alignment == alignment && f->rich == richText && f->bestFit == bestFit &&
       f->wrap == wrap && f->lineSpacing == lineSpacing && f->scale == scale &&
       f->rectSize.x == rectSize.x && f->rectSize.y == rectSize.y && f->color.r == color.r &&
       f->color.g == color.g && f->color.b == color.b && f->color.a == color.a)
     return *f;
 
   auto next = std::make_shared<Fitted>();
-  next->text = text_, next->fontSize = fontSize, next->minSize = resizeTextMinSize;
-  next->maxSize = resizeTextMaxSize, next->style = fontStyle, next->font = font;
-  next->alignment = alignment, next->rich = richText, next->bestFit = resizeTextForBestFit;
+  next->text = text_, next->fontSize = fontSize, next->minSize = minFontSize;
+  next->maxSize = maxFontSize, next->style = fontStyle, next->font = font;
+  next->alignment = alignment, next->rich = richText, next->bestFit = bestFit;
   next->wrap = wrap, next->lineSpacing = lineSpacing, next->scale = scale;
   next->rectSize = rectSize;
   next->color = color;
@@ -79,9 +79,9 @@ const Label::Fitted& Label::Fit() {
   };
   auto fits = [&](Vector2 s) { return s.x <= rectSize.x + 0.5f && s.y <= rectSize.y + 0.5f; };
   int applied = fontSize;
-  if (resizeTextForBestFit && !text_.empty()) {
-    int hi = resizeTextMaxSize > 0 ? resizeTextMaxSize : fontSize;
-    int lo = std::min(resizeTextMinSize, hi);
+  if (bestFit && !text_.empty()) {
+    int hi = maxFontSize > 0 ? maxFontSize : fontSize;
+    int lo = std::min(minFontSize, hi);
     // The largest size that fits, by halving; the smallest when none does.
     applied = lo;
     while (lo <= hi) {
@@ -129,7 +129,7 @@ void Label::OnPopulateMesh(UiMesh& mesh) {
   Rect quad(x - layout.logicalRect.x / scale, y - layout.logicalRect.y / scale, tw / scale,
             th / scale);
   Rect uv(0, 0, 1, 1);
-  if (verticalOverflow == VerticalWrapMode::Truncate) {
+  if (verticalOverflow == LabelOverflow::Truncate) {
     // Cut to the rectangle, uv with it.
     Rect cut = Rect::MinMaxRect(quad.xMin(), std::max(quad.yMin(), r.yMin()), quad.xMax(),
                                 std::min(quad.yMax(), r.yMax()));
@@ -155,7 +155,7 @@ Vector2 Label::MeasureCached(int axis, const TextStyle& style) {
 float Label::PreferredSize(int axis) {
   float scale = CanvasScale();
   if (axis == 0) return MeasureCached(0, Style(fontSize * scale, 0)).x / scale;
-  bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+  bool wrap = horizontalOverflow == LabelWrap::Wrap;
   float width = rectTransform().rect().width;
   return MeasureCached(1, Style(fontSize * scale, wrap ? width * scale : 0)).y / scale;
 }
@@ -171,9 +171,9 @@ void Label::Describe(TypeBuilder<Label>& type) {
       .Field("lineSpacing", &Label::lineSpacing)
       .Field("horizontalOverflow", &Label::horizontalOverflow)
       .Field("verticalOverflow", &Label::verticalOverflow)
-      .Field("resizeTextForBestFit", &Label::resizeTextForBestFit)
-      .Field("resizeTextMinSize", &Label::resizeTextMinSize)
-      .Field("resizeTextMaxSize", &Label::resizeTextMaxSize)
+      .Field("bestFit", &Label::bestFit)
+      .Field("minFontSize", &Label::minFontSize)
+      .Field("maxFontSize", &Label::maxFontSize)
       .Property("clipped", &Label::IsClipped)
       .Property("missingGlyphs", &Label::MissingGlyphs);
 }

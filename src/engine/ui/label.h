@@ -14,19 +14,19 @@ namespace Engine {
 
 struct TextLayout;
 
-enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight
+enum class BoxAlignment {
+  TopLeft,
+  Top,
+  TopRight,
+  Left,
+  Center,
+  Right,
+  BottomLeft,
+  Bottom,
+  BottomRight
 };
-enum class HorizontalWrapMode { Wrap, Overflow };
-enum class VerticalWrapMode { Truncate, Overflow };
+enum class LabelWrap { Wrap, Overflow };
+enum class LabelOverflow { Truncate, Overflow };
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
 class Label : public Graphic {
@@ -36,15 +36,15 @@ class Label : public Graphic {
   std::string font = "Quicksand";
   int fontSize = 40;
   FontStyle fontStyle = FontStyle::Normal;
-  TextAnchor alignment = TextAnchor::MiddleCenter;
+  BoxAlignment alignment = BoxAlignment::Center;
   bool richText = true;
   float lineSpacing = 1.0f;
-  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
-  VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
-  // Shrinks from resizeTextMaxSize (or fontSize when 0) down to resizeTextMinSize until it fits.
-  bool resizeTextForBestFit = true;
-  int resizeTextMinSize = 34;
-  int resizeTextMaxSize = 0;
+  LabelWrap horizontalOverflow = LabelWrap::Wrap;
+  LabelOverflow verticalOverflow = LabelOverflow::Overflow;
+  // Shrinks from maxFontSize (or fontSize when 0) down to minFontSize until it fits.
+  bool bestFit = true;
+  int minFontSize = 34;
+  int maxFontSize = 0;
 
   const std::string& text() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }

@@ -31,18 +31,18 @@ float Query(RectTransform& rect, F get) {
 
 }  // namespace
 
-float LayoutUtility::GetMinSize(RectTransform& rect, int axis) {
+float LayoutSizes::Min(RectTransform& rect, int axis) {
   return Query(rect, [&](LayoutSource& s) { return s.MinSize(axis); });
 }
-float LayoutUtility::GetPreferredSize(RectTransform& rect, int axis) {
+float LayoutSizes::Preferred(RectTransform& rect, int axis) {
   float preferred = Query(rect, [&](LayoutSource& s) { return s.PreferredSize(axis); });
-  return std::max(preferred, GetMinSize(rect, axis));
+  return std::max(preferred, Min(rect, axis));
 }
-float LayoutUtility::GetFlexibleSize(RectTransform& rect, int axis) {
+float LayoutSizes::Flexible(RectTransform& rect, int axis) {
   return Query(rect, [&](LayoutSource& s) { return s.FlexibleSize(axis); });
 }
 
-std::vector<RectTransform*> LayoutUtility::LayoutChildren(RectTransform& rect) {
+std::vector<RectTransform*> LayoutSizes::Children(RectTransform& rect) {
   std::vector<RectTransform*> children;
   Transform& t = rect.GetTransform();
   for (int i = 0; i < t.childCount(); ++i) {

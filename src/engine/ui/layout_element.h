@@ -27,14 +27,14 @@ class LayoutElement : public Component, public LayoutSource {
   static void Describe(TypeBuilder<LayoutElement>& type);
 };
 
-namespace LayoutUtility {
+namespace LayoutSizes {
 // The element's sizes along an axis (0 horizontal, 1 vertical), from its layout sources by
 // priority; 0 when none says. The preferred size is never below the minimum.
-float GetMinSize(RectTransform& rect, int axis);
-float GetPreferredSize(RectTransform& rect, int axis);
-float GetFlexibleSize(RectTransform& rect, int axis);
+float Min(RectTransform& rect, int axis);
+float Preferred(RectTransform& rect, int axis);
+float Flexible(RectTransform& rect, int axis);
 // Active children that take part in layout, in order.
-std::vector<RectTransform*> LayoutChildren(RectTransform& rect);
-}  // namespace LayoutUtility
+std::vector<RectTransform*> Children(RectTransform& rect);
+}  // namespace LayoutSizes
 
 }  // namespace Engine

@@ -24,18 +24,18 @@ float LayoutGroup::StartOffset(int axis, float blockSize) const {
 }
 
 void LayoutGroup::Place(RectTransform& child, int axis, float pos, float size) {
-  child.SetInsetAndSizeFromParentEdge(
-      axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
+  child.PlaceAtParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos,
+                          size);
 }
 
-void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, int axis, float& min,
-                                                 float& preferred, float& flexible) const {
-  bool control = axis == 0 ? childControlWidth : childControlHeight;
-  bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+void LinearLayoutGroup::ChildSizes(RectTransform& child, int axis, float& min, float& preferred,
+                                   float& flexible) const {
+  bool control = axis == 0 ? controlChildWidth : controlChildHeight;
+  bool expand = axis == 0 ? expandChildWidth : expandChildHeight;
   if (control) {
-    min = LayoutUtility::GetMinSize(child, axis);
-    preferred = LayoutUtility::GetPreferredSize(child, axis);
-    flexible = LayoutUtility::GetFlexibleSize(child, axis);
+    min = LayoutSizes::Min(child, axis);
+    preferred = LayoutSizes::Preferred(child, axis);
+    flexible = LayoutSizes::Flexible(child, axis);
   } else {
     min = preferred = child.rect().size()[axis];
     flexible = 0;
@@ -44,10 +44,10 @@ void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, int axis,
 }
 
 // which: 0 min, 1 preferred, 2 flexible.
-float HorizontalOrVerticalLayoutGroup::Total(int axis, int which) {
+float LinearLayoutGroup::Total(int axis, int which) {
   bool along = (axis == 1) == Vertical();
   float total = 0;
-  auto children = LayoutUtility::LayoutChildren(Rect());
+  auto children = LayoutSizes::Children(Rect());
   for (RectTransform* c : children) {
     float s[3];
     ChildSizes(*c, axis, s[0], s[1], s[2]);
@@ -58,12 +58,12 @@ float HorizontalOrVerticalLayoutGroup::Total(int axis, int which) {
   return total + float(axis == 0 ? padding.horizontal() : padding.vertical());
 }
 
-void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
-  auto children = LayoutUtility::LayoutChildren(Rect());
+void LinearLayoutGroup::SetLayout(int axis) {
+  auto children = LayoutSizes::Children(Rect());
   if (reverseArrangement) std::reverse(children.begin(), children.end());
   float size = Rect().rect().size()[axis];
   float inner = size - float(axis == 0 ? padding.horizontal() : padding.vertical());
-  bool control = axis == 0 ? childControlWidth : childControlHeight;
+  bool control = axis == 0 ? controlChildWidth : controlChildHeight;
   bool along = (axis == 1) == Vertical();
   if (!along) {
     for (RectTransform* c : children) {
@@ -103,11 +103,11 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
   }
 }
 
-void RectOffset::Describe(TypeBuilder<RectOffset>& type) {
-  type.Field("left", &RectOffset::left)
-      .Field("right", &RectOffset::right)
-      .Field("top", &RectOffset::top)
-      .Field("bottom", &RectOffset::bottom);
+void Padding::Describe(TypeBuilder<Padding>& type) {
+  type.Field("left", &Padding::left)
+      .Field("right", &Padding::right)
+      .Field("top", &Padding::top)
+      .Field("bottom", &Padding::bottom);
 }
 
 void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
@@ -117,23 +117,23 @@ void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
       .Field("childAlignment", &LayoutGroup::childAlignment);
 }
 
-void HorizontalOrVerticalLayoutGroup::Describe(TypeBuilder<HorizontalOrVerticalLayoutGroup>& type) {
-  using G = HorizontalOrVerticalLayoutGroup;
+void LinearLayoutGroup::Describe(TypeBuilder<LinearLayoutGroup>& type) {
+  using G = LinearLayoutGroup;
   type.Base<LayoutGroup>()
       .Abstract()
       .Field("spacing", &G::spacing)
-      .Field("childForceExpandWidth", &G::childForceExpandWidth)
-      .Field("childForceExpandHeight", &G::childForceExpandHeight)
-      .Field("childControlWidth", &G::childControlWidth)
-      .Field("childControlHeight", &G::childControlHeight)
+      .Field("expandChildWidth", &G::expandChildWidth)
+      .Field("expandChildHeight", &G::expandChildHeight)
+      .Field("controlChildWidth", &G::controlChildWidth)
+      .Field("controlChildHeight", &G::controlChildHeight)
       .Field("reverseArrangement", &G::reverseArrangement);
 }
 
 void HorizontalLayoutGroup::Describe(TypeBuilder<HorizontalLayoutGroup>& type) {
-  type.Base<HorizontalOrVerticalLayoutGroup>();
+  type.Base<LinearLayoutGroup>();
 }
 void VerticalLayoutGroup::Describe(TypeBuilder<VerticalLayoutGroup>& type) {
-  type.Base<HorizontalOrVerticalLayoutGroup>();
+  type.Base<LinearLayoutGroup>();
 }
 
 }  // namespace Engine

@@ -13,17 +13,17 @@ template <class T>
 class TypeBuilder;
 class RectTransform;
 
-struct RectOffset {
+struct Padding {
   int left = 0, right = 0, top = 0, bottom = 0;
   int horizontal() const { return left + right; }
   int vertical() const { return top + bottom; }
-  static void Describe(TypeBuilder<RectOffset>& type);
+  static void Describe(TypeBuilder<Padding>& type);
 };
 
 class LayoutGroup : public Component, public LayoutSource {
  public:
-  RectOffset padding;
-  TextAnchor childAlignment = TextAnchor::UpperLeft;
+  Padding padding;
+  BoxAlignment childAlignment = BoxAlignment::TopLeft;
 
   // Sets the children's sizes and positions along one axis (0 horizontal, 1 vertical).
   virtual void SetLayout(int axis) = 0;
@@ -39,12 +39,12 @@ class LayoutGroup : public Component, public LayoutSource {
   static void Place(RectTransform& child, int axis, float pos, float size);
 };
 
-class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+class LinearLayoutGroup : public LayoutGroup {
  public:
   float spacing = 0;
-  bool childForceExpandWidth = true, childForceExpandHeight = true;
+  bool expandChildWidth = true, expandChildHeight = true;
   // The group sets its children's sizes (from their layout sizes) rather than keeping them.
-  bool childControlWidth = false, childControlHeight = false;
+  bool controlChildWidth = false, controlChildHeight = false;
   bool reverseArrangement = false;
 
   void SetLayout(int axis) override;
@@ -52,7 +52,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   float PreferredSize(int axis) override { return Total(axis, 1); }
   float FlexibleSize(int axis) override { return Total(axis, 2); }
 
-  static void Describe(TypeBuilder<HorizontalOrVerticalLayoutGroup>& type);
+  static void Describe(TypeBuilder<LinearLayoutGroup>& type);
 
  protected:
   virtual bool Vertical() const = 0;
@@ -61,7 +61,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   float Total(int axis, int which);
 };
 
-class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+class HorizontalLayoutGroup : public LinearLayoutGroup {
  public:
   static void Describe(TypeBuilder<HorizontalLayoutGroup>& type);
 
@@ -69,7 +69,7 @@ class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
   bool Vertical() const override { return false; }
 };
 
-class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+class VerticalLayoutGroup : public LinearLayoutGroup {
  public:
   static void Describe(TypeBuilder<VerticalLayoutGroup>& type);
 

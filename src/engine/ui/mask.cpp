@@ -8,7 +8,7 @@ namespace Engine {
 
 Rect Clipper::ClipRect() const { return Owner().GetOrAddComponent<RectTransform>().ScreenRect(); }
 
-Rect RectMask2D::ClipRect() const {
+Rect RectMask::ClipRect() const {
   Rect r = Clipper::ClipRect();
   RectTransform& rt = Owner().GetOrAddComponent<RectTransform>();
   Rect local = rt.rect();
@@ -18,12 +18,12 @@ Rect RectMask2D::ClipRect() const {
                           r.xMax() - padding.z * sx, r.yMax() - padding.w * sy);
 }
 
-void RectMask2D::Describe(TypeBuilder<RectMask2D>& type) {
-  type.Base<Component>().Field("padding", &RectMask2D::padding);
+void RectMask::Describe(TypeBuilder<RectMask>& type) {
+  type.Base<Component>().Field("padding", &RectMask::padding);
 }
 
 void Mask::Describe(TypeBuilder<Mask>& type) {
-  type.Base<Component>().Field("showMaskGraphic", &Mask::showMaskGraphic);
+  type.Base<Component>().Field("showGraphic", &Mask::showGraphic);
 }
 
 }  // namespace Engine

@@ -1,5 +1,5 @@
 #pragma once
-// Masks clip everything below them to their rectangle: RectMask2D always; Mask too, standing in
+// Masks clip everything below them to their rectangle: RectMask always; Mask too, standing in
 // for a sprite-shaped mask by its rectangle, and it may hide its own graphic.
 
 #include "engine/base/rect.h"
@@ -17,18 +17,18 @@ class Clipper : public Component {
   virtual Rect ClipRect() const;
 };
 
-class RectMask2D : public Clipper {
+class RectMask : public Clipper {
  public:
   // Left, bottom, right, top, in canvas units: positive values shrink the clip area.
   Vector4 padding;
   Rect ClipRect() const override;
-  static void Describe(TypeBuilder<RectMask2D>& type);
+  static void Describe(TypeBuilder<RectMask>& type);
 };
 
 class Mask : public Clipper {
  public:
   // False draws only the children, cut to the mask's shape.
-  bool showMaskGraphic = true;
+  bool showGraphic = true;
   static void Describe(TypeBuilder<Mask>& type);
 };
 

@@ -113,7 +113,7 @@ void RectTransform::SetOffsetMax(Vector2 value) {
   Refresh();
 }
 
-void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+void RectTransform::SetSizeAlong(Axis axis, float size) {
   int i = axis == Axis::Horizontal ? 0 : 1;
   float parentSize = 0;
   if (RectTransform* parent = ParentRect()) parentSize = parent->rect().size()[i];
@@ -122,7 +122,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   SetSizeDelta(delta);
 }
 
-void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+void RectTransform::PlaceAtParentEdge(Edge edge, float inset, float size) {
   int i = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
   bool end = edge == Edge::Top || edge == Edge::Right;
   float anchor = end ? 1.0f : 0.0f;

@@ -49,9 +49,9 @@ class RectTransform : public Component {
   // The screen point in this rectangle's local space (pivot at the origin).
   Vector2 ScreenToLocal(Vector2 screen) const;
 
-  void SetSizeWithCurrentAnchors(Axis axis, float size);
+  void SetSizeAlong(Axis axis, float size);
   // Anchors both ends at one parent edge and sets the inset from it and the size.
-  void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+  void PlaceAtParentEdge(Edge edge, float inset, float size);
   // Stretches over the whole parent.
   void Stretch();
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/base/mathf.h"
-#include "engine/input/pointer_event_data.h"
+#include "engine/input/pointer_data.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -74,9 +74,9 @@ void ScrollRect::SetContentPosition(Vector2 position) {
   content->SetAnchoredPosition(position);
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity = Vector2(); }
+void ScrollRect::OnPreDrag(PointerData&) { velocity = Vector2(); }
 
-void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
+void ScrollRect::OnBeginDrag(PointerData& eventData) {
   if (eventData.button != PointerButton::Left || !IsActiveAndEnabled() || !content) return;
   // From the press, so that the content stays under the finger once the drag begins.
   pointerStart_ = View().ScreenToLocal(eventData.pressPosition);
@@ -84,7 +84,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   dragging_ = true;
 }
 
-void ScrollRect::OnDrag(PointerEventData& eventData) {
+void ScrollRect::OnDrag(PointerData& eventData) {
   if (!dragging_ || !content) return;
   Vector2 local = View().ScreenToLocal(eventData.position);
   Vector2 position = contentStart_ + (local - pointerStart_);
@@ -98,9 +98,9 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
   SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerData&) { dragging_ = false; }
 
-void ScrollRect::OnScroll(PointerEventData& eventData) {
+void ScrollRect::OnScroll(PointerData& eventData) {
   if (!content) return;
   Vector2 delta = eventData.scrollDelta;
   delta.y = -delta.y;  // wheel up shows what lies above

@@ -17,7 +17,7 @@ class TypeBuilder;
 class RectTransform;
 
 class ScrollRect : public Component,
-                   public InitializePotentialDragHandler,
+                   public PreDragHandler,
                    public BeginDragHandler,
                    public DragHandler,
                    public EndDragHandler,
@@ -46,11 +46,11 @@ class ScrollRect : public Component,
   void SetVerticalNormalizedPosition(float value) { SetNormalized(1, value); }
   void StopMovement() { velocity = Vector2(); }
 
-  void OnInitializePotentialDrag(PointerEventData& eventData) override;
-  void OnBeginDrag(PointerEventData& eventData) override;
-  void OnDrag(PointerEventData& eventData) override;
-  void OnEndDrag(PointerEventData& eventData) override;
-  void OnScroll(PointerEventData& eventData) override;
+  void OnPreDrag(PointerData& eventData) override;
+  void OnBeginDrag(PointerData& eventData) override;
+  void OnDrag(PointerData& eventData) override;
+  void OnEndDrag(PointerData& eventData) override;
+  void OnScroll(PointerData& eventData) override;
   void OnLateUpdate() override;
 
   static void Describe(TypeBuilder<ScrollRect>& type);

@@ -1,6 +1,6 @@
 #include "engine/ui/selectable.h"
 
-#include "engine/input/pointer_event_data.h"
+#include "engine/input/pointer_data.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
@@ -46,26 +46,26 @@ void Selectable::OnDisable() {
   DoStateTransition(SelectionState::Normal, true);
 }
 
-void Selectable::OnPointerDown(PointerEventData& eventData) {
+void Selectable::OnPointerDown(PointerData& eventData) {
   if (eventData.button != PointerButton::Left) return;
   isPointerDown_ = true;
   isPointerInside_ = true;  // a finger is over what it presses
   EvaluateAndTransition();
 }
 
-void Selectable::OnPointerUp(PointerEventData& eventData) {
+void Selectable::OnPointerUp(PointerData& eventData) {
   if (eventData.button != PointerButton::Left) return;
   isPointerDown_ = false;
   if (eventData.touch) isPointerInside_ = false;
   EvaluateAndTransition();
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) {
+void Selectable::OnPointerEnter(PointerData&) {
   isPointerInside_ = true;
   EvaluateAndTransition();
 }
 
-void Selectable::OnPointerExit(PointerEventData&) {
+void Selectable::OnPointerExit(PointerData&) {
   isPointerInside_ = false;
   EvaluateAndTransition();
 }
@@ -126,47 +126,47 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
   }
   bool tints = transition == Transition::ColorTint || (transition == Transition::Sink && sinkTints);
   if (graphic && tints)
-    graphic->CrossFadeColor(tint * colors.colorMultiplier, instant ? 0.0f : colors.fadeDuration,
-                            true, true);
+    graphic->FadeTint(tint * colors.colorMultiplier, instant ? 0.0f : colors.fadeDuration, true,
+                      true);
   if (transition == Transition::Sink) Sink(state == SelectionState::Pressed);
   if (transition == Transition::SpriteSwap) {
     if (auto* image = dynamic_cast<Image*>(graphic)) {
       if (!swapped_) restSprite_ = image->sprite;
       std::shared_ptr<Sprite> s = restSprite_;
-      if (state == SelectionState::Highlighted && spriteState.highlightedSprite)
-        s = spriteState.highlightedSprite;
-      if (state == SelectionState::Pressed && spriteState.pressedSprite)
-        s = spriteState.pressedSprite;
-      if (state == SelectionState::Disabled && spriteState.disabledSprite)
-        s = spriteState.disabledSprite;
+      if (state == SelectionState::Highlighted && stateSprites.highlightedSprite)
+        s = stateSprites.highlightedSprite;
+      if (state == SelectionState::Pressed && stateSprites.pressedSprite)
+        s = stateSprites.pressedSprite;
+      if (state == SelectionState::Disabled && stateSprites.disabledSprite)
+        s = stateSprites.disabledSprite;
       image->sprite = s;
       swapped_ = s != restSprite_;
     }
   }
 }
 
-void ColorBlock::Describe(TypeBuilder<ColorBlock>& type) {
-  type.Field("normalColor", &ColorBlock::normalColor)
-      .Field("highlightedColor", &ColorBlock::highlightedColor)
-      .Field("pressedColor", &ColorBlock::pressedColor)
-      .Field("selectedColor", &ColorBlock::selectedColor)
-      .Field("disabledColor", &ColorBlock::disabledColor)
-      .Field("colorMultiplier", &ColorBlock::colorMultiplier)
-      .Field("fadeDuration", &ColorBlock::fadeDuration);
+void StateColors::Describe(TypeBuilder<StateColors>& type) {
+  type.Field("normalColor", &StateColors::normalColor)
+      .Field("highlightedColor", &StateColors::highlightedColor)
+      .Field("pressedColor", &StateColors::pressedColor)
+      .Field("selectedColor", &StateColors::selectedColor)
+      .Field("disabledColor", &StateColors::disabledColor)
+      .Field("colorMultiplier", &StateColors::colorMultiplier)
+      .Field("fadeDuration", &StateColors::fadeDuration);
 }
 
-void SpriteState::Describe(TypeBuilder<SpriteState>& type) {
-  type.Field("highlightedSprite", &SpriteState::highlightedSprite)
-      .Field("pressedSprite", &SpriteState::pressedSprite)
-      .Field("selectedSprite", &SpriteState::selectedSprite)
-      .Field("disabledSprite", &SpriteState::disabledSprite);
+void StateSprites::Describe(TypeBuilder<StateSprites>& type) {
+  type.Field("highlightedSprite", &StateSprites::highlightedSprite)
+      .Field("pressedSprite", &StateSprites::pressedSprite)
+      .Field("selectedSprite", &StateSprites::selectedSprite)
+      .Field("disabledSprite", &StateSprites::disabledSprite);
 }
 
 void Selectable::Describe(TypeBuilder<Selectable>& type) {
   type.Base<Component>()
       .Field("transition", &Selectable::transition)
       .Field("colors", &Selectable::colors)
-      .Field("spriteState", &Selectable::spriteState)
+      .Field("stateSprites", &Selectable::stateSprites)
       .Field("targetGraphic", &Selectable::targetGraphic)
       .Field("sinkTarget", &Selectable::sinkTarget)
       .Field("sinkOffset", &Selectable::sinkOffset)

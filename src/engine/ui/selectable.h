@@ -21,7 +21,7 @@ class Graphic;
 class RectTransform;
 struct Sprite;
 
-struct ColorBlock {
+struct StateColors {
   Color normalColor = Color::white;
   Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
@@ -29,12 +29,12 @@ struct ColorBlock {
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   float colorMultiplier = 1.0f;
   float fadeDuration = 0.1f;
-  static void Describe(TypeBuilder<ColorBlock>& type);
+  static void Describe(TypeBuilder<StateColors>& type);
 };
 
-struct SpriteState {
+struct StateSprites {
   std::shared_ptr<Sprite> highlightedSprite, pressedSprite, selectedSprite, disabledSprite;
-  static void Describe(TypeBuilder<SpriteState>& type);
+  static void Describe(TypeBuilder<StateSprites>& type);
 };
 
 class Selectable : public Component,
@@ -47,8 +47,8 @@ class Selectable : public Component,
   enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
   Transition transition = Transition::ColorTint;
-  ColorBlock colors;
-  SpriteState spriteState;
+  StateColors colors;
+  StateSprites stateSprites;
   // The graphic that shows the state; the one on the same object when not set.
   Ref<Graphic> targetGraphic;
   // What sinks while pressed. When not set, the selectable's children sink (the face of a
@@ -68,10 +68,10 @@ class Selectable : public Component,
   SelectionState currentSelectionState() const;
   bool IsPressed() const { return isPointerDown_ && isPointerInside_; }
 
-  void OnPointerDown(PointerEventData& eventData) override;
-  void OnPointerUp(PointerEventData& eventData) override;
-  void OnPointerEnter(PointerEventData& eventData) override;
-  void OnPointerExit(PointerEventData& eventData) override;
+  void OnPointerDown(PointerData& eventData) override;
+  void OnPointerUp(PointerData& eventData) override;
+  void OnPointerEnter(PointerData& eventData) override;
+  void OnPointerExit(PointerData& eventData) override;
 
   void OnLoaded() override;
   void OnEnable() override;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/base/mathf.h"
-#include "engine/input/pointer_event_data.h"
+#include "engine/input/pointer_data.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -90,7 +90,7 @@ RectTransform& Slider::TrackRect() const {
   return Owner().GetOrAddComponent<RectTransform>();
 }
 
-void Slider::UpdateDrag(const PointerEventData& eventData) {
+void Slider::UpdateDrag(const PointerData& eventData) {
   RectTransform& track = TrackRect();
   Rect r = track.rect();
   float length = r.size()[Axis()];
@@ -100,7 +100,7 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
   SetNormalizedValue(Reversed() ? 1.0f - n : n);
 }
 
-void Slider::OnPointerDown(PointerEventData& eventData) {
+void Slider::OnPointerDown(PointerData& eventData) {
   if (eventData.button != PointerButton::Left || !IsActive() || !IsInteractable()) return;
   Selectable::OnPointerDown(eventData);
   grabOffset_ = Vector2();
@@ -116,14 +116,12 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
   }
 }
 
-void Slider::OnDrag(PointerEventData& eventData) {
+void Slider::OnDrag(PointerData& eventData) {
   if (eventData.button != PointerButton::Left || !IsActive() || !IsInteractable()) return;
   UpdateDrag(eventData);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
-  eventData.useDragThreshold = false;
-}
+void Slider::OnPreDrag(PointerData& eventData) { eventData.dragThreshold = false; }
 
 Vector2 Slider::ScreenPointForValue(float v) {
   RectTransform& track = TrackRect();

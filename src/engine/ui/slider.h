@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-class Slider : public Selectable, public DragHandler, public InitializePotentialDragHandler {
+class Slider : public Selectable, public DragHandler, public PreDragHandler {
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -32,9 +32,9 @@ class Slider : public Selectable, public DragHandler, public InitializePotential
   // The screen point at which a press gives the value, for tools that drag by value.
   Vector2 ScreenPointForValue(float value);
 
-  void OnPointerDown(PointerEventData& eventData) override;
-  void OnDrag(PointerEventData& eventData) override;
-  void OnInitializePotentialDrag(PointerEventData& eventData) override;
+  void OnPointerDown(PointerData& eventData) override;
+  void OnDrag(PointerData& eventData) override;
+  void OnPreDrag(PointerData& eventData) override;
   void OnEnable() override;
 
   static void Describe(TypeBuilder<Slider>& type);
@@ -43,7 +43,7 @@ class Slider : public Selectable, public DragHandler, public InitializePotential
   virtual void Set(float value, bool sendCallback);
   // Moves the fill and the handle to the value.
   virtual void UpdateVisuals();
-  void UpdateDrag(const PointerEventData& eventData);
+  void UpdateDrag(const PointerData& eventData);
   float ClampValue(float value) const;
   int Axis() const;
   bool Reversed() const;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/input/pointer_event_data.h"
+#include "engine/input/pointer_data.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/graphic.h"
 
@@ -31,7 +31,7 @@ void Toggle::OnDisable() {
 }
 
 void Toggle::ShowGraphic() {
-  if (Graphic* g = graphic.Get()) g->CrossFadeAlpha(isOn_ ? 1.0f : 0.0f, 0.0f, true);
+  if (Graphic* g = graphic.Get()) g->FadeAlpha(isOn_ ? 1.0f : 0.0f, 0.0f, true);
 }
 
 void Toggle::Set(bool value, bool sendCallback) {
@@ -49,7 +49,7 @@ void Toggle::Set(bool value, bool sendCallback) {
   if (sendCallback) onValueChanged.Invoke(isOn_);
 }
 
-void Toggle::OnPointerClick(PointerEventData& eventData) {
+void Toggle::OnPointerClick(PointerData& eventData) {
   if (eventData.button != PointerButton::Left || !IsActive() || !IsInteractable()) return;
   SetIsOn(!isOn_);
 }

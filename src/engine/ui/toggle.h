@@ -26,7 +26,7 @@ class Toggle : public Selectable, public PointerClickHandler {
   Ref<ToggleGroup> groupRef() const { return group_; }
   void SetGroupRef(Ref<ToggleGroup> group) { SetGroup(group.Get()); }
 
-  void OnPointerClick(PointerEventData& eventData) override;
+  void OnPointerClick(PointerData& eventData) override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -87,7 +87,7 @@ void UiRenderer::AppendTo(Frame& frame) {
 // A world-space canvas draws through the world's cameras, on its object's layer, sorted among
 // the other transparent draws by its sorting order and distance.
 void UiRenderer::AppendCanvas(Canvas& canvas, Frame& frame, int canvasIndex) {
-  bool world = canvas.renderMode == Canvas::RenderMode::WorldSpace;
+  bool world = canvas.renderMode == Canvas::RenderMode::World;
   UiMesh mesh;
   Batch* batch = nullptr;
   int order = 0;

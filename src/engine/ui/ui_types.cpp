@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/canvas_raycaster.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -22,16 +22,16 @@ namespace {
 
 void Enums() {
   TypeBuilder<Canvas::RenderMode>()
-      .Entry("ScreenSpaceOverlay", Canvas::RenderMode::ScreenSpaceOverlay)
-      .Entry("ScreenSpaceCamera", Canvas::RenderMode::ScreenSpaceCamera)
-      .Entry("WorldSpace", Canvas::RenderMode::WorldSpace);
+      .Entry("Overlay", Canvas::RenderMode::Overlay)
+      .Entry("Camera", Canvas::RenderMode::Camera)
+      .Entry("World", Canvas::RenderMode::World);
   TypeBuilder<Canvas::ScaleMode>()
-      .Entry("ConstantPixelSize", Canvas::ScaleMode::ConstantPixelSize)
-      .Entry("ScaleWithScreenSize", Canvas::ScaleMode::ScaleWithScreenSize);
-  TypeBuilder<Canvas::ScreenMatchMode>()
-      .Entry("MatchWidthOrHeight", Canvas::ScreenMatchMode::MatchWidthOrHeight)
-      .Entry("Expand", Canvas::ScreenMatchMode::Expand)
-      .Entry("Shrink", Canvas::ScreenMatchMode::Shrink);
+      .Entry("Fixed", Canvas::ScaleMode::Fixed)
+      .Entry("Reference", Canvas::ScaleMode::Reference);
+  TypeBuilder<Canvas::FitMode>()
+      .Entry("MatchWidthOrHeight", Canvas::FitMode::MatchWidthOrHeight)
+      .Entry("Expand", Canvas::FitMode::Expand)
+      .Entry("Shrink", Canvas::FitMode::Shrink);
   TypeBuilder<Image::Type>()
       .Entry("Simple", Image::Type::Simple)
       .Entry("Sliced", Image::Type::Sliced)
@@ -43,22 +43,20 @@ void Enums() {
       .Entry("Radial90", Image::FillMethod::Radial90)
       .Entry("Radial180", Image::FillMethod::Radial180)
       .Entry("Radial360", Image::FillMethod::Radial360);
-  TypeBuilder<TextAnchor>()
-      .Entry("UpperLeft", TextAnchor::UpperLeft)
-      .Entry("UpperCenter", TextAnchor::UpperCenter)
-      .Entry("UpperRight", TextAnchor::UpperRight)
-      .Entry("MiddleLeft", TextAnchor::MiddleLeft)
-      .Entry("MiddleCenter", TextAnchor::MiddleCenter)
-      .Entry("MiddleRight", TextAnchor::MiddleRight)
-      .Entry("LowerLeft", TextAnchor::LowerLeft)
-      .Entry("LowerCenter", TextAnchor::LowerCenter)
-      .Entry("LowerRight", TextAnchor::LowerRight);
-  TypeBuilder<HorizontalWrapMode>()
-      .Entry("Wrap", HorizontalWrapMode::Wrap)
-      .Entry("Overflow", HorizontalWrapMode::Overflow);
-  TypeBuilder<VerticalWrapMode>()
-      .Entry("Truncate", VerticalWrapMode::Truncate)
-      .Entry("Overflow", VerticalWrapMode::Overflow);
+  TypeBuilder<BoxAlignment>()
+      .Entry("TopLeft", BoxAlignment::TopLeft)
+      .Entry("Top", BoxAlignment::Top)
+      .Entry("TopRight", BoxAlignment::TopRight)
+      .Entry("Left", BoxAlignment::Left)
+      .Entry("Center", BoxAlignment::Center)
+      .Entry("Right", BoxAlignment::Right)
+      .Entry("BottomLeft", BoxAlignment::BottomLeft)
+      .Entry("Bottom", BoxAlignment::Bottom)
+      .Entry("BottomRight", BoxAlignment::BottomRight);
+  TypeBuilder<LabelWrap>().Entry("Wrap", LabelWrap::Wrap).Entry("Overflow", LabelWrap::Overflow);
+  TypeBuilder<LabelOverflow>()
+      .Entry("Truncate", LabelOverflow::Truncate)
+      .Entry("Overflow", LabelOverflow::Overflow);
   TypeBuilder<FontStyle>()
       .Entry("Normal", FontStyle::Normal)
       .Entry("Bold", FontStyle::Bold)
@@ -76,8 +74,8 @@ void Enums() {
       .Entry("TopToBottom", Slider::Direction::TopToBottom);
   TypeBuilder<InputField::ContentType>()
       .Entry("Standard", InputField::ContentType::Standard)
-      .Entry("IntegerNumber", InputField::ContentType::IntegerNumber)
-      .Entry("DecimalNumber", InputField::ContentType::DecimalNumber)
+      .Entry("Integer", InputField::ContentType::Integer)
+      .Entry("Decimal", InputField::ContentType::Decimal)
       .Entry("Alphanumeric", InputField::ContentType::Alphanumeric)
       .Entry("Password", InputField::ContentType::Password);
   TypeBuilder<ScrollRect::MovementType>()
@@ -85,17 +83,17 @@ void Enums() {
       .Entry("Elastic", ScrollRect::MovementType::Elastic)
       .Entry("Clamped", ScrollRect::MovementType::Clamped);
   TypeBuilder<GridLayoutGroup::Corner>()
-      .Entry("UpperLeft", GridLayoutGroup::Corner::UpperLeft)
-      .Entry("UpperRight", GridLayoutGroup::Corner::UpperRight)
-      .Entry("LowerLeft", GridLayoutGroup::Corner::LowerLeft)
-      .Entry("LowerRight", GridLayoutGroup::Corner::LowerRight);
+      .Entry("TopLeft", GridLayoutGroup::Corner::TopLeft)
+      .Entry("TopRight", GridLayoutGroup::Corner::TopRight)
+      .Entry("BottomLeft", GridLayoutGroup::Corner::BottomLeft)
+      .Entry("BottomRight", GridLayoutGroup::Corner::BottomRight);
   TypeBuilder<GridLayoutGroup::Axis>()
       .Entry("Horizontal", GridLayoutGroup::Axis::Horizontal)
       .Entry("Vertical", GridLayoutGroup::Axis::Vertical);
   TypeBuilder<GridLayoutGroup::Constraint>()
       .Entry("Flexible", GridLayoutGroup::Constraint::Flexible)
-      .Entry("FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount)
-      .Entry("FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount);
+      .Entry("FixedColumns", GridLayoutGroup::Constraint::FixedColumns)
+      .Entry("FixedRows", GridLayoutGroup::Constraint::FixedRows);
   TypeBuilder<ContentSizeFitter::FitMode>()
       .Entry("Unconstrained", ContentSizeFitter::FitMode::Unconstrained)
       .Entry("MinSize", ContentSizeFitter::FitMode::MinSize)
@@ -110,14 +108,14 @@ void RegisterTypes() {
   Register<RectTransform>();
   Register<Canvas>();
   Register<CanvasGroup>();
-  Register<GraphicRaycaster>();
+  Register<CanvasRaycaster>();
   Register<Graphic>();
   Register<Image>();
   Register<Label>();
-  Register<RectMask2D>();
+  Register<RectMask>();
   Register<Mask>();
-  Register<ColorBlock>();
-  Register<SpriteState>();
+  Register<StateColors>();
+  Register<StateSprites>();
   Register<Selectable>();
   Register<Button>();
   Register<Toggle>();
@@ -125,10 +123,10 @@ void RegisterTypes() {
   Register<Slider>();
   Register<InputField>();
   Register<ScrollRect>();
-  Register<RectOffset>();
+  Register<Padding>();
   Register<LayoutElement>();
   Register<LayoutGroup>();
-  Register<HorizontalOrVerticalLayoutGroup>();
+  Register<LinearLayoutGroup>();
   Register<HorizontalLayoutGroup>();
   Register<VerticalLayoutGroup>();
   Register<GridLayoutGroup>();

@@ -6,7 +6,7 @@
 #include "engine/input/event_handlers.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
-#include "engine/input/pointer_event_data.h"
+#include "engine/input/pointer_data.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
@@ -28,14 +28,14 @@ class Recorder : public Component,
                  public DragHandler,
                  public EndDragHandler {
  public:
-  void OnPointerEnter(PointerEventData&) override { Note("Enter"); }
-  void OnPointerExit(PointerEventData&) override { Note("Exit"); }
-  void OnPointerDown(PointerEventData&) override { Note("Down"); }
-  void OnPointerUp(PointerEventData&) override { Note("Up"); }
-  void OnPointerClick(PointerEventData&) override { Note("Click"); }
-  void OnBeginDrag(PointerEventData&) override { Note("BeginDrag"); }
-  void OnDrag(PointerEventData&) override { Note("Drag"); }
-  void OnEndDrag(PointerEventData&) override { Note("EndDrag"); }
+  void OnPointerEnter(PointerData&) override { Note("Enter"); }
+  void OnPointerExit(PointerData&) override { Note("Exit"); }
+  void OnPointerDown(PointerData&) override { Note("Down"); }
+  void OnPointerUp(PointerData&) override { Note("Up"); }
+  void OnPointerClick(PointerData&) override { Note("Click"); }
+  void OnBeginDrag(PointerData&) override { Note("BeginDrag"); }
+  void OnDrag(PointerData&) override { Note("Drag"); }
+  void OnEndDrag(PointerData&) override { Note("EndDrag"); }
 
  private:
   void Note(const char* what) { trace.push_back(Owner().Name() + ":" + what); }
@@ -46,9 +46,9 @@ class Halves : public Raycaster {
  public:
   SceneObject* left = nullptr;
   SceneObject* right = nullptr;
-  int SortOrderPriority() const override { return 100; }
-  void Raycast(const PointerEventData& e, std::vector<RaycastResult>& out) override {
-    RaycastResult r;
+  int Priority() const override { return 100; }
+  void Raycast(const PointerData& e, std::vector<PointerHit>& out) override {
+    PointerHit r;
     r.object = e.position.x < 500 ? left : right;
     if (r.object) out.push_back(r);
   }

@@ -31,7 +31,7 @@ TEST_F(UiTest, NeighboursSharingATextureMergeAndMasksCutGeometry) {
   // A masked panel with a child twice as wide as the mask, all from the same page.
   Image& view = Panel(canvas, "View", {0, -400}, {200, 200});
   view.sprite = Cut(page, 32);
-  view.Owner().AddComponent<RectMask2D>();
+  view.Owner().AddComponent<RectMask>();
   Image& wide = Panel(view, "Wide", {0, 0}, {400, 100});
   wide.sprite = Cut(page, 48);
   Image& faded = Panel(canvas, "Faded", {300, 0}, {50, 50});
@@ -55,7 +55,7 @@ TEST_F(UiTest, NeighboursSharingATextureMergeAndMasksCutGeometry) {
   for (const DrawItem& item : frame.items) EXPECT_EQ(item.layer, 5);
 
   // A world-space canvas draws in the world, on its object's layer, with its depth.
-  canvas.renderMode = Canvas::RenderMode::WorldSpace;
+  canvas.renderMode = Canvas::RenderMode::World;
   canvas.Owner().SetLayer(0);
   canvas.GetTransform().SetPosition(Vector3(0, 1, 4));
   canvas.GetTransform().SetLocalScale(Vector3(0.01f, 0.01f, 0.01f));

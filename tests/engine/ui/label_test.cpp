@@ -23,7 +23,7 @@ TEST_F(UiTest, BestFitShrinksALongLabelAndReportsWhenEvenTheSmallestSizeDoesNotF
   Canvas& canvas = MakeCanvas("Canvas");
   Label& label = MakeLabel(canvas, {600, 200}, kLongVietnamese);
   label.fontSize = 72;
-  label.resizeTextMinSize = 34;
+  label.minFontSize = 34;
 
   int applied = label.AppliedFontSize();
   EXPECT_LT(applied, 72);
@@ -34,13 +34,13 @@ TEST_F(UiTest, BestFitShrinksALongLabelAndReportsWhenEvenTheSmallestSizeDoesNotF
   EXPECT_LE(size.y, 200.5f);
   EXPECT_GT(size.y, 60.0f);  // wrapped onto more than one line
   // One size up would not have fitted: the fit is the largest.
-  label.resizeTextMinSize = applied + 1;
-  label.resizeTextMaxSize = applied + 1;
+  label.minFontSize = applied + 1;
+  label.maxFontSize = applied + 1;
   EXPECT_TRUE(label.IsClipped());
 
   // Too small a box even at the smallest size: drawn at that size, overflowing, and flagged.
-  label.resizeTextMinSize = 34;
-  label.resizeTextMaxSize = 0;
+  label.minFontSize = 34;
+  label.maxFontSize = 0;
   RectTransform& r = label.rectTransform();
   r.SetSizeDelta({300, 60});
   EXPECT_EQ(label.AppliedFontSize(), 34);
@@ -60,7 +60,7 @@ TEST_F(UiTest, BestFitShrinksALongLabelAndReportsWhenEvenTheSmallestSizeDoesNotF
   label.SetText(kLongVietnamese);
 
   // Without best fit the size stays, and a wide enough box fits it on one line.
-  label.resizeTextForBestFit = false;
+  label.bestFit = false;
   r.SetSizeDelta({4000, 150});
   EXPECT_EQ(label.AppliedFontSize(), 72);
   EXPECT_FALSE(label.IsClipped());
@@ -69,7 +69,7 @@ TEST_F(UiTest, BestFitShrinksALongLabelAndReportsWhenEvenTheSmallestSizeDoesNotF
 TEST_F(UiTest, AFittedLabelTakesItsTextsSizeAndWrapsAtAFixedWidth) {
   Canvas& canvas = MakeCanvas("Canvas");
   Label& label = MakeLabel(canvas, {10, 10}, "شاي بالحليب");  // right to left
-  label.resizeTextForBestFit = false;
+  label.bestFit = false;
   auto& fitter = label.Owner().AddComponent<ContentSizeFitter>();
   fitter.horizontalFit = fitter.verticalFit = ContentSizeFitter::FitMode::PreferredSize;
   LayoutRebuild::Run(canvas.Owner());

@@ -13,7 +13,7 @@ using namespace UiTesting;
 std::vector<Rect> Placed(RectTransform& group) {
   Rect g = group.ScreenRect();
   std::vector<Rect> out;
-  for (RectTransform* c : LayoutUtility::LayoutChildren(group)) {
+  for (RectTransform* c : LayoutSizes::Children(group)) {
     Rect r = c->ScreenRect();
     out.push_back(Rect(r.x - g.x, g.yMax() - r.yMax(), r.width, r.height));
   }
@@ -36,8 +36,8 @@ TEST_F(UiTest, ARowSharesItsWidthByPreferredAndFlexibleSizes) {
   auto& h = row.Owner().AddComponent<HorizontalLayoutGroup>();
   h.padding = {20, 20, 10, 10};
   h.spacing = 10;
-  h.childControlWidth = h.childControlHeight = true;
-  h.childForceExpandWidth = false;
+  h.controlChildWidth = h.controlChildHeight = true;
+  h.expandChildWidth = false;
   float preferred[] = {100, 200, 300};
   float flexible[] = {-1, 1, 3};
   for (int i = 0; i < 3; ++i) {
@@ -53,10 +53,10 @@ TEST_F(UiTest, ARowSharesItsWidthByPreferredAndFlexibleSizes) {
   EXPECT_FLOAT_EQ(h.PreferredSize(0), 40 + 600 + 20);
 
   // Children that keep their own size sit in slots widened by force-expand, centred.
-  h.childControlWidth = h.childControlHeight = false;
-  h.childForceExpandWidth = true;
-  h.childAlignment = TextAnchor::MiddleCenter;
-  for (RectTransform* c : LayoutUtility::LayoutChildren(row)) c->SetSizeDelta({100, 50});
+  h.controlChildWidth = h.controlChildHeight = false;
+  h.expandChildWidth = true;
+  h.childAlignment = BoxAlignment::Center;
+  for (RectTransform* c : LayoutSizes::Children(row)) c->SetSizeDelta({100, 50});
   LayoutRebuild::Run(row.Owner());
   // 940 - 300 = 640 spare, 213.33 to each slot; each child in the middle of its slot.
   float slot = 640.0f / 3;
@@ -72,8 +72,8 @@ TEST_F(UiTest, AFittedColumnGrowsWithItsChildrenAndScrolls) {
   auto& v = list.Owner().AddComponent<VerticalLayoutGroup>();
   v.spacing = 20;
   v.padding = {0, 0, 30, 30};
-  v.childControlHeight = v.childControlWidth = true;
-  v.childForceExpandHeight = false;
+  v.controlChildHeight = v.controlChildWidth = true;
+  v.expandChildHeight = false;
   list.Owner().AddComponent<ContentSizeFitter>().verticalFit =
       ContentSizeFitter::FitMode::PreferredSize;
   for (int i = 0; i < 5; ++i) {
@@ -114,10 +114,10 @@ TEST_F(UiTest, AGridFillsRowsFromItsCorner) {
                              {425, 5, 200, 100},
                              {5, 125, 200, 100},
                              {215, 125, 200, 100}});
-  g.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-  g.constraintCount = 2;
-  g.startCorner = GridLayoutGroup::Corner::UpperRight;
-  g.startAxis = GridLayoutGroup::Axis::Horizontal;
+  g.constraint = GridLayoutGroup::Constraint::FixedColumns;
+  g.fixedCount = 2;
+  g.origin = GridLayoutGroup::Corner::TopRight;
+  g.fillAxis = GridLayoutGroup::Axis::Horizontal;
   LayoutRebuild::Run(grid.Owner());
   std::vector<Rect> placed = Placed(grid);
   EXPECT_FLOAT_EQ(placed[0].x, 215);  // first cell on the right

@@ -45,7 +45,7 @@ TEST_F(UiTest, TargetsGroupsAndMasksDecideWhatIsHit) {
   EXPECT_EQ(TopAt(kCentre), &cover.Owner());
 
   // A child reaching out of a masked parent is hit only inside the mask.
-  cover.Owner().AddComponent<RectMask2D>();
+  cover.Owner().AddComponent<RectMask>();
   RectTransform& wide = Box(cover, "Wide", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 100});
   Image& child = wide.Owner().AddComponent<Image>();
   EXPECT_EQ(TopAt(kCentre + Vector2(250, 0)), &child.Owner());
@@ -65,8 +65,8 @@ TEST_F(UiTest, TargetsGroupsAndMasksDecideWhatIsHit) {
 class WorldProbe : public Component, public PointerDownHandler, public PointerClickHandler {
  public:
   int downs = 0, clicks = 0;
-  void OnPointerDown(PointerEventData&) override { ++downs; }
-  void OnPointerClick(PointerEventData&) override { ++clicks; }
+  void OnPointerDown(PointerData&) override { ++downs; }
+  void OnPointerClick(PointerData&) override { ++clicks; }
 };
 
 TEST_F(UiTest, WhatTheInterfaceDoesNotTakeGoesToTheWorld) {
@@ -76,7 +76,7 @@ TEST_F(UiTest, WhatTheInterfaceDoesNotTakeGoesToTheWorld) {
   button.onClick.Add([&] { ++clicks; });
   SceneObject& balloon = SceneObject::Create("Balloon");
   WorldProbe& probe = balloon.AddComponent<WorldProbe>();
-  EventSystem::Current().SetWorldRaycast([&](Vector2, RaycastResult& hit) {
+  EventSystem::Current().SetWorldRaycast([&](Vector2, PointerHit& hit) {
     hit.object = &balloon;
     hit.distance = 3;
     return true;
@@ -85,7 +85,7 @@ TEST_F(UiTest, WhatTheInterfaceDoesNotTakeGoesToTheWorld) {
   Tap(kCentre);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(probe.downs, 0);
-  EXPECT_TRUE(EventSystem::Current().IsPointerOverGameObject(0) ||
+  EXPECT_TRUE(EventSystem::Current().IsPointerOverWidget(0) ||
               EventSystem::Current().Pointer(0) == nullptr);
   Tap(Vector2(100, 100));
   EXPECT_EQ(probe.downs, 1);

@@ -78,9 +78,9 @@ TEST_F(UiTest, OffsetsSizesAndOutsideMovesStayConsistent) {
   EXPECT_EQ(r.anchoredPosition(), Vector2(15, 15));
   EXPECT_NEAR(r.ScreenRect().y, 2340 / 2.0f + 15, 0.01f);
 
-  r.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 300);
+  r.SetSizeAlong(RectTransform::Axis::Horizontal, 300);
   EXPECT_FLOAT_EQ(r.rect().width, 300);
-  r.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 50, 80);
+  r.PlaceAtParentEdge(RectTransform::Edge::Top, 50, 80);
   EXPECT_NEAR(r.ScreenRect().yMax(), 2340 - 50, 0.01f);
   EXPECT_NEAR(r.ScreenRect().height, 80, 0.01f);
 }

@@ -15,10 +15,10 @@ TEST_F(UiTest, ContentCanBuildAndWireWidgetsByName) {
   Canvas& canvas = MakeCanvas("Canvas");
   TypeRegistry& registry = TypeRegistry::Instance();
   for (const char* name :
-       {"RectTransform", "Canvas", "CanvasGroup", "GraphicRaycaster", "Image", "Label",
-        "RectMask2D", "Mask", "Button", "Toggle", "ToggleGroup", "Slider", "InputField",
-        "ScrollRect", "HorizontalLayoutGroup", "VerticalLayoutGroup", "GridLayoutGroup",
-        "LayoutElement", "ContentSizeFitter"})
+       {"RectTransform", "Canvas", "CanvasGroup", "CanvasRaycaster", "Image", "Label", "RectMask",
+        "Mask", "Button", "Toggle", "ToggleGroup", "Slider", "InputField", "ScrollRect",
+        "HorizontalLayoutGroup", "VerticalLayoutGroup", "GridLayoutGroup", "LayoutElement",
+        "ContentSizeFitter"})
     EXPECT_NE(registry.Find(name), nullptr) << name;
 
   SceneObject& o = SceneObject::Create("Cooldown");

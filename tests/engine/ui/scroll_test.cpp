@@ -17,7 +17,7 @@ struct ScrollParts {
 // A 600 x 400 view over a 600 x 1600 list, top aligned, that only scrolls vertically.
 ScrollParts MakeList(Canvas& canvas, ScrollRect::MovementType movement) {
   Image& view = UiTest::Panel(canvas, "View", {0, 0}, {600, 400});
-  view.Owner().AddComponent<RectMask2D>();
+  view.Owner().AddComponent<RectMask>();
   RectTransform& content =
       UiTest::Box(view, "Content", {0, 1}, {1, 1}, {0, 0}, {0, 1600}, {0.5f, 1});
   content.Owner().AddComponent<Image>();

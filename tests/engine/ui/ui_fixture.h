@@ -11,7 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/canvas_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_screen.h"
@@ -40,7 +40,7 @@ class UiTest : public testing::Test {
     SceneObject& o = SceneObject::Create(name);
     Canvas& c = o.AddComponent<Canvas>();
     c.sortingOrder = sortingOrder;
-    o.AddComponent<GraphicRaycaster>();
+    o.AddComponent<CanvasRaycaster>();
     c.UpdateRoot();
     return c;
   }

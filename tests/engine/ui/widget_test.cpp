@@ -1,4 +1,4 @@
-#include "engine/input/pointer_event_data.h"
+#include "engine/input/pointer_data.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -18,19 +18,19 @@ const Vector2 kCentre(540, 960);
 class CountingButton : public Button {
  public:
   std::vector<std::string> calls;
-  void OnPointerDown(PointerEventData& e) override {
+  void OnPointerDown(PointerData& e) override {
     Button::OnPointerDown(e);
     calls.push_back("down");
   }
-  void OnPointerUp(PointerEventData& e) override {
+  void OnPointerUp(PointerData& e) override {
     Button::OnPointerUp(e);
     calls.push_back("up");
   }
-  void OnPointerExit(PointerEventData& e) override {
+  void OnPointerExit(PointerData& e) override {
     Button::OnPointerExit(e);
     calls.push_back("exit");
   }
-  void OnPointerClick(PointerEventData& e) override {
+  void OnPointerClick(PointerData& e) override {
     Button::OnPointerClick(e);
     calls.push_back("click");
   }
@@ -205,11 +205,11 @@ TEST_F(UiTest, AnInputFieldTakesTypingAfterATapAndFiltersByContentType) {
   Label& hint =
       Box(box, "Placeholder", {0, 0}, {1, 1}, {0, 0}, {0, 0}).Owner().AddComponent<Label>();
   hint.SetText("Price");
-  field.textComponent = &text;
+  field.textLabel = &text;
   field.placeholder = &hint;
-  field.contentType = InputField::ContentType::DecimalNumber;
+  field.contentType = InputField::ContentType::Decimal;
   field.characterLimit = 5;
-  field.caretBlinkRate = 0;
+  field.caretBlinksPerSecond = 0;
   std::vector<std::string> changes, ends;
   field.onValueChanged.Add([&](std::string s) { changes.push_back(s); });
   field.onEndEdit.Add([&](std::string s) { ends.push_back(s); });

@@ -1,4 +1,4 @@
-#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/canvas_raycaster.h"
 
 #include <algorithm>
 
@@ -12,18 +12,17 @@
 
 namespace Engine {
 
-Canvas* GraphicRaycaster::OwnCanvas() const {
+Canvas* CanvasRaycaster::OwnCanvas() const {
   Canvas* c = Owner().GetComponent<Canvas>();
   return c ? &c->RootCanvas() : nullptr;
 }
 
-void GraphicRaycaster::OnEnable() { EventSystem::Current().AddRaycaster(this); }
-void GraphicRaycaster::OnDisable() { EventSystem::Current().RemoveRaycaster(this); }
+void CanvasRaycaster::OnEnable() { EventSystem::Current().AddRaycaster(this); }
+void CanvasRaycaster::OnDisable() { EventSystem::Current().RemoveRaycaster(this); }
 
-void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& out) {
+void CanvasRaycaster::Raycast(const PointerData& eventData, std::vector<PointerHit>& out) {
   Canvas* canvas = OwnCanvas();
-  if (!canvas || !canvas->IsActiveAndEnabled() ||
-      canvas->renderMode == Canvas::RenderMode::WorldSpace)
+  if (!canvas || !canvas->IsActiveAndEnabled() || canvas->renderMode == Canvas::RenderMode::World)
     return;
   // Canvases of one sorting order stack in hierarchy order.
   std::vector<Canvas*> roots = Canvas::ActiveRoots();
@@ -33,13 +32,13 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
   LayoutRebuild::Run(canvas->Owner());
   Vector2 p = eventData.position;
   int depth = 0;
-  std::vector<RaycastResult> hits;
+  std::vector<PointerHit> hits;
   CanvasWalk::Visit(*canvas, [&](Graphic& g, const WalkState& state) {
     ++depth;
     if (!g.raycastTarget || !state.blocksRaycasts) return;
     if (state.clipped && !state.clip.Contains(p)) return;
     if (!g.Raycast(p)) return;
-    RaycastResult hit;
+    PointerHit hit;
     hit.object = &g.Owner();
     hit.sortingOrder = canvas->sortingOrder;
     hit.depth = depth;
@@ -51,6 +50,6 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
   out.insert(out.end(), hits.rbegin(), hits.rend());
 }
 
-void GraphicRaycaster::Describe(TypeBuilder<GraphicRaycaster>& type) { type.Base<Component>(); }
+void CanvasRaycaster::Describe(TypeBuilder<CanvasRaycaster>& type) { type.Base<Component>(); }
 
 }  // namespace Engine

@@ -12,17 +12,17 @@ template <class T>
 class TypeBuilder;
 class Canvas;
 
-class GraphicRaycaster : public Component, public Raycaster {
+class CanvasRaycaster : public Component, public Raycaster {
  public:
-  int SortOrderPriority() const override { return 100; }
+  int Priority() const override { return 100; }
   // The canvas's place among the root canvases, found at each raycast.
-  int RenderOrderPriority() const override { return renderOrder_; }
-  void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& out) override;
+  int StackOrder() const override { return renderOrder_; }
+  void Raycast(const PointerData& eventData, std::vector<PointerHit>& out) override;
 
   void OnEnable() override;
   void OnDisable() override;
 
-  static void Describe(TypeBuilder<GraphicRaycaster>& type);
+  static void Describe(TypeBuilder<CanvasRaycaster>& type);
 
  private:
   Canvas* OwnCanvas() const;

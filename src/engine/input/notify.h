@@ -5,7 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
-namespace Engine::ExecuteEvents {
+namespace Engine::Notify {
 
 // Components of the object that implement H and are active and enabled, in component order.
 template <class H>
@@ -27,7 +27,7 @@ bool CanHandle(SceneObject& object) {
 // Calls fn(handler) on each handler of the object; an exception from one is logged and the
 // others still run. True when the object had a handler.
 template <class H, class F>
-bool Execute(SceneObject* object, F fn) {
+bool Send(SceneObject* object, F fn) {
   if (!object) return false;
   std::vector<H*> handlers = Handlers<H>(*object);
   for (H* h : handlers) {
@@ -42,19 +42,19 @@ bool Execute(SceneObject* object, F fn) {
 
 // The object itself, or its nearest parent, that has a handler H; null when none has.
 template <class H>
-SceneObject* GetEventHandler(SceneObject* object) {
+SceneObject* HandlerOf(SceneObject* object) {
   for (Transform* t = object ? &object->GetTransform() : nullptr; t; t = t->parent()) {
     if (CanHandle<H>(t->Owner())) return &t->Owner();
   }
   return nullptr;
 }
 
-// Executes on the first object upward that handles H; returns that object or null.
+// Sends to the first object upward that handles H; returns that object or null.
 template <class H, class F>
-SceneObject* ExecuteHierarchy(SceneObject* object, F fn) {
-  SceneObject* target = GetEventHandler<H>(object);
-  if (target) Execute<H>(target, fn);
+SceneObject* SendUpward(SceneObject* object, F fn) {
+  SceneObject* target = HandlerOf<H>(object);
+  if (target) Send<H>(target, fn);
   return target;
 }
 
-}  // namespace Engine::ExecuteEvents
+}  // namespace Engine::Notify

@@ -15,9 +15,9 @@ class SceneObject;
 class Raycaster;
 
 // One thing under the pointer, as a raycaster found it.
-struct RaycastResult {
+struct PointerHit {
   SceneObject* object = nullptr;
-  Raycaster* module = nullptr;
+  Raycaster* source = nullptr;
   float distance = 0.0f;  // from the camera, for world hits; 0 for the interface
   int sortingOrder = 0;   // the canvas's; higher is on top
   int depth = 0;          // drawing order inside the canvas; higher is on top
@@ -29,7 +29,7 @@ struct RaycastResult {
   bool IsValid() const { return object != nullptr; }
 };
 
-struct PointerEventData {
+struct PointerData {
   int pointerId = PointerEvent::kMouseId;
   PointerButton button = PointerButton::Left;
   bool touch = false;
@@ -38,19 +38,19 @@ struct PointerEventData {
   Vector2 pressPosition;  // where the press began
   Vector2 scrollDelta;
 
-  RaycastResult pointerCurrentRaycast;  // the topmost hit now
-  RaycastResult pointerPressRaycast;    // the topmost hit when the press began
+  PointerHit hit;       // the topmost hit now
+  PointerHit pressHit;  // the topmost hit when the press began
 
-  Ref<SceneObject> pointerEnter;          // the object the pointer is over (that took enter)
-  Ref<SceneObject> pointerPress;          // the object that took the press
-  Ref<SceneObject> rawPointerPress;       // the hit at the press, handler or not
-  Ref<SceneObject> pointerDrag;           // the object that takes the drag
-  Ref<SceneObject> pointerClick;          // the object that will get the click
-  std::vector<Ref<SceneObject>> hovered;  // pointerEnter and its parents that took enter
+  Ref<SceneObject> over;                  // the object the pointer is over (that took enter)
+  Ref<SceneObject> pressTarget;           // the object that took the press
+  Ref<SceneObject> pressedHit;            // the hit at the press, handler or not
+  Ref<SceneObject> dragTarget;            // the object that takes the drag
+  Ref<SceneObject> clickTarget;           // the object that will get the click
+  std::vector<Ref<SceneObject>> hovered;  // over and its parents that took enter
 
-  bool eligibleForClick = false;
+  bool mayClick = false;
   bool dragging = false;
-  bool useDragThreshold = true;
+  bool dragThreshold = true;
   bool pressed = false;  // the button or finger is down
   int clickCount = 0;
   double clickTime = 0.0;  // unscaled time of the last click
