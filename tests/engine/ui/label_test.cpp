@@ -89,6 +89,20 @@ TEST_F(UiTest, AFittedLabelTakesItsTextsSizeAndWrapsAtAFixedWidth) {
   EXPECT_FALSE(label.IsClipped());
 }
 
+TEST_F(UiTest, EveryLanguageOfTheGameHasItsGlyphs) {
+  Canvas& canvas = MakeCanvas("Canvas");
+  const char* texts[] = {
+      "Open the shop",   "Mở cửa hàng",  "가게 열기", "お店を開く",      "開店營業",
+      "Apri il negozio", "Abrir a loja", "เปิดร้าน",    "Abrir la tienda", "افتح المتجر",
+  };
+  for (const char* text : texts) {
+    Label& label = MakeLabel(canvas, {700, 100}, text);
+    EXPECT_EQ(label.MissingGlyphs(), 0) << text;
+    EXPECT_GT(label.TextSize().x, 50) << text;
+    EXPECT_FALSE(label.IsClipped()) << text;
+  }
+}
+
 TEST_F(UiTest, TheWidgetListShowsTextClippingAndMissingGlyphs) {
   Canvas& canvas = MakeCanvas("Canvas");
   Label& fits = MakeLabel(canvas, {800, 120}, "สวัสดี ชานมไข่มุก");
