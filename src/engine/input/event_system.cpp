@@ -146,7 +146,7 @@ void EventSystem::Down(PointerData& data) {
   data.pressed = true;
   data.mayClick = true;
   data.dragging = false;
-  data.dragThreshold = true;
+  data.waitsForThreshold = true;
   data.pressPosition = data.position;
   data.pressHit = data.hit;
   data.pressedHit = hit;
@@ -179,7 +179,7 @@ void EventSystem::Move(PointerData& data) {
   bool began = false;
   if (!data.dragging) {
     Vector2 moved = data.position - data.pressPosition;
-    if (data.dragThreshold && moved.magnitude() < dragThresholdPixels) return;
+    if (data.waitsForThreshold && moved.magnitude() < dragThresholdPixels) return;
     data.dragging = true;
     began = true;
     Notify::Send<BeginDragHandler>(data.dragTarget.Get(),

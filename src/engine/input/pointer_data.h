@@ -1,7 +1,7 @@
 #pragma once
 // What the event system knows about one pointer (the mouse or a finger) while it is over, pressing
-// or dragging something: handlers read it to react, and a few write back (a drag handler may
-// refuse the drag, a scroll view takes over a press).
+// or dragging something: handlers read it to react, and a few write back (a slider asks for its
+// drag without the threshold).
 
 #include <vector>
 
@@ -41,17 +41,17 @@ struct PointerData {
   PointerHit hit;       // the topmost hit now
   PointerHit pressHit;  // the topmost hit when the press began
 
-  Ref<SceneObject> over;                  // the object the pointer is over (that took enter)
+  Ref<SceneObject> over;                  // the topmost hit the pointer is over
   Ref<SceneObject> pressTarget;           // the object that took the press
   Ref<SceneObject> pressedHit;            // the hit at the press, handler or not
   Ref<SceneObject> dragTarget;            // the object that takes the drag
   Ref<SceneObject> clickTarget;           // the object that will get the click
-  std::vector<Ref<SceneObject>> hovered;  // over and its parents that took enter
+  std::vector<Ref<SceneObject>> hovered;  // over and everything above it
 
   bool mayClick = false;
   bool dragging = false;
-  bool dragThreshold = true;
-  bool pressed = false;  // the button or finger is down
+  bool waitsForThreshold = true;  // a drag begins only past the threshold (a slider says no)
+  bool pressed = false;           // the button or finger is down
   int clickCount = 0;
   double clickTime = 0.0;  // unscaled time of the last click
   bool used = false;

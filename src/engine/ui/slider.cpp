@@ -121,7 +121,7 @@ void Slider::OnDrag(PointerData& eventData) {
   UpdateDrag(eventData);
 }
 
-void Slider::OnPreDrag(PointerData& eventData) { eventData.dragThreshold = false; }
+void Slider::OnPreDrag(PointerData& eventData) { eventData.waitsForThreshold = false; }
 
 Vector2 Slider::ScreenPointForValue(float v) {
   RectTransform& track = TrackRect();
