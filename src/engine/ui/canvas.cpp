@@ -68,15 +68,17 @@ void Canvas::UpdateRoot() {
   appliedScale_ = scale;
   float width = w;
   if (maxAspect > 0 && width > h * maxAspect) width = h * maxAspect;
+  // Set only what changed: each change lays out the whole tree below again.
   Transform& t = GetTransform();
-  t.SetLocalScale(Vector3(scale, scale, 1));
-  t.SetLocalRotation(Quaternion::identity);
+  if (!(t.localScale() == Vector3(scale, scale, 1))) t.SetLocalScale(Vector3(scale, scale, 1));
+  if (!(t.localRotation() == Quaternion::identity)) t.SetLocalRotation(Quaternion::identity);
   RectTransform& r = Rect();
-  r.SetAnchorMin(Vector2::zero);
-  r.SetAnchorMax(Vector2::zero);
-  r.SetPivot(Vector2(0.5f, 0.5f));
-  r.SetSizeDelta(Vector2(width / scale, h / scale));
-  r.SetAnchoredPosition(Vector2(w * 0.5f, h * 0.5f));
+  Vector2 size(width / scale, h / scale), centre(w * 0.5f, h * 0.5f);
+  if (r.anchorMin() != Vector2::zero) r.SetAnchorMin(Vector2::zero);
+  if (r.anchorMax() != Vector2::zero) r.SetAnchorMax(Vector2::zero);
+  if (r.pivot() != Vector2(0.5f, 0.5f)) r.SetPivot(Vector2(0.5f, 0.5f));
+  if (r.sizeDelta() != size) r.SetSizeDelta(size);
+  if (r.anchoredPosition() != centre) r.SetAnchoredPosition(centre);
 }
 
 std::vector<Canvas*> Canvas::ActiveRoots() {

@@ -7,6 +7,10 @@
 #include "engine/scene/transform.h"
 
 namespace Engine {
+namespace {
+// Exact, unlike Vector2's ==, so that no small move is lost.
+bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+}  // namespace
 
 RectTransform* RectTransform::ParentRect() const {
   Transform* parent = GetTransform().parent();
@@ -71,23 +75,28 @@ Vector2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
+  if (Same(anchorMin_, value) && appliedOnce_) return;
   anchorMin_ = value;
   Refresh();
 }
 void RectTransform::SetAnchorMax(Vector2 value) {
+  if (Same(anchorMax_, value) && appliedOnce_) return;
   anchorMax_ = value;
   Refresh();
 }
 void RectTransform::SetPivot(Vector2 value) {
+  if (Same(pivot_, value) && appliedOnce_) return;
   pivot_ = value;
   Refresh();
 }
 void RectTransform::SetAnchoredPosition(Vector2 value) {
   Sync();
+  if (Same(anchoredPosition_, value) && appliedOnce_) return;
   anchoredPosition_ = value;
   Refresh();
 }
 void RectTransform::SetSizeDelta(Vector2 value) {
+  if (Same(sizeDelta_, value) && appliedOnce_) return;
   sizeDelta_ = value;
   Refresh();
 }
@@ -126,11 +135,15 @@ void RectTransform::PlaceAtParentEdge(Edge edge, float inset, float size) {
   int i = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
   bool end = edge == Edge::Top || edge == Edge::Right;
   float anchor = end ? 1.0f : 0.0f;
+  Sync();
+  float position = end ? -inset - size * (1.0f - pivot_[i]) : inset + size * pivot_[i];
+  if (appliedOnce_ && anchorMin_[i] == anchor && anchorMax_[i] == anchor && sizeDelta_[i] == size &&
+      anchoredPosition_[i] == position)
+    return;  // a layout that places its children again each frame moves nothing
   anchorMin_[i] = anchor;
   anchorMax_[i] = anchor;
   sizeDelta_[i] = size;
-  Sync();
-  anchoredPosition_[i] = end ? -inset - size * (1.0f - pivot_[i]) : inset + size * pivot_[i];
+  anchoredPosition_[i] = position;
   Refresh();
 }
 
