@@ -46,7 +46,7 @@ const ClipCurve* AnimationClip::FindCurve(std::string_view path, std::string_vie
 
 void AnimationClip::Describe(TypeBuilder<AnimationClip>& type) {
   type.Name("Engine.AnimationClip")
-      .Base<Object>()
+      .Base<DataAsset>()
       .Field("length", &AnimationClip::length)
       .Field("wrapMode", &AnimationClip::wrapMode)
       .Field("frameRate", &AnimationClip::frameRate)

@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "engine/base/curve.h"
-#include "engine/base/object.h"
+#include "engine/reflect/type_builder_fwd.h"
+#include "engine/scene/data_asset.h"
 
 namespace Engine {
-
-template <class T>
-class TypeBuilder;
 
 // The reflected name of the transform, the default target type of a curve.
 inline constexpr std::string_view kTransformTypeName = "Engine.Transform";
@@ -30,7 +28,7 @@ struct ClipCurve {
   AnimationCurve curve;
 };
 
-class AnimationClip : public Object {
+class AnimationClip : public DataAsset {
  public:
   // Seconds; SetCurve stretches it to cover the curve's last key.
   float length = 0;

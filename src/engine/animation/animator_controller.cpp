@@ -26,7 +26,7 @@ AnimatorControllerParameter& AnimatorController::AddParameter(
     std::string name, AnimatorControllerParameterType type) {
   AnimatorControllerParameter& p = parameters.emplace_back();
   p.name = std::move(name);
-  p.type = type;
+  p.parameterType = type;
   return p;
 }
 
@@ -58,7 +58,7 @@ std::vector<AnimationClip*> AnimatorController::animationClips() const {
 
 void AnimatorController::Describe(TypeBuilder<AnimatorController>& type) {
   type.Name("Engine.AnimatorController")
-      .Base<Object>()
+      .Base<DataAsset>()
       .Field("parameters", &AnimatorController::parameters)
       .Field("layers", &AnimatorController::layers);
 }

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
-#include "engine/base/object.h"
+#include "engine/reflect/type_builder_fwd.h"
+#include "engine/scene/data_asset.h"
 
 namespace Engine {
 
@@ -17,7 +18,8 @@ enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigg
 
 struct AnimatorControllerParameter {
   std::string name;
-  AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
+  // Not "type", which content keeps for naming a record's class.
+  AnimatorControllerParameterType parameterType = AnimatorControllerParameterType::Float;
   float defaultFloat = 0;
   int defaultInt = 0;
   bool defaultBool = false;  // also a trigger's starting state
@@ -71,7 +73,7 @@ struct AnimatorControllerLayer {
   float defaultWeight = 1;  // the first layer always counts fully
 };
 
-class AnimatorController : public Object {
+class AnimatorController : public DataAsset {
  public:
   std::vector<AnimatorControllerParameter> parameters;
   std::vector<AnimatorControllerLayer> layers;

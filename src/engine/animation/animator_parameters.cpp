@@ -11,7 +11,8 @@ void AnimatorParameters::Reset(const std::vector<AnimatorControllerParameter>& d
   for (const auto& p : declared) {
     const int hash = StringToHash(p.name);
     if (Find(hash)) continue;  // the first declaration of a name wins
-    entries_.push_back(Entry{hash, p.name, p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
+    entries_.push_back(
+        Entry{hash, p.name, p.parameterType, p.defaultFloat, p.defaultInt, p.defaultBool});
   }
 }
 

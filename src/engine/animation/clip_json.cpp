@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
-#include "engine/base/log.h"
+#include "engine/base/files.h"
+#include "engine/scene/content_errors.h"
+#include "engine/scene/resources.h"
 
 namespace Engine {
 namespace {
@@ -18,7 +20,7 @@ using Json = nlohmann::ordered_json;
 struct Reader {
   std::string label;
   void Error(const std::string& where, const std::string& problem) const {
-    Log::Error(label + ": " + where + ": " + problem);
+    ContentErrors::Report(label, where, problem);
   }
 };
 
@@ -159,7 +161,7 @@ bool ReadClipJson(AnimationClip& clip, std::string_view text, std::string_view l
   const Reader r{std::string(label)};
   const Json json = Json::parse(text, nullptr, false, true);
   if (!json.is_object()) {
-    Log::Error(r.label + ": a clip is a JSON object");
+    r.Error("", "a clip is a JSON object");
     return false;
   }
   if (json.contains("name") && json["name"].is_string()) clip.SetName(json["name"]);
@@ -183,5 +185,27 @@ bool ReadClipJson(AnimationClip& clip, std::string_view text, std::string_view l
   }
   return true;
 }
+
+namespace Animation {
+
+void AddClipLoader() {
+  Resources::AddLoader("models", ".clip", [](const AssetRequest& request) -> Value {
+    std::string text;
+    if (FileResult read = ReadFile(request.file, text); !read.ok()) {
+      ContentErrors::Report(request.label, "", "cannot be read: " + read.error);
+      return Value();
+    }
+    auto& clip = static_cast<AnimationClip&>(Resources::Adopt(std::make_unique<AnimationClip>()));
+    const std::string bare = request.path.substr(0, request.path.rfind('.'));
+    clip.SetName(bare.substr(bare.rfind('/') + 1));
+    Value value = Value::From(&clip);
+    Resources::Publish(request, value);
+    ReadClipJson(clip, text, request.label);
+    clip.OnLoaded();
+    return value;
+  });
+}
+
+}  // namespace Animation
 
 }  // namespace Engine

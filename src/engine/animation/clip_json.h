@@ -23,4 +23,10 @@ class AnimationClip;
 // and the rest still loads; false when the text is not a JSON object at all.
 bool ReadClipJson(AnimationClip& clip, std::string_view text, std::string_view label);
 
+namespace Animation {
+// Lets the asset store read clips: files "*.clip" under content/models/, written as above, named
+// by their path without the extension ("models/customer/walk").
+void AddClipLoader();
+}  // namespace Animation
+
 }  // namespace Engine

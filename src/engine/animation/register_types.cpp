@@ -42,7 +42,7 @@ void Records() {
   TypeBuilder<Parameter>()
       .Name("Engine.AnimatorControllerParameter")
       .Field("name", &Parameter::name)
-      .Field("type", &Parameter::type)
+      .Field("parameterType", &Parameter::parameterType)
       .Field("defaultFloat", &Parameter::defaultFloat)
       .Field("defaultInt", &Parameter::defaultInt)
       .Field("defaultBool", &Parameter::defaultBool);

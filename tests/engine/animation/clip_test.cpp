@@ -102,7 +102,7 @@ TEST(ClipJson, ReportsEachProblemWithItsPathAndLoadsTheRest) {
   EXPECT_EQ(clip.curves()[0].propertyName, "localPosition.z");
   EXPECT_EQ(clip.length, 2.0f);
 
-  TestSupport::ExpectLogError("bad.json: a clip is a JSON object");
+  TestSupport::ExpectLogError("bad.json: /: a clip is a JSON object");
   EXPECT_FALSE(ReadClipJson(clip, "[1, 2", "bad.json"));
 }
 
