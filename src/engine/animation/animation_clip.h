@@ -14,6 +14,8 @@
 
 namespace Engine {
 
+class SceneObject;
+
 // The reflected name of the transform, the default target type of a curve.
 inline constexpr std::string_view kTransformTypeName = "Engine.Transform";
 
@@ -53,6 +55,10 @@ class AnimationClip : public DataAsset {
                              std::string_view propertyName) const;
   const std::vector<ClipCurve>& curves() const { return curves_; }
   void ClearCurves() { curves_.clear(); }
+
+  // Writes the clip's pose at `time` (wrapped by the clip's mode) onto the object and its
+  // descendants at once, without an animator. Paths that are not there are error lines.
+  void SampleAnimation(SceneObject& root, float time) const;
 
   // Changes whenever a curve is set or removed, so that bindings know to look again.
   unsigned Version() const { return version_; }

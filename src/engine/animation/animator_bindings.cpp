@@ -135,7 +135,7 @@ int AnimatorBindings::TargetFor(Transform& root, const ClipCurve& curve, int& co
   return static_cast<int>(targets_.size() - 1);
 }
 
-void AnimatorBindings::Bind(Transform& root, const std::vector<AnimationClip*>& clips,
+void AnimatorBindings::Bind(Transform& root, const std::vector<const AnimationClip*>& clips,
                             const LogContext& context) {
   Clear();
   root_ = &root;

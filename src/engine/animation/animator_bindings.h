@@ -19,7 +19,8 @@ class AnimatorBindings {
  public:
   // Finds every property that the clips animate under root. A path, component or property that
   // is not there is an error line, once for the life of these bindings, and is skipped.
-  void Bind(Transform& root, const std::vector<AnimationClip*>& clips, const LogContext& context);
+  void Bind(Transform& root, const std::vector<const AnimationClip*>& clips,
+            const LogContext& context);
   void Clear();
   bool Bound() const { return bound_; }
   bool Stale() const;
@@ -47,7 +48,7 @@ class AnimatorBindings {
   };
   struct ClipTable {
     const AnimationClip* clip = nullptr;
-    Ref<AnimationClip> handle;
+    Ref<const AnimationClip> handle;
     unsigned version = 0;
     std::vector<Curves> curves;  // one entry per target
   };

@@ -122,7 +122,10 @@ void Animator::FollowTransitions(int layer) {
 
 void Animator::Evaluate() {
   if (layers_.empty()) return;
-  if (bindings_.Stale()) bindings_.Bind(GetTransform(), controller_->animationClips(), *this);
+  if (bindings_.Stale()) {
+    const std::vector<AnimationClip*> clips = controller_->animationClips();
+    bindings_.Bind(GetTransform(), {clips.begin(), clips.end()}, *this);
+  }
   // Only the first layer writes the pose for now; the others keep their time and weight.
   const Layer& l = layers_[0];
   if (l.current.state < 0) return;

@@ -124,6 +124,16 @@ TEST_F(AnimatorTest, TheFrameLoopStepsAnimatorsByTheirUpdateMode) {
   EXPECT_FLOAT_EQ(unscaled.GetCurrentStateInfo(0).normalizedTime, 0.04f);
 }
 
+TEST_F(AnimatorTest, AClipSamplesStraightOntoAnObject) {
+  AnimationClip& clip = Line("Reach", "Body/ArmL", "localPosition.x", 0, 4, 2, WrapMode::Once);
+  clip.SetCurve("Body", "localEulerAngles.z", AnimationCurve::Linear(0, 0, 2, 90));
+  clip.SampleAnimation(*figure, 0.5f);
+  EXPECT_TRUE(Near(ArmPosition(), {1, 0, 0}));
+  EXPECT_TRUE(Near(body->GetTransform().localRotation(), Quaternion::Euler(0, 0, 22.5f)));
+  clip.SampleAnimation(*figure, 9);  // held at the end
+  EXPECT_TRUE(Near(ArmPosition(), {4, 0, 0}));
+}
+
 TEST_F(AnimatorTest, DescribedForContent) {
   Animation::RegisterTypes();
   const Type* type = TypeRegistry::Instance().Find("Engine.Animator");
