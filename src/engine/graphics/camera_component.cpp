@@ -59,8 +59,8 @@ Vector3 CameraComponent::ScreenToViewportPoint(Vector3 screen) const {
 
 Vector3 CameraComponent::ViewportToScreenPoint(Vector3 viewport) const {
   RectInt r = PixelRect();
-  return Vector3(float(r.x) + viewport.x * float(r.width), float(r.y) + viewport.y * float(r.height),
-                 viewport.z);
+  return Vector3(float(r.x) + viewport.x * float(r.width),
+                 float(r.y) + viewport.y * float(r.height), viewport.z);
 }
 
 Vector3 CameraComponent::WorldToScreenPoint(Vector3 world) const {

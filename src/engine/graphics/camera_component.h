@@ -12,7 +12,7 @@
 #include "engine/base/ray.h"
 #include "engine/base/rect.h"
 #include "engine/base/vector.h"
-#include "engine/reflect/type.h"
+#include "engine/reflect/type_builder_fwd.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 

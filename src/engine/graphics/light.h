@@ -4,7 +4,7 @@
 // ground ambient. Each frame the enabled ones become the frame's Lighting.
 
 #include "engine/base/color.h"
-#include "engine/reflect/type.h"
+#include "engine/reflect/type_builder_fwd.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/component.h"
 

@@ -45,8 +45,8 @@ Bounds ParticleSystem::bounds() const {
   const Transform& t = GetTransform();
   Bounds box(t.position(), Vector3());
   for (const ParticleState& p : particles_) {
-    Vector3 at = simulationSpace == SimulationSpace::Local ? t.TransformPoint(p.position)
-                                                           : p.position;
+    Vector3 at =
+        simulationSpace == SimulationSpace::Local ? t.TransformPoint(p.position) : p.position;
     box.Encapsulate(Bounds(at, Vector3(p.startSize, p.startSize, p.startSize)));
   }
   return box;
@@ -59,21 +59,20 @@ void ParticleSystem::Collect(const DrawContext& context, std::vector<DrawItem>& 
   for (const ParticleState& p : particles_) {
     float life = p.age / p.lifetime;
     Particle q;
-    q.position = simulationSpace == SimulationSpace::Local ? t.TransformPoint(p.position)
-                                                           : p.position;
+    q.position =
+        simulationSpace == SimulationSpace::Local ? t.TransformPoint(p.position) : p.position;
     q.size = p.startSize * (sizeOverLifetimeEnabled ? sizeOverLifetime.Evaluate(life) : 1.0f);
     q.rotation = p.rotation;
-    q.color = p.startColor * (colorOverLifetimeEnabled ? colorOverLifetime.Evaluate(life)
-                                                       : Color::white);
+    q.color =
+        p.startColor * (colorOverLifetimeEnabled ? colorOverLifetime.Evaluate(life) : Color::white);
     batch_.particles.push_back(q);
   }
   // Back to front, as they blend.
   Vector3 eye = context.camera->Position(), forward = context.camera->Forward();
-  std::stable_sort(batch_.particles.begin(), batch_.particles.end(),
-                   [&](const Particle& a, const Particle& b) {
-                     return Vector3::Dot(a.position - eye, forward) >
-                            Vector3::Dot(b.position - eye, forward);
-                   });
+  std::stable_sort(
+      batch_.particles.begin(), batch_.particles.end(), [&](const Particle& a, const Particle& b) {
+        return Vector3::Dot(a.position - eye, forward) > Vector3::Dot(b.position - eye, forward);
+      });
   batch_.Build(*context.camera);
   std::shared_ptr<Material> material = sharedMaterial();
   if (!material) material = DefaultMaterial();

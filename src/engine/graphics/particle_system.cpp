@@ -23,8 +23,8 @@ void ParticleSystem::Play(bool withChildren) {
   ForSystems(withChildren, [](ParticleSystem& s) {
     if (s.state_ == State::Playing) return;
     if (s.state_ == State::Stopped) {
-      std::uint32_t seed = s.useAutoRandomSeed ? std::uint32_t(Random::Range(0, 0x7FFFFFFF))
-                                               : s.randomSeed;
+      std::uint32_t seed =
+          s.useAutoRandomSeed ? std::uint32_t(Random::Range(0, 0x7FFFFFFF)) : s.randomSeed;
       s.random_ = RandomState::FromSeed(seed);
       s.time_ = 0.0f;
       s.emitCarry_ = 0.0f;
@@ -132,7 +132,7 @@ void ParticleSystem::EmitOne() {
       if (disc.magnitude() > 1.0f) disc = disc.normalized();
       position = disc * radius;
       float spread = std::tan(angle * Mathf::Deg2Rad);
-      Vector3 out = radius > 0 ? disc : InsideUnitSphere() * Vector3(1, 0, 1);
+      Vector3 out = radius > 0 ? disc : Vector3::Scale(InsideUnitSphere(), Vector3(1, 0, 1));
       direction = (Vector3(0, 1, 0) + Vector3(out.x, 0, out.z) * spread).normalized();
       break;
     }
@@ -141,20 +141,20 @@ void ParticleSystem::EmitOne() {
       direction = position.sqrMagnitude() > 0 ? position.normalized() : Vector3(0, 1, 0);
       break;
     case ParticleShape::Box:
-      position = Vector3::Scale(Vector3(random_.NextFloat01Inclusive() - 0.5f,
-                                        random_.NextFloat01Inclusive() - 0.5f,
-                                        random_.NextFloat01Inclusive() - 0.5f),
-                                boxSize);
+      position = Vector3::Scale(
+          Vector3(random_.NextFloat01Inclusive() - 0.5f, random_.NextFloat01Inclusive() - 0.5f,
+                  random_.NextFloat01Inclusive() - 0.5f),
+          boxSize);
       break;
   }
   p.velocity = direction * Draw(startSpeed);
   p.lifetime = std::max(Draw(startLifetime), 1e-4f);
   p.startSize = Draw(startSize);
   p.rotation = Draw(startRotation);
-  p.startColor = startColor.min == startColor.max
-                     ? startColor.min
-                     : Color::LerpUnclamped(startColor.min, startColor.max,
-                                            random_.NextFloat01Inclusive());
+  p.startColor =
+      startColor.min == startColor.max
+          ? startColor.min
+          : Color::LerpUnclamped(startColor.min, startColor.max, random_.NextFloat01Inclusive());
   if (simulationSpace == SimulationSpace::World) {
     const Transform& t = GetTransform();
     p.position = t.TransformPoint(position);

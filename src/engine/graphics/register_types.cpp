@@ -1,6 +1,7 @@
 #include "engine/graphics/register_types.h"
 
 #include "engine/graphics/camera_component.h"
+#include "engine/graphics/content_loaders.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
@@ -33,6 +34,10 @@ void Enums() {
   TypeBuilder<SimulationSpace>()
       .Entry("Local", SimulationSpace::Local)
       .Entry("World", SimulationSpace::World);
+  TypeBuilder<TextAlignment>()
+      .Entry("Start", TextAlignment::Start)
+      .Entry("Center", TextAlignment::Center)
+      .Entry("End", TextAlignment::End);
   TypeBuilder<ParticleStopBehavior>()
       .Entry("StopEmitting", ParticleStopBehavior::StopEmitting)
       .Entry("StopEmittingAndClear", ParticleStopBehavior::StopEmittingAndClear);
@@ -48,19 +53,14 @@ void RenderAssets() {
       .Field("pixelsPerUnit", &Sprite::pixelsPerUnit)
       .Field("border", &Sprite::border);
   TypeBuilder<Mesh>().Name("Engine.Mesh").Field("name", &Mesh::name);
-  TypeBuilder<Material>()
-      .Name("Engine.Material")
-      .Field("name", &Material::name)
-      .Method("SetFloat", &Material::SetFloat)
-      .Method("GetFloat", &Material::GetFloat)
-      .Method("SetColor", &Material::SetColor)
-      .Method("GetColor", &Material::GetColor);
+  TypeBuilder<Material>().Name("Engine.Material").Field("name", &Material::name);
   TypeBuilder<Texture2D>().Name("Engine.Texture2D");
 }
 
 }  // namespace
 
 void RegisterTypes() {
+  GraphicsLoaders::AddAll();
   if (!TypeOf<Mesh>().DeclaredMembers().empty()) return;
   TypeRegistry::ModuleScope module("Engine.Graphics");
   Enums();
@@ -77,7 +77,6 @@ void RegisterTypes() {
   Register<RenderSettings>();
   Register<ParticleSystem>();
   Register<TextMesh>();
-  Loaders::AddAll();
 }
 
 }  // namespace Engine::Graphics

@@ -64,10 +64,9 @@ constexpr Vector2Int kHeadlessScreen{1080, 1920};
 // Cameras by depth, ties in the order they were enabled.
 std::vector<CameraComponent*> SortedCameras() {
   std::vector<CameraComponent*> cameras = GraphicsRegistry::Cameras().Items();
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](const CameraComponent* a, const CameraComponent* b) {
-                     return a->depth < b->depth;
-                   });
+  std::stable_sort(
+      cameras.begin(), cameras.end(),
+      [](const CameraComponent* a, const CameraComponent* b) { return a->depth < b->depth; });
   return cameras;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/base/bounds.h"
-#include "engine/reflect/type.h"
+#include "engine/reflect/type_builder_fwd.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
 

@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+class Texture;
+
 class SpriteRenderer : public RendererComponent {
  public:
   enum class DrawMode { Simple, Sliced };
