@@ -29,7 +29,6 @@ struct SceneBatch {
 struct State {
   // Keyed by the scene's object index, which is stable while it lives; never by address.
   std::map<std::uint32_t, SceneBatch> scenes;
-  bool installed = false;
 };
 
 State& S() {
@@ -70,15 +69,18 @@ void Combine(Scene& scene) {
 }
 
 void Install() {
-  if (S().installed) return;
-  S().installed = true;
-  SceneManager::SceneLoaded().Add([](Scene& scene, LoadSceneMode) { Combine(scene); });
-  SceneManager::SceneUnloaded().Add([](Scene& scene) {
-    auto it = S().scenes.find(scene.Id().index);
-    if (it == S().scenes.end()) return;
-    Release(it->second);
-    S().scenes.erase(it);
-  });
+  // Removed first, so that installing twice subscribes once, also after the scenes' reset.
+  SceneManager::SceneLoaded().Remove(&S());
+  SceneManager::SceneUnloaded().Remove(&S());
+  SceneManager::SceneLoaded().Add([](Scene& scene, LoadSceneMode) { Combine(scene); }, &S());
+  SceneManager::SceneUnloaded().Add(
+      [](Scene& scene) {
+        auto it = S().scenes.find(scene.Id().index);
+        if (it == S().scenes.end()) return;
+        Release(it->second);
+        S().scenes.erase(it);
+      },
+      &S());
 }
 
 void AppendItems(std::vector<DrawItem>& out) {
