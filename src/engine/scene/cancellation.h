@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/object.h"
+#include "engine/scene/component.h"
 
 namespace Engine {
 
@@ -60,8 +61,9 @@ class CancellationSource {
 
   // A source that is cancelled when any of the tokens is, or when it is cancelled itself.
   static CancellationSource CreateLinked(std::initializer_list<CancellationToken> tokens);
-  // A source that counts as cancelled once the object (a component, usually) is destroyed.
+  // A source that counts as cancelled once the object is destroyed; for a component's own work.
   static CancellationSource ForObject(const Object& owner);
+  static CancellationSource ForComponent(const Component& owner) { return ForObject(owner); }
 
  private:
   std::shared_ptr<Detail::CancellationState> state_;

@@ -2,8 +2,9 @@
 // Routines: coroutines that a component runs over several frames. Inside one, co_await a wait
 // (NextFrame{}, WaitSeconds{s}, WaitUntil{pred}, any WaitCondition) or another Routine, which then
 // runs nested until it ends. A host may advance a routine itself with Step(); the routine
-// scheduler instead honours what the routine waits for. Routines take their arguments by value:
-// never make a capturing lambda a routine, as its captures die before the routine does.
+// scheduler instead honours what the routine waits for, and ends the routine when the token of
+// its wait is cancelled. Routines take their arguments by value: never make a capturing lambda
+// a routine, as its captures die before the routine does.
 
 #include <concepts>
 #include <coroutine>

@@ -7,8 +7,6 @@
 namespace Engine {
 namespace {
 
-std::size_t Index(FramePhase phase) { return static_cast<std::size_t>(phase); }
-
 void LogFailure(const Object* owner) {
   try {
     throw;
@@ -24,7 +22,7 @@ void LogFailure(const Object* owner) {
 bool RoutineHandle::Running() const {
   if (!scheduler_) return false;
   const auto* e = scheduler_->Find(id_);
-  return e && !e->stopped && !e->routine.Done();
+  return e && !e->stopped && !e->routine.Done() && scheduler_->OwnerAlive(*e);
 }
 
 void RoutineHandle::Stop() const {
@@ -91,9 +89,8 @@ bool RoutineScheduler::OwnerAlive(const Entry& e) const {
 }
 
 void RoutineScheduler::Pass(FramePhase phase, float deltaTime, float unscaledDeltaTime) {
-  PassClock& clock = clocks_[Index(phase)];
-  clock.BeginPass();
-  passPhase_ = phase;
+  if (phase == FramePhase::FixedStep) fixed_.BeginPass();
+  if (phase == FramePhase::EndOfFrame) endOfFrame_.BeginPass();
   ++depth_;
   // Routines started during the pass wait for the next one: their first step has run.
   const std::size_t count = entries_.size();
@@ -110,7 +107,7 @@ void RoutineScheduler::Pass(FramePhase phase, float deltaTime, float unscaledDel
       e.stopped = true;
       continue;
     }
-    if (!clock.Due(e.since[Index(phase)], phase == FramePhase::Update)) continue;
+    if (!Due(e, phase)) continue;
     try {
       if (wait && !wait->Advance(deltaTime, unscaledDeltaTime)) continue;
     } catch (...) {
@@ -121,9 +118,19 @@ void RoutineScheduler::Pass(FramePhase phase, float deltaTime, float unscaledDel
     Resume(e);
   }
   --depth_;
-  passPhase_ = FramePhase::Update;
-  clock.EndPass();
   Collect();
+}
+
+bool RoutineScheduler::Due(const Entry& e, FramePhase phase) const {
+  switch (phase) {
+    case FramePhase::Update:
+      return frames_.Due(e.since[0]);
+    case FramePhase::FixedStep:
+      return fixed_.Due(e.since[1]);
+    case FramePhase::EndOfFrame:
+      return endOfFrame_.Due(e.since[2]);
+  }
+  return false;
 }
 
 void RoutineScheduler::Resume(Entry& e) {
@@ -139,10 +146,9 @@ void RoutineScheduler::Resume(Entry& e) {
 }
 
 void RoutineScheduler::NoteStart(Entry& e) const {
-  for (std::size_t i = 0; i < 3; ++i) e.since[i] = clocks_[i].Now();
-  // The frame's end comes after its update pass, so a wait begun there counts as begun inside
-  // that pass: NextFrame then resumes in the next frame, not the one after.
-  if (depth_ > 0 && passPhase_ == FramePhase::EndOfFrame) e.since[Index(FramePhase::Update)] -= 1;
+  e.since[0] = frames_.Now();
+  e.since[1] = fixed_.Now();
+  e.since[2] = endOfFrame_.Now();
 }
 
 RoutineScheduler::Entry* RoutineScheduler::Find(std::uint64_t id) const {

@@ -28,6 +28,7 @@ struct RoutineOwner {
 };
 
 // Names a started routine. It stays valid after the routine ends, and then reads as not running.
+// It must not outlive its scheduler; the frame loop's scheduler lives as long as the process.
 class RoutineHandle {
  public:
   RoutineHandle() = default;
@@ -61,6 +62,10 @@ class RoutineScheduler {
   void Step(float deltaTime, float unscaledDeltaTime);
   void StepFixed(float fixedDeltaTime);
   void StepEndOfFrame();
+  // Marks the end of a frame, after StepEndOfFrame: a routine that begins a wait before the
+  // mark may go on in the next frame's update pass, one that begins it after the mark a frame
+  // later. A host that steps the scheduler itself calls it too.
+  void EndFrame() { frames_.EndFrame(); }
   // Ends every routine; for tests and shutdown.
   void Clear();
 
@@ -74,7 +79,7 @@ class RoutineScheduler {
     Ref<const Object> owner;
     bool (*active)(const Object&) = nullptr;
     Routine routine;
-    std::uint64_t since[3] = {0, 0, 0};  // pass stamps when its current wait began
+    std::uint64_t since[3] = {0, 0, 0};  // frame and passes when its current wait began
     bool stopped = false;
   };
 
@@ -82,12 +87,13 @@ class RoutineScheduler {
   void Pass(FramePhase phase, float deltaTime, float unscaledDeltaTime);
   void Resume(Entry& e);
   void NoteStart(Entry& e) const;
+  bool Due(const Entry& e, FramePhase phase) const;
   Entry* Find(std::uint64_t id) const;
   void Collect();
 
   std::vector<std::unique_ptr<Entry>> entries_;
-  PassClock clocks_[3];
-  FramePhase passPhase_ = FramePhase::Update;
+  FrameGate frames_;
+  PassClock fixed_, endOfFrame_;
   int depth_ = 0;  // routines being resumed right now, counting nested starts
   std::uint64_t nextId_ = 1;
 };

@@ -1,5 +1,7 @@
 #include "engine/scene/scheduler_hooks.h"
 
+#include <limits>
+
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/task.h"
@@ -18,8 +20,15 @@ void InstallFrameHooks() {
   });
   hooks[1] = FrameLoop::AddHook(
       FramePoint::Fixed, [] { RoutineScheduler::Current().StepFixed(Time::FixedDeltaTime()); });
-  hooks[2] = FrameLoop::AddHook(FramePoint::EndOfFrame,
-                                [] { RoutineScheduler::Current().StepEndOfFrame(); });
+  // Last of the frame's end, so that whatever the other hooks start there counts as this frame's.
+  hooks[2] = FrameLoop::AddHook(
+      FramePoint::EndOfFrame,
+      [] {
+        RoutineScheduler::Current().StepEndOfFrame();
+        RoutineScheduler::Current().EndFrame();
+        TaskScheduler::Current().EndFrame();
+      },
+      std::numeric_limits<int>::max());
 }
 
 void Reset() {

@@ -1,14 +1,17 @@
 #pragma once
 // Tasks: coroutines that run over frames and can return a value, resumed by the task scheduler.
-// A task starts when it is awaited by another task or handed to the scheduler with Forget(). An
-// exception that escapes a forgotten task is logged, except OperationCanceled, which ends it
-// quietly. Tasks take their arguments by value: a capturing lambda must never be a task.
+// A task starts when another task awaits it or when Forget() hands it to the scheduler. A
+// forgotten task ends with its owner, when it has one, and a wait on a cancelled token throws
+// OperationCanceled into it, which ends it quietly unless it catches it. Any other exception
+// that escapes a forgotten task is logged. Tasks take their arguments by value: a capturing
+// lambda must never be a task.
 
 #include <concepts>
 #include <coroutine>
 #include <cstddef>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/scene/task_scheduler.h"
@@ -29,9 +32,14 @@ class TaskPromiseBase {
   std::suspend_always initial_suspend() noexcept { return {}; }
   void unhandled_exception() noexcept { error = std::current_exception(); }
 
+  // Tasks run in the update pass only, so the waits for the other passes are not offered.
   template <class W>
-  requires requires(const W& w) { WaitState::From(w); }
-  TaskWait await_transform(const W& w) { return TaskWait(WaitState::From(w)); }
+  requires requires(const W& w) {
+    WaitState::From(w);
+  } &&(!std::same_as<W, WaitFixedStep> && !std::same_as<W, WaitEndOfFrame>)TaskWait
+      await_transform(const W& w) {
+    return TaskWait(WaitState::From(w));
+  }
   template <class W>
   TaskWait await_transform(const TryWait<W>& w) {
     return TaskWait(WaitState::From(w.wait), false);
@@ -87,7 +95,10 @@ struct TaskResult {
   void return_value(U&& v) {
     value.emplace(std::forward<U>(v));
   }
-  T Take() { return std::move(*value); }
+  T Take() {
+    if (!value) throw std::logic_error("the task's result was taken already");
+    return std::move(*std::exchange(value, std::nullopt));
+  }
 };
 template <>
 struct TaskResult<void> {
@@ -123,15 +134,17 @@ class Task {
   }
 
   // Runs the task at once up to its first wait and hands its frame to the scheduler, which
-  // releases it when the task ends. `context` names the task when an exception is logged.
-  void Forget(const Object* context = nullptr) {
+  // releases it when the task ends. With an owner, the task also ends once the owner is
+  // destroyed: its frame is released at the next step, in the middle of its wait, so only its
+  // locals' destructors run. The owner names the task when an exception is logged.
+  void Forget(const Object* owner = nullptr) {
     if (!handle_ || handle_.done()) return;
     Handle h = std::exchange(handle_, {});
     h.promise().forgotten = true;
     h.promise().frame = h;
-    h.promise().hasContext = context != nullptr;
-    h.promise().context = Ref<const Object>(context);
-    TaskScheduler::Current().Adopt(h);
+    h.promise().hasContext = owner != nullptr;
+    h.promise().context = Ref<const Object>(owner);
+    TaskScheduler::Current().Adopt(h, owner);
     h.resume();
   }
 

@@ -37,7 +37,7 @@ TaskScheduler& TaskScheduler::Current() {
 
 void TaskScheduler::Add(TaskWait* wait) {
   wait->scheduler_ = this;
-  wait->since_ = clock_.Now();
+  wait->since_ = frames_.Now();
   waiting_.push_back(wait);
 }
 
@@ -51,9 +51,25 @@ void TaskScheduler::Remove(TaskWait* wait) {
   wait->scheduler_ = nullptr;
 }
 
+void TaskScheduler::Adopt(std::coroutine_handle<> frame, const Object* owner) {
+  forgotten_.push_back(Forgotten{frame, Ref<const Object>(owner), owner != nullptr});
+}
+
 void TaskScheduler::Release(std::coroutine_handle<> frame) {
-  auto it = std::find(forgotten_.begin(), forgotten_.end(), frame);
+  auto it = std::find_if(forgotten_.begin(), forgotten_.end(),
+                         [frame](const Forgotten& f) { return f.frame == frame; });
   if (it != forgotten_.end()) forgotten_.erase(it);
+}
+
+void TaskScheduler::EndOrphans() {
+  std::vector<std::coroutine_handle<>> orphans;
+  std::erase_if(forgotten_, [&](const Forgotten& f) {
+    if (!f.owned || f.owner) return false;
+    orphans.push_back(f.frame);
+    return true;
+  });
+  // Out of the list first: the frames' locals may forget new tasks as they are destroyed.
+  for (std::coroutine_handle<> frame : orphans) frame.destroy();
 }
 
 std::size_t TaskScheduler::WaitingCount() const {
@@ -62,8 +78,8 @@ std::size_t TaskScheduler::WaitingCount() const {
 
 void TaskScheduler::Step(float deltaTime, float unscaledDeltaTime) {
   if (stepping_) throw std::logic_error("TaskScheduler::Step called from inside a task");
+  EndOrphans();
   stepping_ = true;
-  clock_.BeginPass();
   // Waits that begin during the step are listed after `count` and wait for the next one.
   const std::size_t count = waiting_.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -72,7 +88,7 @@ void TaskScheduler::Step(float deltaTime, float unscaledDeltaTime) {
     bool end = wait->state_.token.IsCancellationRequested();
     if (end) {
       wait->canceled_ = true;
-    } else if (clock_.Due(wait->since_, true)) {
+    } else if (frames_.Due(wait->since_)) {
       try {
         end = wait->state_.Advance(deltaTime, unscaledDeltaTime);
       } catch (...) {
@@ -86,16 +102,15 @@ void TaskScheduler::Step(float deltaTime, float unscaledDeltaTime) {
     wait->scheduler_ = nullptr;
     wait->waiter_.resume();
   }
-  clock_.EndPass();
   std::erase(waiting_, nullptr);
   stepping_ = false;
 }
 
 void TaskScheduler::Clear() {
   while (!forgotten_.empty()) {
-    std::vector<std::coroutine_handle<>> frames = std::move(forgotten_);
+    std::vector<Forgotten> frames = std::move(forgotten_);
     forgotten_.clear();
-    for (std::coroutine_handle<> frame : frames) frame.destroy();
+    for (const Forgotten& f : frames) f.frame.destroy();
   }
 }
 

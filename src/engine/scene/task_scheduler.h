@@ -8,6 +8,7 @@
 #include <exception>
 #include <vector>
 
+#include "engine/base/object.h"
 #include "engine/scene/wait.h"
 
 namespace Engine {
@@ -52,6 +53,7 @@ TryWait<W> Try(W wait) {
   return TryWait<W>(std::move(wait));
 }
 
+// The frame loop runs one, Current(); every task's wait registers with it.
 class TaskScheduler {
  public:
   TaskScheduler() = default;
@@ -60,6 +62,9 @@ class TaskScheduler {
 
   // Resumes every task whose wait ended in this frame or whose token was cancelled.
   void Step(float deltaTime, float unscaledDeltaTime);
+  // Marks the end of a frame, after everything in it: waits begun before the mark may end in
+  // the next step, those begun after it a frame later.
+  void EndFrame() { frames_.EndFrame(); }
   // Destroys the frames of forgotten tasks at their current waits; for tests and shutdown.
   void Clear();
 
@@ -69,8 +74,9 @@ class TaskScheduler {
 
   static TaskScheduler& Current();
 
-  // Used by forgotten tasks only: the scheduler owns their frames until they finish.
-  void Adopt(std::coroutine_handle<> frame) { forgotten_.push_back(frame); }
+  // Used by forgotten tasks only: the scheduler owns their frames until they finish, or until
+  // their owner, when they have one, is destroyed.
+  void Adopt(std::coroutine_handle<> frame, const Object* owner);
   void Release(std::coroutine_handle<> frame);
 
  private:
@@ -79,8 +85,15 @@ class TaskScheduler {
   void Remove(TaskWait* wait);
 
   std::vector<TaskWait*> waiting_;  // null where a wait left during a step
-  std::vector<std::coroutine_handle<>> forgotten_;
-  PassClock clock_;
+  struct Forgotten {
+    std::coroutine_handle<> frame;
+    Ref<const Object> owner;
+    bool owned = false;
+  };
+  void EndOrphans();
+
+  std::vector<Forgotten> forgotten_;
+  FrameGate frames_;
   bool stepping_ = false;
 };
 

@@ -101,28 +101,34 @@ struct WaitState {
 
   // True when the wait ends immediately, without suspending.
   bool Immediate() const { return kind == Kind::Frames && frames <= 0; }
-  // Counts one frame of the wait's phase; true when the wait is over. A test that throws
-  // propagates to the scheduler, which ends the waiting coroutine with it.
+  // Counts one frame of the wait's phase; true when the wait is over. A condition that throws
+  // passes the exception on: a task gets it at its await, a routine ends with it in the log.
   bool Advance(float deltaTime, float unscaledDeltaTime);
 };
 
-// Counts the passes of one phase, so that a coroutine that starts waiting during a pass is not
-// resumed by that same pass, and one that starts waiting during the game's update is not resumed
-// by the update pass of the same frame.
-class PassClock {
+// Decides which update pass may end a wait: the first one of a frame after the frame in which
+// the wait began. The host marks each frame's end, after everything the frame runs.
+class FrameGate {
  public:
-  void BeginPass() { stamp_ += 1; }
-  void EndPass() { stamp_ += 1; }
-  // The stamp to note when a wait starts.
-  std::uint64_t Now() const { return stamp_; }
-  // Whether a wait noted at `start` may end in the pass now running. With `nextFrame`, waits
-  // noted between passes are held for one more pass.
-  bool Due(std::uint64_t start, bool nextFrame) const {
-    return stamp_ >= start + (nextFrame ? 2 : 1);
-  }
+  void EndFrame() { ++frame_; }
+  // The frame to note when a wait begins.
+  std::uint64_t Now() const { return frame_; }
+  bool Due(std::uint64_t since) const { return since < frame_; }
 
  private:
-  std::uint64_t stamp_ = 0;  // odd inside a pass, even between passes
+  std::uint64_t frame_ = 0;
+};
+
+// Counts the passes of the fixed step or the frame's end: a wait ends in the first such pass
+// that starts after it began.
+class PassClock {
+ public:
+  void BeginPass() { ++pass_; }
+  std::uint64_t Now() const { return pass_; }
+  bool Due(std::uint64_t since) const { return since < pass_; }
+
+ private:
+  std::uint64_t pass_ = 0;
 };
 
 }  // namespace Engine

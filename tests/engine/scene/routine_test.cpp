@@ -8,13 +8,11 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/destroy.h"
-#include "engine/scene/frame_clock.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/routine_scheduler.h"
-#include "engine/scene/scenes.h"
-#include "engine/scene/scheduler_hooks.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "scheduler_fixture.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -42,6 +40,12 @@ struct ErrorLog {
   Log::SinkId id;
   std::vector<std::string> lines;
 };
+
+// One frame of a host that steps the scheduler itself.
+void Frame(RoutineScheduler& s, float dt, float unscaled) {
+  s.Step(dt, unscaled);
+  s.EndFrame();
+}
 
 Routine Trace(std::string* out, std::string tag, int steps) {
   for (int i = 0; i < steps; ++i) {
@@ -143,7 +147,7 @@ TEST(RoutineScheduler, WaitsEndInTheRightFrame) {
     int at = resumed ? -1 : 0;  // -1: no wait at all
     for (int frame = 1; frame <= 10 && !resumed; ++frame) {
       if (frame == 4) flag = true;
-      scheduler.Step(c.dt, c.unscaled);
+      Frame(scheduler, c.dt, c.unscaled);
       if (resumed) at = frame;
     }
     EXPECT_EQ(at, c.frame);
@@ -164,19 +168,27 @@ TEST(RoutineScheduler, FixedStepAndEndOfFrameHaveTheirOwnPasses) {
   FakeOwner owner;
   RoutineScheduler s;
   std::string out;
+  // The passes of one frame as the frame loop runs them, up to the given one.
+  auto frame = [&](FramePhase last) {
+    s.StepFixed(0.02f);
+    if (last == FramePhase::FixedStep) return;
+    s.Step(0.1f, 0.1f);
+    if (last == FramePhase::Update) return;
+    s.StepEndOfFrame();
+    s.EndFrame();
+  };
   s.Start(owner.AsOwner(), Phases(&out));
-  s.StepFixed(0.02f);
-  s.Step(0.1f, 0.1f);
+  frame(FramePhase::Update);
   EXPECT_EQ(out, "");
-  s.StepEndOfFrame();  // the frame it started in
+  s.StepEndOfFrame();  // the end of the frame it started in
+  s.EndFrame();
   EXPECT_EQ(out, "e");
-  s.StepFixed(0.02f);
-  s.Step(0.1f, 0.1f);  // the next frame's update
+  frame(FramePhase::Update);  // the next frame's update
   EXPECT_EQ(out, "en");
-  s.Step(0.1f, 0.1f);
   s.StepEndOfFrame();
+  s.EndFrame();
   EXPECT_EQ(out, "en");
-  s.StepFixed(0.02f);
+  frame(FramePhase::FixedStep);
   EXPECT_EQ(out, "enf");
   EXPECT_EQ(s.Count(), 0u);
 }
@@ -203,17 +215,18 @@ TEST(RoutineScheduler, RoutineEndsWithItsOwner) {
   RoutineHandle ha = s.Start(a.AsOwner(), Guarded(&released, &stepsA));
   s.Start(b.AsOwner(), Guarded(&released, &stepsB));
   RoutineHandle hc = s.Start(c.AsOwner(), Guarded(&released, &stepsC));
-  s.Step(0.1f, 0.1f);  // the frame they start in
-  s.Step(0.1f, 0.1f);
+  Frame(s, 0.1f, 0.1f);  // the frame they start in
+  Frame(s, 0.1f, 0.1f);
   EXPECT_EQ(s.Count(), 3u);
 
   a.active = false;  // deactivated: ended, not paused
   b.Destroy();
-  s.Step(0.1f, 0.1f);
+  EXPECT_FALSE(ha.Running());
+  Frame(s, 0.1f, 0.1f);
   EXPECT_EQ(released, 2);
   EXPECT_FALSE(ha.Running());
   a.active = true;
-  s.Step(0.1f, 0.1f);
+  Frame(s, 0.1f, 0.1f);
   EXPECT_EQ(stepsA, 2);
   EXPECT_EQ(stepsB, 2);
   EXPECT_EQ(stepsC, 4);
@@ -251,10 +264,10 @@ TEST(RoutineScheduler, RoutineMayStopItselfAndItsOwnerMayDieInside) {
   FakeOwner owner;
   int released = 0, steps = 0;
   s.Start(owner.AsOwner(), StopsItself(&s, &owner, &released, &steps));
-  s.Step(0.1f, 0.1f);
-  s.Step(0.1f, 0.1f);
+  Frame(s, 0.1f, 0.1f);
+  Frame(s, 0.1f, 0.1f);
   EXPECT_EQ(released, 1);
-  s.Step(0.1f, 0.1f);
+  Frame(s, 0.1f, 0.1f);
   EXPECT_EQ(steps, 2);
   EXPECT_EQ(s.Count(), 0u);
 }
@@ -267,8 +280,8 @@ TEST(RoutineScheduler, ExceptionIsLoggedWithItsOwnerAndEndsOnlyThatRoutine) {
   std::string out, other;
   s.Start(bad.AsOwner(), Fails(&out));
   s.Start(good.AsOwner(), Trace(&other, "g", 1));
-  s.Step(0.1f, 0.1f);
-  EXPECT_NO_THROW(s.Step(0.1f, 0.1f));
+  Frame(s, 0.1f, 0.1f);
+  EXPECT_NO_THROW(Frame(s, 0.1f, 0.1f));
   EXPECT_EQ(log.lines, std::vector<std::string>{"boom @bad"});
   EXPECT_EQ(s.Count(), 1u);
 }
@@ -287,20 +300,20 @@ TEST(RoutineScheduler, NestedRoutineRunsInPlaceOfItsParent) {
   std::string out;
   s.Start(owner.AsOwner(), Outer(&out));
   EXPECT_EQ(out, "an0");
-  s.Step(50, 50);  // the frame it starts in does not count
-  s.Step(50, 50);
+  Frame(s, 50, 50);  // the frame it starts in does not count
+  Frame(s, 50, 50);
   EXPECT_EQ(out, "an0");
-  s.Step(50, 50);  // the nested wait of 100 s ends
+  Frame(s, 50, 50);  // the nested wait of 100 s ends
   EXPECT_EQ(out, "an0n1");
-  s.Step(100, 100);
+  Frame(s, 100, 100);
   EXPECT_EQ(out, "an0n1n!b");  // the parent goes on in the pass that ends the child
   EXPECT_EQ(s.Count(), 0u);
 
   // A nested failure reaches the parent at its await.
   out.clear();
   s.Start(owner.AsOwner(), CatchesNested(&out));
-  s.Step(0.1f, 0.1f);
-  s.Step(0.1f, 0.1f);
+  Frame(s, 0.1f, 0.1f);
+  Frame(s, 0.1f, 0.1f);
   EXPECT_EQ(out, "xcaught boom");
 }
 
@@ -311,19 +324,7 @@ namespace {
 using namespace Engine;
 
 // Routines on real components, stepped by the frame loop through its hooks.
-class ComponentRoutines : public testing::Test {
- protected:
-  void SetUp() override {
-    Scenes::ResetAll();
-    Schedulers::InstallFrameHooks();
-    FrameLoop::SetClock(std::make_unique<VirtualClock>(0.25f));
-  }
-  void TearDown() override {
-    Schedulers::Reset();
-    Scenes::ResetAll();
-    EXPECT_EQ(Schedulers::Count().routineFrames, 0u);
-  }
-};
+using ComponentRoutines = SceneTesting::SchedulerTest;
 
 struct Holder : Component {};
 

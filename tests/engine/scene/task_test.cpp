@@ -8,7 +8,12 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/cancellation.h"
+#include "engine/scene/destroy.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
 #include "engine/scene/when.h"
+#include "scheduler_fixture.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -43,6 +48,7 @@ class Tasks : public testing::Test {
   // One frame of the loop; a time scale of 0 is a game delta of 0.
   static void Frame(float dt = 0.25f, float unscaled = 0.25f) {
     TaskScheduler::Current().Step(dt, unscaled);
+    TaskScheduler::Current().EndFrame();
   }
 
   std::vector<std::string> errors;
@@ -246,16 +252,29 @@ TEST_F(Tasks, WhenAnyAnswersTheFirstAndEndsTheOthers) {
 }
 
 TEST_F(Tasks, EscapingExceptionsAreLoggedAndNeverReachTheLoop) {
-  for (const char* message : {"first", "second", "third"}) TestSupport::ExpectLogError(message);
+  for (const char* message : {"first", "second"}) TestSupport::ExpectLogError(message);
   FakeOwner view("view");
   Throws("first", 1).Forget(&view);
   Throws("second", 1).Forget();
-  auto gone = std::make_unique<FakeOwner>("gone");
-  Throws("third", 1).Forget(gone.get());
-  gone.reset();  // a context that died is left out
   Frame();
   EXPECT_NO_THROW(Frame());
-  EXPECT_EQ(errors, (std::vector<std::string>{"first @view", "second @", "third @"}));
+  EXPECT_EQ(errors, (std::vector<std::string>{"first @view", "second @"}));
+}
+
+TEST_F(Tasks, ForgottenTaskEndsWithItsOwner) {
+  FakeOwner owner;
+  int ticks = 0, released = 0;
+  Loop({}, &ticks, &released).Forget(&owner);
+  Throws("never thrown", 5).Forget(&owner);
+  Frame(1, 1);
+  Frame(1, 1);
+  EXPECT_EQ(ticks, 1);
+  owner.Destroy();
+  Frame(1, 1);
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(released, 1);
+  EXPECT_EQ(TaskScheduler::Current().ForgottenCount(), 0u);
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(Tasks, ClearReleasesWaitingTasks) {
@@ -271,6 +290,48 @@ TEST_F(Tasks, ClearReleasesWaitingTasks) {
   TaskScheduler::Current().Clear();
   EXPECT_EQ(released, 2);
   EXPECT_EQ(out, "");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Engine;
+
+using FrameLoopTasks = SceneTesting::SchedulerTest;
+
+Task<> NoteFrames(CancellationToken token, std::vector<long>* frames) {
+  for (;;) {
+    frames->push_back(Time::FrameCount());
+    co_await NextFrame(token);
+  }
+}
+
+// Starts its task late in the frame, after the task pass, under a token that its own
+// destruction cancels.
+struct LateStarter : Component {
+  std::vector<long>* frames = nullptr;
+  bool started = false;
+  void OnLateUpdate() override {
+    if (started) return;
+    started = true;
+    NoteFrames(CancellationSource::ForComponent(*this).Token(), frames).Forget(this);
+  }
+};
+
+TEST_F(FrameLoopTasks, WaitBegunLateInAFrameEndsInTheNextAndTheOwnersEndCancelsIt) {
+  std::vector<long> frames;
+  SceneObject& object = SceneObject::Create("starter");
+  object.AddComponent<LateStarter>().frames = &frames;
+  FrameLoop::RunFrames(3);
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(frames[1], frames[0] + 1);
+  EXPECT_EQ(frames[2], frames[0] + 2);
+
+  Destroy(&object);
+  FrameLoop::RunFrames(2);
+  EXPECT_EQ(frames.size(), 4u);  // it ran in the frame of the destroy, then ended
+  EXPECT_EQ(Schedulers::Count().forgottenTasks, 0u);
 }
 
 }  // namespace
