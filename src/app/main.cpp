@@ -38,9 +38,10 @@ int main(int argc, char** argv) {
   options.contentFolder = contentFolder;
 
   if (Engine::Time::TargetFrameRate() <= 0) Engine::Time::SetTargetFrameRate(60);
-  Mirou::Runtime::Start(options);
   try {
+    // The window first: without a display the one line that says so is all the game prints.
     Mirou::Runtime::Session session({});
+    Mirou::Runtime::Start(options);
     try {
       session.LoadFirstScene();
     } catch (const std::exception& error) {

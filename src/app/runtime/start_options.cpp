@@ -48,6 +48,16 @@ void Start(const StartOptions& options) {
   State& state = Current();
   if (!options.dataFolder.empty()) Engine::DataPaths::SetDataFolder(options.dataFolder);
   state.content = options.contentFolder.empty() ? FindContentFolder() : options.contentFolder;
+  std::error_code error;
+  if (!std::filesystem::is_directory(state.content, error)) {
+    // A folder that was named and is missing is the caller's mistake; a missing default only
+    // means a tree without content yet.
+    const std::string line = "No content folder at " + state.content.string();
+    if (options.contentFolder.empty())
+      Engine::Log::Warning(line);
+    else
+      Engine::Log::Error(line);
+  }
   state.development = options.development;
 
   state.seed = options.seed ? *options.seed
