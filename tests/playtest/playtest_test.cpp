@@ -21,6 +21,16 @@ class PlaytestTool : public ::testing::Test {
     root_ = std::filesystem::temp_directory_path() /
             ("mirou-playtest-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root_ / "content" / "scenes");
+    Write("scenes/build.json", R"({"scenes": ["Shop"]})");
+    // The first object is inactive, so addresses start at the second.
+    Write("scenes/Shop.json", R"({"objects": [
+      {"name": "Sign", "active": false, "transform": {"localPosition": {"x": 9}}},
+      {"name": "Counter", "transform": {"localPosition": {"x": 1, "y": 2, "z": 3}}},
+      {"name": "Shelf", "transform": {"localPosition": {"x": 4}}}]})");
+  }
+
+  void Write(const std::string& path, const std::string& text) {
+    std::ofstream(root_ / "content" / path) << text;
   }
   void TearDown() override { std::filesystem::remove_all(root_); }
 
@@ -65,6 +75,51 @@ TEST_F(PlaytestTool, WaitsReadsAndWritesStaticMembers) {
   // Half a second at full speed, then a second at a quarter.
   EXPECT_NEAR(a[7]["value"].get<double>(), 0.75, 1e-3);
   EXPECT_EQ(a[8]["frames"], 90);
+}
+
+TEST_F(PlaytestTool, AddressesStartAtTheFirstActiveComponentAndWriteThroughProperties) {
+  const auto result = Play(
+      "get Transform.localPosition\n"
+      "get Transform[1].localPosition.x\n"
+      "set Transform.localPosition {\"x\": 5, \"y\": 6, \"z\": 7}\n"
+      "get Transform.localPosition.z\n"
+      "set Transform[1].localPosition.y 2.5\n"
+      "get Transform[1].localPosition\n"
+      "get Component.enabled\n"
+      "get Transform[2].localPosition\n"
+      "stats\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto a = Answers(result);
+  ASSERT_EQ(a.size(), 9u) << result.out;
+  EXPECT_EQ(a[0]["value"], Json::parse(R"({"x": 1, "y": 2, "z": 3})"));
+  EXPECT_EQ(a[1]["value"], 4);
+  EXPECT_EQ(a[2]["ok"], true);
+  EXPECT_EQ(a[3]["value"], 7);
+  // A vector read through a property is a copy; the write goes back through the property.
+  EXPECT_EQ(a[4]["ok"], true) << a[4];
+  EXPECT_EQ(a[5]["value"], Json::parse(R"({"x": 4, "y": 2.5, "z": 0})"));
+  EXPECT_EQ(a[6]["value"], true);
+  EXPECT_EQ(a[7]["ok"], false);              // only two are active
+  EXPECT_GE(a[8]["objects"].get<int>(), 6);  // three objects with a transform each
+}
+
+TEST_F(PlaytestTool, CheckReportsEachProblemAndFailsOnAny) {
+  const auto good = Play("", {"check"});
+  EXPECT_EQ(good.status, 0) << good.err;
+  EXPECT_EQ(Answers(good).at(0), Json::parse(R"({"ok": true, "problems": []})"));
+
+  Write("scenes/Shop.json", R"({"objects": [{"template": "gone"}, {"name": "A", "x": 1}]})");
+  const auto bad = Play("", {"check"});
+  EXPECT_EQ(bad.status, 1);
+  const auto answer = Answers(bad).at(0);
+  EXPECT_EQ(answer["ok"], false);
+  ASSERT_EQ(answer["problems"].size(), 2u) << answer;
+  EXPECT_NE(answer["problems"][0].get<std::string>().find("gone"), std::string::npos);
+
+  // Played rather than checked, the same scene logs its errors and the run ends with status 1.
+  const auto played = Play("stats\n");
+  EXPECT_EQ(played.status, 1);
+  EXPECT_EQ(Answers(played).at(0)["errors"], 2);
 }
 
 TEST_F(PlaytestTool, ABadCommandAnswersWithAnErrorAndTheSessionGoesOn) {
@@ -123,7 +178,8 @@ TEST_F(PlaytestTool, PauseResumeTapUiAndShot) {
 }
 
 TEST_F(PlaytestTool, ALoggedErrorMakesTheExitStatusOne) {
-  // A content folder that was named and is missing is logged as an error; the commands still run.
+  // A content folder that was named and is missing is logged as an error; the commands still
+  // run.
   const auto result = MirouTest::Run({.program = "mirou-playtest",
                                       .arguments = {"--content", (root_ / "missing").string()},
                                       .input = "stats\n"});

@@ -58,6 +58,7 @@ void StepMember(Place& place, const std::string& name, bool fromStatic) {
   if (!member) throw AddressError(type->Name() + " has no member " + name);
   if (!member->CanRead()) throw AddressError(type->Name() + "." + name + " cannot be read");
   Place next;
+  next.up = std::make_shared<const Place>(place);
   next.parent = place.value;
   next.parentType = type;
   next.member = member;
@@ -72,6 +73,7 @@ void StepIndex(Place& place, const std::string& inside) {
   const Type* type = place.value.GetType();
   if (!type || place.value.IsNull()) throw AddressError("cannot index [" + inside + "] of null");
   Place next;
+  next.up = std::make_shared<const Place>(place);
   next.parent = place.value;
   next.parentType = type;
   if (type->Kind() == Engine::TypeKind::List) {
@@ -158,6 +160,11 @@ void Write(const Place& place, const Value& value) {
   } else {
     WriteType(place);  // throws
   }
+  // The parent may be a copy (a vector read through a property): write it back where it came
+  // from. Writing back into borrowed storage assigns it to itself, which does no harm.
+  if (place.up && place.parentType && place.parentType->Kind() == Engine::TypeKind::Struct &&
+      (place.up->member || place.up->index || place.up->key))
+    Write(*place.up, place.parent);
 }
 
 }  // namespace Mirou::Playtest

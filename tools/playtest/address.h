@@ -2,6 +2,7 @@
 // Addresses name a value in the running game: "Type.member.member" from a live component or a
 // static class, "[2]" into a list, "[Sugar]" into a dictionary, "Type[1]" for the second active
 // instance, and "Type:Method" for the active button that content wires to that method.
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,9 @@ struct Place {
   std::optional<std::size_t> index;        // ... or a list element
   std::optional<Engine::Value> key;        // ... or a dictionary entry
   std::string method;                      // "Type:Method": the wired method's name
+  // The place the parent was read from: a struct read through a property is a copy, which a
+  // write must hand back up the path.
+  std::shared_ptr<const Place> up;
 };
 
 // Follows the address through the reflection registry. Throws AddressError.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/object_search.h"
+#include "engine/scene/resources.h"
 #include "tools/playtest/address.h"
 
 namespace Mirou::Playtest {
@@ -20,6 +21,12 @@ std::vector<Instance> InstancesOf(const Engine::Type& type) {
   };
   for (Engine::SceneObject* root : Engine::AllRootObjects())
     root->VisitInChildren(true, visit, &search);
+  if (search.found.empty()) {
+    // Data assets live in the asset store rather than a scene; they count as active.
+    for (const Engine::Value& asset : Engine::Resources::LoadAllValues("data"))
+      if (asset.GetType() && type.IsAssignableFrom(asset.GetType()))
+        search.found.push_back({nullptr, asset, true});
+  }
   return std::move(search.found);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The live instances of a reflected type, in hierarchy order: components in every loaded scene
-// (scenes in load order, roots in order, depth first), inactive ones included.
+// (scenes in load order, roots in order, depth first), inactive ones included; when no component
+// is one, the data assets of that type.
 #include <cstddef>
 #include <vector>
 
@@ -13,7 +14,7 @@ class Component;
 namespace Mirou::Playtest {
 
 struct Instance {
-  Engine::Component* component;
+  Engine::Component* component;  // null for a data asset
   Engine::Value value;
   bool active;  // active in the hierarchy and enabled
 };

@@ -10,6 +10,7 @@
 #include "app/runtime/start_options.h"
 #include "app/runtime/version.h"
 #include "engine/base/log.h"
+#include "engine/scene/content_check.h"
 #include "tools/playtest/commands.h"
 #include "tools/playtest/monkey.h"
 
@@ -76,10 +77,6 @@ int main(int argc, char** argv) {
     Answer(Json{{"ok", false}, {"error", "campaign is not available yet"}});
     return 2;
   }
-  if (check->parsed()) {
-    Answer(Json{{"ok", false}, {"error", "the content check is not part of this build yet"}});
-    return 2;
-  }
 
   std::filesystem::path madeFolder;
   if (dataFolder.empty()) dataFolder = (madeFolder = FreshDataFolder()).string();
@@ -89,30 +86,37 @@ int main(int argc, char** argv) {
   Mirou::Runtime::Start(options);
 
   int status = 0;
-  try {
-    Mirou::Runtime::SessionOptions sessionOptions;
-    sessionOptions.video = Engine::VideoMode::Offscreen;
-    sessionOptions.size = screen;
-    sessionOptions.virtualClock = true;
-    sessionOptions.sound = false;
-    Mirou::Runtime::Session session(sessionOptions);
+  if (check->parsed()) {
+    // Reads and builds everything without playing it: no window, no frames.
+    const std::vector<std::string> problems = Engine::ContentCheck::Run();
+    Answer(Json{{"ok", problems.empty()}, {"problems", problems}});
+    status = problems.empty() && Engine::Log::ErrorCount() == 0 ? 0 : 1;
+  } else {
     try {
-      session.LoadFirstScene();
-    } catch (const std::exception& error) {
-      Engine::Log::Exception(error);
+      Mirou::Runtime::SessionOptions sessionOptions;
+      sessionOptions.video = Engine::VideoMode::Offscreen;
+      sessionOptions.size = screen;
+      sessionOptions.virtualClock = true;
+      sessionOptions.sound = false;
+      Mirou::Runtime::Session session(sessionOptions);
+      try {
+        session.LoadFirstScene();
+      } catch (const std::exception& error) {
+        Engine::Log::Exception(error);
+      }
+      Mirou::Playtest::Commands commands(session, render);
+      if (monkey->parsed()) {
+        status = Mirou::Playtest::RunMonkey(commands, inputs, Mirou::Runtime::Seed());
+      } else {
+        std::string line;
+        while (!session.QuitRequested() && std::getline(std::cin, line)) Answer(commands.Run(line));
+      }
+      // The end of the input closes the game as closing its window would.
+      session.Quit();
+    } catch (const Engine::PlatformError& error) {
+      std::fprintf(stderr, "mirou-playtest: %s\n", error.what());
+      status = 1;
     }
-    Mirou::Playtest::Commands commands(session, render);
-    if (monkey->parsed()) {
-      status = Mirou::Playtest::RunMonkey(commands, inputs, Mirou::Runtime::Seed());
-    } else {
-      std::string line;
-      while (!session.QuitRequested() && std::getline(std::cin, line)) Answer(commands.Run(line));
-    }
-    // The end of the input closes the game as closing its window would.
-    session.Quit();
-  } catch (const Engine::PlatformError& error) {
-    std::fprintf(stderr, "mirou-playtest: %s\n", error.what());
-    status = 1;
   }
   if (!madeFolder.empty()) {
     std::error_code ignored;

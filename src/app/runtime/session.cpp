@@ -8,8 +8,10 @@
 #include "engine/platform/window.h"
 #include "engine/render/render_device.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/content_scenes.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/task_scheduler.h"
@@ -49,6 +51,7 @@ Session::~Session() {
   Quit();
   try {
     Scenes::ResetAll();
+    Resources::Reset();
   } catch (const std::exception& error) {
     Log::Exception(error);
   }
@@ -65,6 +68,11 @@ Session::~Session() {
 }
 
 void Session::LoadFirstScene() {
+  // Without a content folder there is no build list to complain about; start-up said so already.
+  std::error_code error;
+  if (SceneManager::SceneCountInBuild() == 0 &&
+      std::filesystem::is_directory(Resources::ContentRoot(), error))
+    ContentScenes::AddBuildList();
   if (SceneManager::SceneCountInBuild() == 0) {
     Log::Warning("The build lists no scenes; nothing to load");
     return;

@@ -8,13 +8,14 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/scene/content_flags.h"
+#include "engine/scene/resources.h"
 
 namespace Mirou::Runtime {
 namespace {
 
 struct State {
   std::filesystem::path content = "content";
-  bool development = false;
   int seed = 0;
 };
 
@@ -58,7 +59,9 @@ void Start(const StartOptions& options) {
     else
       Engine::Log::Error(line);
   }
-  state.development = options.development;
+  Engine::Resources::SetContentRoot(state.content);
+  // Builds without NDEBUG are development builds already; the option only turns it on.
+  if (options.development) Engine::ContentFlags::SetDevelopment(true);
 
   state.seed = options.seed ? *options.seed
                             : static_cast<int>(std::chrono::system_clock::now().time_since_epoch() /
@@ -79,7 +82,7 @@ void Start(const StartOptions& options) {
 }
 
 const std::filesystem::path& ContentFolder() { return Current().content; }
-bool Development() { return Current().development; }
+bool Development() { return Engine::ContentFlags::IsDevelopment(); }
 int Seed() { return Current().seed; }
 
 }  // namespace Mirou::Runtime
