@@ -55,7 +55,7 @@ TEST_F(PlaytestTool, WaitsReadsAndWritesStaticMembers) {
       "stats\n"
       "wait 0.5\n"
       "get Time.frameCount\n"
-      "get Time.unscaledTime\n"
+      "get Engine.Time.unscaledTime\n"  // a full name works as well
       "set Time.timeScale 0.25\n"
       "get Time.timeScale\n"
       "wait 1\n"

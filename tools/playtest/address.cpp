@@ -103,9 +103,20 @@ void StepIndex(Place& place, const std::string& inside) {
 
 Place Resolve(std::string_view address) {
   Cursor cursor{address};
-  const std::string head = cursor.Name();
+  std::string head = cursor.Name();
   const Type* type = Engine::TypeRegistry::Instance().Find(head);
-  if (!type) throw AddressError("unknown type " + head);
+  // A full name has dots of its own ("Engine.Time.timeScale"): take segments until a type fits.
+  for (Cursor ahead = cursor; !type && !ahead.Done() && ahead.Peek() == '.';) {
+    ++ahead.at;
+    const std::string longer = head + "." + ahead.Name();
+    if ((type = Engine::TypeRegistry::Instance().Find(longer))) {
+      head = longer;
+      cursor = ahead;
+    } else {
+      head = longer;
+    }
+  }
+  if (!type) throw AddressError("unknown type " + std::string(address.substr(0, cursor.at)));
 
   Place place;
   place.type = type;
