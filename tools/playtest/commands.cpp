@@ -111,12 +111,15 @@ void Commands::SetPaused(bool paused) {
 }
 
 Json Commands::Run(std::string_view line) {
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
   const auto [verb, rest] = Word(line);
   try {
     if (verb.empty()) throw std::invalid_argument("empty command");
     return Dispatch(verb, rest);
   } catch (const std::exception& error) {
     return Json{{"ok", false}, {"error", error.what()}};
+  } catch (...) {
+    return Json{{"ok", false}, {"error", "the command failed with an unknown exception"}};
   }
 }
 
