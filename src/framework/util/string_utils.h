@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/util/big_numbers.h"
+#include "framework/util/big_integer.h"
 
 namespace Lumora::StringUtils {
 
