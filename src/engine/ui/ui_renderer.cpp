@@ -36,7 +36,8 @@ UiRenderer::UiRenderer() : untextured_(std::make_shared<Material>("UI")) {}
 UiRenderer::~UiRenderer() = default;
 
 void UiLayout::UpdateAll() {
-  for (Canvas* c : Canvas::ActiveRoots()) {
+  for (Canvas* c : Canvas::DrawOrder()) {
+    if (!c->IsRootCanvas()) continue;  // laid out with its root
     c->UpdateRoot();
     LayoutRebuild::Run(c->Owner());
   }
@@ -69,7 +70,7 @@ UiRenderer::Batch& UiRenderer::NextBatch() {
 void UiRenderer::AppendTo(Frame& frame) {
   used_ = 0;
   UiLayout::UpdateAll();
-  std::vector<Canvas*> roots = Canvas::ActiveRoots();
+  std::vector<Canvas*> roots = Canvas::DrawOrder();
   Vector2Int screen = UiScreen::Size();
   Camera camera;
   camera.orthographic = true;
