@@ -64,6 +64,11 @@ std::string RepeatedProfiling::Summary() const {
     if (paired.empty()) break;
   }
 
+  std::vector<std::string> ordered(names.begin(), names.end());
+  std::stable_sort(ordered.begin(), ordered.end(), [](const std::string& a, const std::string& b) {
+    return Engine::CultureInfo::Current().Compare(a, b) < 0;
+  });
+
   // The headline's time is the spread of the per-name totals.
   std::int64_t largest = 0, smallest = 0;
   bool first = true;
@@ -77,7 +82,7 @@ std::string RepeatedProfiling::Summary() const {
   std::string text = Engine::Format(
       "Total time: {0:N2}ms, {1} actions, avg {2} actions/rep. (layers = {3}) \n",
       double(largest - smallest) / 10000.0, int(_actions.size() / 2), perRep, layers);
-  for (const std::string& name : names) {
+  for (const std::string& name : ordered) {
     const int count = counts[name];
     const std::int64_t total = totals[name];
     text += Engine::Format(" - {0}: x{1} => {2:N1}ms => avg {3:N1} ticks \n", name, count,
