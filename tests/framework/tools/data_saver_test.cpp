@@ -11,6 +11,8 @@
 
 #include "engine/base/files.h"
 #include "framework/tools/data_object.h"
+#include "framework/util/increment_value.h"
+#include "framework/util/register_types.h"
 #include "log_lines.h"
 #include "save_records.h"
 #include "support/log_capture.h"
@@ -93,6 +95,26 @@ TEST_F(DataSaverTest, ASaveRootLoadsBackWithEachRecordsType) {
   EXPECT_FALSE(loaded->GetObject<std::shared_ptr<Level>>("a", nullptr));
   root.SetObject("gone", Engine::Value());
   EXPECT_EQ(root.GetObject<int>("gone", 9), 9);
+}
+
+TEST_F(DataSaverTest, SettingsRecordsKeepTheirEnumsAndNestedValues) {
+  Lumora::Util::RegisterTypes();
+  DataSaver<DataObject> saver("settings.dat");
+  auto cost = std::make_shared<IncrementValue>();
+  cost->type = IncrementValue::Type::Mult;
+  cost->start = 10;
+  cost->delta = 1.5f;
+  cost->clampType = IncrementValue::ClampType::Both;
+  cost->range = RangeFloat(100, 0);
+  DataObject root;
+  root.SetObject("cost", cost);
+  saver.SaveData(root);
+  const auto back = saver.LoadData()->GetObject<std::shared_ptr<IncrementValue>>("cost", nullptr);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->type, IncrementValue::Type::Mult);
+  EXPECT_EQ(back->clampType, IncrementValue::ClampType::Both);
+  EXPECT_EQ(back->range.a, 100);
+  EXPECT_EQ(back->GetValue(2), 22.5f);
 }
 
 TEST_F(DataSaverTest, RemovedOrMissingFilesLoadAsNothing) {
