@@ -24,7 +24,8 @@ struct AnimatorStateInfo {
   int fullPathHash = 0;   // hash of "layer name.state name"
   int shortNameHash = 0;  // hash of the state's name
   int tagHash = 0;
-  // Loops played plus the share of the current one; grows past 1 for every state.
+  // Loops played plus the share of the current one: it grows past 1 for every state, and goes
+  // below 0 for a looping state played backwards.
   float normalizedTime = 0;
   float length = 0;           // seconds of one loop at speed 1
   float speed = 1;            // the state's speed
@@ -97,6 +98,8 @@ class Animator final : public Component {
   // The state a fade goes to; an empty record when there is no fade.
   AnimatorStateInfo GetNextStateInfo(int layer) const;
   bool IsInTransition(int layer) const;
+  // Weights of the layers above the first. Those layers keep their states and time, but only
+  // the first layer writes the pose for now.
   float GetLayerWeight(int layer) const;
   void SetLayerWeight(int layer, float weight);
 
