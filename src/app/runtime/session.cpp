@@ -1,5 +1,6 @@
 #include "app/runtime/session.h"
 
+#include "app/runtime/start_options.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_player.h"
 #include "engine/base/log.h"
@@ -49,15 +50,8 @@ Session::Session(const SessionOptions& options) {
 
 Session::~Session() {
   Quit();
-  try {
-    Scenes::ResetAll();
-    Resources::Reset();
-  } catch (const std::exception& error) {
-    Log::Exception(error);
-  }
+  Stop();
   Tweens::DetachFromFrameLoop();
-  TweenManager::Current().Reset();
-  TaskScheduler::Current().Clear();
   AudioPlayer::SetGlobal(nullptr);
   HttpClient::SetGlobal(nullptr);
   renderer_.reset();
