@@ -1,5 +1,4 @@
 #include "app/runtime/session.h"
-
 #include "app/runtime/start_options.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_player.h"
