@@ -1,4 +1,5 @@
 #include "app/runtime/session.h"
+
 #include "app/runtime/start_options.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_player.h"
