@@ -1,5 +1,10 @@
 #include "tools/playtest/commands.h"
 
+// The event system's header uses SceneObject without including it.
+#include "engine/scene/scene_object.h"
+
+#include "engine/input/event_system.h"
+
 #include <cmath>
 #include <sstream>
 
@@ -7,13 +12,13 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/object.h"
+#include "engine/graphics/render_system.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/window.h"
-#include "engine/render/renderer.h"
-#include "engine/render/screenshot.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/task_scheduler.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/slider.h"
 #include "tools/playtest/address.h"
 #include "tools/playtest/screen.h"
 
@@ -134,10 +139,8 @@ Json Commands::Dispatch(const std::string& verb, std::string_view rest) {
   if (verb == "set") return Set(rest);
   if (verb == "tap") return Tap(rest, false);
   if (verb == "hold") return Tap(rest, true);
-  if (verb == "slide" || verb == "type") {
-    Target(Word(rest).first);  // says why the target cannot be reached
-    throw std::invalid_argument(verb + " needs a slider or an input field on screen");
-  }
+  if (verb == "slide") return Slide(rest);
+  if (verb == "type") return Type(rest);
   if (verb == "ui") return Ui();
   if (verb == "shot") return Shot(rest);
   if (verb == "pause" || verb == "resume") {
@@ -174,8 +177,36 @@ Json Commands::Tap(std::string_view rest, bool hold) {
   } else {
     throw std::invalid_argument("tap takes an address or X Y");
   }
+  // Whatever covers the spot takes the press, which need not be the target itself.
+  const Engine::PointerHit top = Engine::EventSystem::Current().RaycastTop(at);
   Press(at, seconds);
-  return Json{{"ok", true}, {"x", at.x}, {"y", at.y}};
+  Json answer{{"ok", true}, {"x", at.x}, {"y", at.y}, {"hit", nullptr}};
+  if (top.object) answer["hit"] = top.object->Name();
+  return answer;
+}
+
+Json Commands::Slide(std::string_view rest) {
+  const auto [address, text] = Word(rest);
+  const double value = Number(Word(text).first, "slide's value");
+  const Place place = Resolve(address);
+  Engine::Object* object = place.value.GetObject();
+  auto* slider = dynamic_cast<Engine::Slider*>(object);
+  if (auto* owner = dynamic_cast<Engine::SceneObject*>(object))
+    slider = owner->GetComponent<Engine::Slider>();
+  if (!slider) throw AddressError(address + " is not a slider");
+  CentreOnScreen(place, ScreenSize());  // throws when it is inactive or off screen
+  const Vector2 from = slider->ScreenPointForValue(slider->value());
+  const Vector2 to = slider->ScreenPointForValue(static_cast<float>(value));
+  Drag(from, to, 0.25);
+  return Json{{"ok", true}, {"value", slider->value()}};
+}
+
+Json Commands::Type(std::string_view rest) {
+  const auto [address, text] = Word(rest);
+  Press(Target(address), 0);
+  session_.Pump().Inject(Engine::TextEvent{std::string(text)});
+  Frames(1);
+  return Ok();
 }
 
 Json Commands::Get(std::string_view rest) {
@@ -219,8 +250,7 @@ Json Commands::Shot(std::string_view rest) {
   const std::string file(rest);
   if (file.empty()) throw std::invalid_argument("shot takes a file name");
   const auto size = ScreenSize();
-  const auto png =
-      Engine::Screenshot::CapturePng(session_.Renderer(), session_.BuildFrame(), size.x, size.y);
+  const auto png = session_.CapturePng();
   const auto result = Engine::WriteFileAtomic(
       file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
   if (!result) throw std::runtime_error("cannot write " + file + ": " + result.error);
@@ -228,7 +258,7 @@ Json Commands::Shot(std::string_view rest) {
 }
 
 Json Commands::Stats() {
-  const auto& render = session_.Renderer().Stats();
+  const auto& render = Engine::RenderSystem::LastStats();
   auto& tasks = Engine::TaskScheduler::Current();
   return Json{{"ok", true},
               {"frames", session_.FramesRun()},
