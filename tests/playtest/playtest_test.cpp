@@ -158,6 +158,38 @@ TEST_F(PlaytestTool, TapsPressWhatTheScreenShows) {
   for (const Json& w : a[6]["widgets"]) EXPECT_NE(w["path"], "Canvas/Banner/Welcome");
 }
 
+// A slider from 0 to 10 and a text field.
+constexpr const char* kForm = R"({"objects": [
+  {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "CanvasRaycaster"}],
+   "children": [
+     {"name": "Volume", "components": [
+        {"type": "RectTransform", "anchorMin": {"x": 0.5, "y": 0.3}, "anchorMax": {"x": 0.5, "y": 0.3}, "sizeDelta": {"x": 800, "y": 80}},
+        {"type": "Image"},
+        {"type": "Slider", "handleRect": {"ref": "Canvas/Volume/Area/Handle"}, "maxValue": 10}],
+      "children": [{"name": "Area", "components": [{"type": "RectTransform", "anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1}, "sizeDelta": {"x": -80, "y": 0}}],
+        "children": [{"name": "Handle", "components": [{"type": "RectTransform", "sizeDelta": {"x": 80, "y": 0}}, {"type": "Image"}]}]}]},
+     {"name": "Name", "components": [
+        {"type": "RectTransform", "anchorMin": {"x": 0.5, "y": 0.6}, "anchorMax": {"x": 0.5, "y": 0.6}, "sizeDelta": {"x": 800, "y": 100}},
+        {"type": "Image"},
+        {"type": "InputField", "textLabel": {"ref": "Canvas/Name/Text"}}],
+      "children": [{"name": "Text", "components": [{"type": "RectTransform"}, {"type": "Label"}]}]}]}
+]})";
+
+TEST_F(PlaytestTool, SlidesAndTypesAsAPlayerWould) {
+  Write("scenes/Shop.json", kForm);
+  const auto result = Play(
+      "slide Slider 7.5\nslide Slider 2\nget Slider.value\ntype InputField Mirou tea\n"
+      "get InputField.text\nslide InputField 1\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  auto a = Answers(result);
+  ASSERT_EQ(a.size(), 6u) << result.out;
+  EXPECT_EQ(a[0]["value"], 7.5);  // dragged from the handle's place to the value's
+  EXPECT_EQ(a[2]["value"], 2);
+  EXPECT_EQ(a[3]["ok"], true);
+  EXPECT_EQ(a[4]["value"], "Mirou tea");
+  EXPECT_EQ(a[5]["ok"], false);  // not a slider
+}
+
 TEST_F(PlaytestTool, CheckReportsEachProblemAndFailsOnAny) {
   const auto good = Play("", {"check"});
   EXPECT_EQ(good.status, 0) << good.err;
