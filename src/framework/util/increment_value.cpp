@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/base/mathf.h"
 #include "engine/base/number_text.h"
 #include "framework/util/big_integer_extensions.h"
 
@@ -90,7 +91,7 @@ BigInteger IncrementValue::GetValueBigInt(std::int64_t incre) const {
     case Type::Pow: {
       const float exponent = delta * float(incre);
       if (exponent < 0) throw std::out_of_range("the exponent must not be negative");
-      value = Power(whole, unsigned(int(std::trunc(exponent))));
+      value = Power(whole, unsigned(Engine::Mathf::ToIntChecked<int>(exponent)));
       break;
     }
     case Type::Mult: {
