@@ -42,7 +42,7 @@ TEST(BigIntegerExtensions, ExactScalingTruncatesTowardZero) {
   EXPECT_EQ(ME::Multiply(10, Decimal::FromDouble(-0.15)), BigInteger(-1));
   const BigInteger huge = BigInteger::Parse("123456789012345678901234567890");
   EXPECT_EQ(ME::Multiply(huge, Decimal::Parse("0.5")).ToString(), "61728394506172839450617283945");
-  // The largest mantissa, all three words full (the product checked by hand arithmetic).
+  // The largest mantissa, all three words full.
   EXPECT_EQ(ME::Multiply(huge, Decimal::Parse("79228162514264337593543950335")).ToString(),
             "9781254543359367270846859965809479057038566663887345743150");
   EXPECT_EQ(ME::LerpTo(100, 200, Decimal::Parse("0.25")), BigInteger(125));

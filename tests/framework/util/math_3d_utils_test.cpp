@@ -11,6 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
+#include "framework/util/box_extensions.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ TEST(Math3DUtils, BoxesAroundPointsAndBoxes) {
   const Bounds u = M3::UnionBounds({Bounds({0, 0, 0}, {2, 2, 2}), Bounds({3, 0, 0}, {2, 4, 2})});
   EXPECT_EQ(u.min(), Vector3(-1, -2, -1));
   EXPECT_EQ(u.max(), Vector3(4, 2, 1));
-  EXPECT_EQ(M3::UnionBounds({}).center, Vector3::zero);
+  EXPECT_EQ(M3::UnionBounds(std::vector<Bounds>{}).center, Vector3::zero);
   EXPECT_EQ(M3::UnionBounds({Bounds({5, 5, 5}, {2, 2, 2}), Bounds()}).min(), Vector3(0, 0, 0))
       << "a zero box counts as the origin";
 
@@ -175,7 +176,11 @@ TEST(Math3DUtils, BoxesAroundPointsAndBoxes) {
   EXPECT_TRUE(Near(moved.center, {0, 2, 0}));
   EXPECT_TRUE(Near(moved.extents, {1, 1, 1}));
   EXPECT_EQ(M3::AverageVectors({{0, 0, 0}, {2, 4, 6}}), Vector3(1, 2, 3));
-  EXPECT_EQ(M3::AverageVectors({}), Vector3::zero);
+  EXPECT_EQ(M3::AverageVectors(std::vector<Vector3>{}), Vector3::zero);
+  // The sequence forms read a lazy pass, such as a box's corners.
+  const auto corners = Lumora::MathExtensions::GetCorners(Bounds({1, 1, 1}, {2, 2, 2}));
+  EXPECT_EQ(M3::GetBounds(corners).extents, Vector3(1, 1, 1));
+  EXPECT_EQ(M3::AverageVectors(corners), Vector3(1, 1, 1));
 }
 
 TEST(Math3DUtils, NearestPointOverSegments) {
