@@ -119,10 +119,12 @@ class Member {
   std::span<const Attribute> Attributes() const { return attributes_; }
   const Attribute* FindAttribute(std::string_view name) const;
 
-  // Fields are always readable and writable; properties as their accessors allow.
+  // Fields are readable, and writable unless const; properties as their accessors allow.
   bool CanRead() const { return ops_.get != nullptr; }
   bool CanWrite() const { return ops_.set != nullptr; }
   bool IsObsolete() const { return FindAttribute("Obsolete") != nullptr; }
+  // Empty: indexed properties are not described; lists and dictionaries are indexed through
+  // their Type instead.
   std::span<const Parameter> IndexParameters() const { return indexParameters_; }
 
   // Methods and constructors.
@@ -149,7 +151,7 @@ class Member {
   void RemoveHandler(const Value& target, const void* owner, std::uintptr_t key = 0) const;
 
   // The operations behind the calls above, made by TypeBuilder from small template functions.
-  // Each receives this member, whose Data() holds the member pointers it was described with.
+  // Each receives this member, whose Payload() holds the pointers it was described with.
   struct Ops {
     Value (*get)(const Member&, const Value& target) = nullptr;
     void (*set)(const Member&, const Value& target, const Value& value) = nullptr;
@@ -190,7 +192,7 @@ class Type {
   // The code module that registered the type ("Engine.Scene", "Lumora.Core", "Mirou", ...).
   const std::string& Module() const { return module_; }
   TypeKind Kind() const { return kind_; }
-  // typeid(void) for generic definitions, which have no C++ type of their own.
+  // typeid(void) for generic definitions and static classes, which have no C++ type of their own.
   std::type_index CppType() const { return cppType_; }
 
   const Type* Base() const { return base_; }
@@ -294,7 +296,6 @@ class Type {
   // The operations every type has, type-erased; filled when the type is first used.
   struct Ops {
     std::shared_ptr<void> (*create)() = nullptr;
-    std::shared_ptr<void> (*copy)(const void* source) = nullptr;
     void (*assign)(void* target, const void* source) = nullptr;
     bool (*equals)(const void* a, const void* b) = nullptr;
     Object* (*toObject)(void* instance) = nullptr;  // engine objects only

@@ -4,7 +4,8 @@
 // A class's static Describe(TypeBuilder<T>&), written in its own .cpp, runs the first time
 // TypeOf<T>() is asked for; an enum is described from its module's RegisterTypes with
 // TypeBuilder<Sugar>().Entry("Low", Sugar::Low).Entry(...). Modifiers (Private, Attr,
-// ParameterNames) apply to the member declared just before them.
+// ParameterNames) apply to the member declared just before them. Name, Module and Generic come
+// first, since the names of types made from this one (List<Customer>) are taken when they are.
 
 #include <cstring>
 #include <initializer_list>
@@ -43,10 +44,22 @@ C& Target(const Value& target, const Member& member) {
   return *static_cast<C*>(TargetAddress(target, TypeOf<C>(), member));
 }
 
+// A data member pointer is its member's offset in the class, in the C++ ABI this engine is built
+// with, so fields keep (offset, class) and share one set of accessors per field type.
 template <class C, class M>
+std::ptrdiff_t OffsetOf(M C::*field) {
+  static_assert(sizeof(field) == sizeof(std::ptrdiff_t));
+  std::ptrdiff_t offset;
+  std::memcpy(&offset, &field, sizeof offset);
+  return offset;
+}
+
+template <class M>
 struct FieldAccess {
-  using P = M C::*;
-  static M& Slot(const Member& m, const Value& t) { return Target<C>(t, m).*Load<P>(m); }
+  static M& Slot(const Member& m, const Value& t) {
+    char* owner = static_cast<char*>(TargetAddress(t, *Load<const Type*>(m, 1), m));
+    return *reinterpret_cast<M*>(owner + Load<std::ptrdiff_t>(m));
+  }
   static Value Get(const Member& m, const Value& t) {
     return Value::From<std::remove_const_t<M>>(Slot(m, t));
   }
@@ -112,6 +125,7 @@ struct Call {
   }
 };
 
+// Each form of function pointer.
 template <class F>
 struct Callable;
 template <class C, class R, class... A>
@@ -253,10 +267,14 @@ class TypeBuilder {
   template <class C, class M>
   TypeBuilder& Field(std::string_view name, M C::*field) {
     static_assert(!std::is_function_v<M>, "use Method for member functions");
+    static_assert(!std::is_same_v<std::remove_const_t<M>, std::string_view>,
+                  "a described field owns its text: use std::string");
+    // A field of a base is reached from T itself, whether or not the base is described.
+    using Owner = std::conditional_t<std::is_base_of_v<C, T>, T, C>;
     Member::Data data{};
-    Detail::Store(data, 0, field);
-    return Add(MemberKind::Field, name, &TypeOf<M>(), false, Detail::FieldAccess<C, M>::Ops(),
-               data);
+    Detail::Store(data, 0, Detail::OffsetOf(static_cast<M Owner::*>(field)));
+    Detail::Store(data, 1, &TypeOf<Owner>());
+    return Add(MemberKind::Field, name, &TypeOf<M>(), false, Detail::FieldAccess<M>::Ops(), data);
   }
   template <class M>
   TypeBuilder& Field(std::string_view name, M* field) {
@@ -271,34 +289,16 @@ class TypeBuilder {
   // an instance property, free (static) functions for a static one.
   template <class G, class S = std::nullptr_t>
   TypeBuilder& Property(std::string_view name, G getter, S setter = nullptr) {
-    static_assert(!std::is_null_pointer_v<G> || !std::is_null_pointer_v<S>);
-    Member::Data data{};
-    Detail::Store(data, 0, getter);
-    Detail::Store(data, 1, setter);
-    const Type* valueType;
-    bool isStatic;
-    if constexpr (!std::is_null_pointer_v<G>) {
-      valueType = &TypeOf<typename Detail::Callable<G>::Result>();
-      isStatic = Detail::Callable<G>::isStatic;
-    } else {
-      valueType = Detail::Callable<S>::ParameterType(0);
-      isStatic = Detail::Callable<S>::isStatic;
-    }
-    return Add(MemberKind::Property, name, valueType, isStatic, Detail::PropertyAccess<G, S>::Ops(),
-               data);
+    Reach<G>();
+    Reach<S>();
+    return Accessors(name, getter, setter);
   }
 
   // A member function or a free (static) function, of any arity.
   template <class F>
   TypeBuilder& Method(std::string_view name, F method) {
-    using Call = Detail::Callable<F>;
-    Member::Data data{};
-    Detail::Store(data, 0, method);
-    Member::Ops ops;
-    ops.invoke = &Call::Invoke;
-    Add(MemberKind::Method, name, &TypeOf<typename Call::Result>(), Call::isStatic, ops, data);
-    Call::SetParameters(*last_);
-    return *this;
+    Reach<F>();
+    return Function(name, method);
   }
 
   // An Event<A...> field, instance or static, whose handlers can be added by (owner, key).
@@ -367,6 +367,48 @@ class TypeBuilder {
   }
 
  private:
+  template <class G, class S>
+  TypeBuilder& Accessors(std::string_view name, G getter, S setter) {
+    static_assert(!std::is_null_pointer_v<G> || !std::is_null_pointer_v<S>);
+    Member::Data data{};
+    Detail::Store(data, 0, getter);
+    Detail::Store(data, 1, setter);
+    const Type* valueType;
+    bool isStatic;
+    if constexpr (!std::is_null_pointer_v<G>) {
+      valueType = &TypeOf<typename Detail::Callable<G>::Result>();
+      isStatic = Detail::Callable<G>::isStatic;
+    } else {
+      valueType = Detail::Callable<S>::ParameterType(0);
+      isStatic = Detail::Callable<S>::isStatic;
+    }
+    return Add(MemberKind::Property, name, valueType, isStatic, Detail::PropertyAccess<G, S>::Ops(),
+               data);
+  }
+
+  template <class F>
+  TypeBuilder& Function(std::string_view name, F method) {
+    using Call = Detail::Callable<F>;
+    Member::Data data{};
+    Detail::Store(data, 0, method);
+    Member::Ops ops;
+    ops.invoke = &Call::Invoke;
+    Add(MemberKind::Method, name, &TypeOf<typename Call::Result>(), Call::isStatic, ops, data);
+    Call::SetParameters(*last_);
+    return *this;
+  }
+
+  // A member function of a base that T's description does not name (an undescribed base, or one
+  // further up) is called on that base: T learns the way there, though the base stays unlisted.
+  template <class F>
+  void Reach() {
+    if constexpr (!std::is_null_pointer_v<F>) {
+      using C = typename Detail::Callable<F>::Class;
+      if constexpr (!std::is_void_v<C> && !std::is_same_v<C, T> && std::is_base_of_v<C, T>) {
+        Detail::TypeEditor::AddUpcast(type_, TypeOf<C>(), &Upcast<C>);
+      }
+    }
+  }
   template <class U>
   static U CastTo(const T& t) {
     return static_cast<U>(t);
@@ -413,5 +455,19 @@ template <class T>
 void Register() {
   Detail::TypeEditor::Claim(Detail::TypeEditor::Edit(TypeOf<T>()));
 }
+
+// The field accessors of the built-in types are made once, in built_in_instances.cpp.
+extern template struct Detail::FieldAccess<bool>;
+extern template struct Detail::FieldAccess<std::int8_t>;
+extern template struct Detail::FieldAccess<std::uint8_t>;
+extern template struct Detail::FieldAccess<std::int16_t>;
+extern template struct Detail::FieldAccess<std::uint16_t>;
+extern template struct Detail::FieldAccess<std::int32_t>;
+extern template struct Detail::FieldAccess<std::uint32_t>;
+extern template struct Detail::FieldAccess<std::int64_t>;
+extern template struct Detail::FieldAccess<std::uint64_t>;
+extern template struct Detail::FieldAccess<float>;
+extern template struct Detail::FieldAccess<double>;
+extern template struct Detail::FieldAccess<std::string>;
 
 }  // namespace Engine

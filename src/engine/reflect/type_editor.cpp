@@ -149,6 +149,11 @@ void TypeEditor::AddInterface(Type& type, const Type& interface, void* (*upcast)
   type.upcasts_.emplace_back(&interface, upcast);
 }
 
+void TypeEditor::AddUpcast(Type& type, const Type& base, void* (*upcast)(void*)) {
+  if (base.IsAssignableFrom(&type)) return;  // already known, directly or through a base
+  type.upcasts_.emplace_back(&base, upcast);
+}
+
 void TypeEditor::SetGeneric(Type& type, std::string_view definition,
                             std::span<const Type* const> arguments) {
   std::string open(definition);

@@ -73,6 +73,8 @@ struct TypeEditor {
   static void AddEntry(Type& type, std::string_view name, std::int64_t value);
   static void SetBase(Type& type, const Type& base, void* (*upcast)(void*));
   static void AddInterface(Type& type, const Type& interface, void* (*upcast)(void*));
+  // A way from the type to one of its bases that is neither its Base nor an interface.
+  static void AddUpcast(Type& type, const Type& base, void* (*upcast)(void*));
   static void SetGeneric(Type& type, std::string_view definition,
                          std::span<const Type* const> arguments);
   static Member& AddMember(Type& type, MemberKind kind, std::string_view name,
@@ -117,6 +119,11 @@ template <class U>
 struct Handle<std::optional<U>> : Handle<void> {
   static constexpr bool optional = true;
   using Pointee = U;
+};
+// A string view is described as the string it views.
+template <>
+struct Handle<std::string_view> : Handle<void> {
+  using Pointee = std::string;
 };
 template <class T>
 inline constexpr bool IsHandle = Handle<T>::shared || Handle<T>::ref || Handle<T>::pointer;
@@ -235,7 +242,6 @@ Type::Ops ValueOps() {
     ops.toObject = [](void* p) -> Object* { return static_cast<T*>(p); };
   } else if constexpr (Copyable<T>() && !std::is_polymorphic_v<T>) {
     // Records are shared, never copied or assigned through reflection: only values get these.
-    ops.copy = [](const void* s) { return NewBox<T>(*static_cast<const T*>(s)); };
     ops.assign = [](void* t, const void* s) { *static_cast<T*>(t) = *static_cast<const T*>(s); };
   }
   if constexpr (!object && Comparable<T>()) {
@@ -293,6 +299,11 @@ decltype(auto) Arg(const Value& value) {
   using D = std::remove_cvref_t<P>;
   if constexpr (std::is_same_v<D, Value>) {
     return (value);
+  } else if constexpr (std::is_same_v<D, std::string_view>) {
+    // A view of the boxed string, which outlives the call.
+    const std::string* text = value.TryGet<std::string>();
+    if (!text) ThrowBadCast(value, TypeOf<std::string>());
+    return std::string_view(*text);
   } else if constexpr (std::is_lvalue_reference_v<P> &&
                        !std::is_const_v<std::remove_reference_t<P>>) {
     static_assert(!IsHandle<D>, "take handles by value or const reference");
@@ -503,6 +514,8 @@ Value Value::From(T v) {
     return v;
   } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
     return From(std::string(v ? v : ""));
+  } else if constexpr (std::is_same_v<T, std::string_view>) {
+    return From(std::string(v));
   } else if constexpr (H::optional) {
     return v ? From(std::move(*v)) : Null(&TypeOf<T>());
   } else if constexpr (Detail::IsHandle<T>) {
@@ -540,6 +553,7 @@ template <class T>
 T Value::As() const {
   using D = std::remove_cvref_t<T>;
   using H = Detail::Handle<D>;
+  static_assert(!std::is_same_v<D, std::string_view>, "read a std::string: a view would dangle");
   if constexpr (std::is_same_v<D, Value>) {
     return *this;
   } else if constexpr (H::optional) {
@@ -577,4 +591,5 @@ T* Value::TryGet() const {
 
 }  // namespace Engine
 
+#include "engine/reflect/built_in_instances.h"
 #include "engine/reflect/type_builder.h"

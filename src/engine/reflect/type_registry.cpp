@@ -4,6 +4,10 @@
 
 namespace Engine {
 
+namespace Detail {
+void DescribeBaseTypes();  // base_types.cpp
+}  // namespace Detail
+
 struct TypeRegistry::Impl {
   std::vector<std::unique_ptr<Type>> types;
   std::unordered_map<std::type_index, Type*> byCpp;
@@ -47,6 +51,7 @@ void TypeRegistry::AddBuiltIns() {
   Register<double>();
   Register<std::string>();
   TypeBuilder<Object>().Name("Engine.Object").Property("name", &Object::Name, &Object::SetName);
+  Detail::DescribeBaseTypes();
 }
 
 void TypeRegistry::NamesChanged() { impl_->dirty = true; }

@@ -184,7 +184,10 @@ Value Value::Reference(const Type& staticType, void* instance, const std::type_i
   const Type* type = &staticType;
   void* address = instance;
   if (std::type_index(dynamicType) != staticType.CppType()) {
-    if (const Type* found = TypeRegistry::Instance().Find(std::type_index(dynamicType))) {
+    // The dynamic type is used only when its described bases lead back to the static one, so
+    // that everything the static type offers still works on the value.
+    const Type* found = TypeRegistry::Instance().Find(std::type_index(dynamicType));
+    if (found && staticType.IsAssignableFrom(found)) {
       type = found;
       address = mostDerived;
     }
@@ -320,6 +323,37 @@ bool Value::operator==(const Value& other) const {
   if (type_->IsReference()) return false;
   const auto equals = type_->Operations().equals;
   return equals && equals(storage_.get(), other.storage_.get());
+}
+
+std::size_t Value::Hash() const {
+  if (IsNull()) return 0;
+  const void* p = storage_.get();
+  if (type_->IsNumber()) {
+    const Number n = ReadNumber(type_->Kind(), p);
+    // Whole numbers hash as integers whatever their kind, so that 2 and 2.0 agree.
+    if (n.form == Number::Floating && n.d != std::trunc(n.d)) return std::hash<double>()(n.d);
+    if (n.form == Number::Unsigned && n.u > static_cast<std::uint64_t>(INT64_MAX)) {
+      return std::hash<std::uint64_t>()(n.u);
+    }
+    if (n.form == Number::Floating && !(std::fabs(n.d) < 9.2e18)) return std::hash<double>()(n.d);
+    const std::int64_t whole = n.form == Number::Floating   ? static_cast<std::int64_t>(n.d)
+                               : n.form == Number::Unsigned ? static_cast<std::int64_t>(n.u)
+                                                            : n.i;
+    return std::hash<std::int64_t>()(whole);
+  }
+  switch (type_->Kind()) {
+    case TypeKind::String:
+      return std::hash<std::string>()(*static_cast<const std::string*>(p));
+    case TypeKind::Bool:
+      return Read<bool>(p) ? 1 : 2;
+    case TypeKind::Enum:
+      return std::hash<const void*>()(type_) ^
+             std::hash<std::int64_t>()(ReadNumber(type_->UnderlyingKind(), p).i);
+    default:
+      break;
+  }
+  if (type_->IsReference()) return std::hash<const void*>()(p);
+  return std::hash<const void*>()(type_);  // equal structs must agree; == tells them apart
 }
 
 }  // namespace Engine

@@ -72,7 +72,8 @@ class Value {
   Object* GetObject() const;
 
   // Copies `other`, converted to this value's type, into the borrowed or owned storage (for
-  // writing through paths). Records and objects cannot be assigned: set the member instead.
+  // writing through paths). Types without copy assignment, records and engine objects among
+  // them, cannot be assigned: set the member that holds them instead.
   void Assign(const Value& other) const;
 
   // Numbers and text as a caller of a formatter or a JSON writer needs them. ToDouble and ToInt64
@@ -85,6 +86,8 @@ class Value {
   // Same type and equal contents (numbers compare by value across kinds); records and objects
   // compare by identity; two nulls are equal.
   bool operator==(const Value& other) const;
+  // Agrees with ==: numbers hash by value, text by content, records and objects by identity.
+  std::size_t Hash() const;
 
   // Builds a value that refers to an instance: the lookup of the dynamic type happens here, out of
   // line. `owner` is the shared ownership to keep (empty for a reference that does not own).
@@ -100,5 +103,10 @@ class Value {
 };
 
 }  // namespace Engine
+
+template <>
+struct std::hash<Engine::Value> {
+  std::size_t operator()(const Engine::Value& value) const { return value.Hash(); }
+};
 
 #include "engine/reflect/type_of.h"

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "engine/reflect/type.h"
 #include "engine/scene/scene_internals.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -57,7 +58,9 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 std::string Component::LogName() const {
-  std::string type = TypeName(typeid(*this));
+  // The reflected name, as content files and tools spell it; the C++ name for undescribed types.
+  const Type* described = TypeRegistry::Instance().Find(std::type_index(typeid(*this)));
+  std::string type = described ? described->Name() : TypeName(typeid(*this));
   return owner_ ? owner_->Name() + " (" + type + ")" : type;
 }
 

@@ -125,6 +125,7 @@ TEST_F(MembersTest, MethodsConvertArgumentsAndCheckTheirCount) {
   // through to the argument's storage.
   const Member& greet = *TypeOf<Drink>().FindMember("Greet");
   EXPECT_TRUE(greet.IsStatic());
+  EXPECT_EQ(greet.Parameters()[0].type, &TypeOf<std::string>());
   EXPECT_EQ(greet.Invoke(Value::From(42), {Value::From("Mai")}).As<std::string>(), "hi Mai");
   Cup cup;
   const Value none = TypeOf<Drink>().FindMember("Refill")->Invoke(target, {Value::Borrow(cup)});
@@ -215,6 +216,16 @@ TEST_F(MembersTest, AttributesCarryBoxedArguments) {
             "What the menu shows");
   EXPECT_TRUE(drink.FindMember("_secret")->FindAttribute("SerializeField"));
   EXPECT_FALSE(drink.FindMember("name")->FindAttribute("SerializeField"));
+}
+
+TEST_F(MembersTest, MembersOfAnUndescribedBaseAreReachedThroughTheDerivedClass) {
+  Sample::Kiosk kiosk;
+  const Value target = Value::Borrow(kiosk);
+  const Type& type = TypeOf<Sample::Kiosk>();
+  type.FindMember("count")->Set(target, Value::From(4));
+  EXPECT_EQ(type.FindMember("Bump")->Invoke(target, {}).As<int>(), 5);
+  EXPECT_EQ(kiosk.count, 5);
+  EXPECT_EQ(type.FindMember("count")->DeclaringType(), &type);
 }
 
 TEST_F(MembersTest, StaticFieldsIgnoreTheTarget) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/base/color.h"
+#include "engine/base/date_time.h"
+#include "engine/base/vector.h"
 #include "engine/reflect/value.h"
 #include "sample_types.h"
 
@@ -83,11 +86,23 @@ TEST_F(RegistryTest, ModulesListTheirTypes) {
   EXPECT_TRUE(TypeOf<Object>().IsAssignableFrom(&TypeOf<Sample::FancyShop>()));
 }
 
+TEST_F(RegistryTest, TheBaseValueTypesAreBuiltIn) {
+  const Type* vector = registry.Find("Engine.Vector3");
+  ASSERT_NE(vector, nullptr);
+  EXPECT_EQ(vector->Module(), "Engine.Base");
+  const Value v = vector->Create();
+  vector->FindMember("y")->Set(v, Value::From(2));
+  EXPECT_EQ(v.As<Vector3>().y, 2.0f);
+  EXPECT_EQ(Value::From(Color{1, 0, 0, 1}).As<Color32>().r, 255);
+  EXPECT_EQ(Value::From("Saturday").As<DayOfWeek>(), DayOfWeek::Saturday);
+}
+
 TEST_F(RegistryTest, ResetForgetsDescribedTypes) {
   registry.Reset();
   EXPECT_EQ(registry.Find("Sample.Tea"), nullptr);
   EXPECT_EQ(Value::From(2.5).As<int>(), 2);
   EXPECT_NE(registry.Find("Engine.Object"), nullptr);
+  EXPECT_NE(registry.Find("Engine.Vector3"), nullptr);
   Sample::RegisterTypes();
   EXPECT_NE(registry.Find("Sample.Tea"), nullptr);
   EXPECT_EQ(TypeOf<Sample::Tea>().FullName(), "Sample.Tea");

@@ -66,6 +66,10 @@ template void Box<Cup>::Describe(TypeBuilder<Box<Cup>>& type);
 
 void TeaBox::Describe(TypeBuilder<TeaBox>& type) { type.Base<Box<Tea>>(); }
 
+void Kiosk::Describe(TypeBuilder<Kiosk>& type) {
+  type.Field("count", &Kiosk::count).Method("Bump", &Kiosk::Bump);
+}
+
 void Money::Describe(TypeBuilder<Money>& type) {
   type.Field("cents", &Money::cents)
       .ConvertTo<double>(+[](const Money& m) { return m.cents / 100.0; })

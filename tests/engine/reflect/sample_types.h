@@ -11,7 +11,7 @@
 #include "engine/base/event.h"
 #include "engine/base/object.h"
 #include "engine/base/ordered_map.h"
-#include "engine/reflect/type.h"
+#include "engine/reflect/type_builder_fwd.h"
 
 namespace Sample {
 
@@ -53,7 +53,7 @@ class Drink : public Priced, public Named {
   int Secret() const { return secret_; }
   int Mix(int a, float b) { return a * 10 + static_cast<int>(b); }
   void Refill(Cup& cup) { cup.fill = 1; }
-  static std::string Greet(const std::string& who) { return "hi " + who; }
+  static std::string Greet(std::string_view who) { return "hi " + std::string(who); }
 
   std::string name;
   std::vector<Cup> cups;
@@ -94,6 +94,18 @@ class Box {
 class TeaBox : public Box<Tea> {
  public:
   static void Describe(TypeBuilder<TeaBox>& type);
+};
+
+// A base nobody describes: the class that uses it describes its members.
+struct Counter {
+  int count = 0;
+  int Bump() { return ++count; }
+};
+
+// Counter comes second, so its members sit at an offset in a Kiosk.
+class Kiosk : public Priced, public Counter {
+ public:
+  static void Describe(TypeBuilder<Kiosk>& type);
 };
 
 // An amount of money: declares conversions from int and to double.

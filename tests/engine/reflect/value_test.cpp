@@ -182,6 +182,15 @@ TEST_F(ValueTest, EqualityAndText) {
   EXPECT_EQ(Value::From(drink), Value::From(drink));
   EXPECT_NE(Value::From(drink), Value::From(std::make_shared<Drink>()));
 
+  for (const auto& [a, b] : {std::pair{Value::From(2), Value::From(2.0)},
+                             {Value::From(std::uint8_t{7}), Value::From(std::int64_t{7})},
+                             {Value::From("tea"), Value::From(std::string("tea"))},
+                             {Value::From(drink), Value::From(drink)},
+                             {Value::From(Sample::Cup{1}), Value::From(Sample::Cup{1})}}) {
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(std::hash<Value>()(a), std::hash<Value>()(b)) << a.ToString();
+  }
+
   EXPECT_EQ(Value::From(0.1f).ToString(), "0.1");
   EXPECT_EQ(Value::From(2.5).ToString(), "2.5");
   EXPECT_EQ(Value::From(std::uint64_t{18446744073709551615u}).ToString(), "18446744073709551615");
