@@ -81,10 +81,10 @@ void Canvas::UpdateRoot() {
   if (r.anchoredPosition() != centre) r.SetAnchoredPosition(centre);
 }
 
-std::vector<Canvas*> Canvas::ActiveRoots() {
+std::vector<Canvas*> Canvas::DrawOrder() {
   std::vector<Canvas*> roots;
   for (Canvas* c : EnabledCanvases()) {
-    if (c->Alive() && c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
+    if (c->Alive() && c->IsActiveAndEnabled() && c->DrawsApart()) roots.push_back(c);
   }
   std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
@@ -97,6 +97,7 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
   type.Base<Component>()
       .Field("renderMode", &Canvas::renderMode)
       .Field("sortingOrder", &Canvas::sortingOrder)
+      .Field("overrideSorting", &Canvas::overrideSorting)
       .Field("scaleMode", &Canvas::scaleMode)
       .Field("referenceResolution", &Canvas::referenceResolution)
       .Field("fitMode", &Canvas::fitMode)

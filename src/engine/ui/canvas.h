@@ -25,6 +25,8 @@ class Canvas : public Component {
   RenderMode renderMode = RenderMode::Overlay;
   // Higher draws later, on top; equal orders go by hierarchy order.
   int sortingOrder = 0;
+  // A canvas inside another one draws apart, by its own sorting order (a popup over the rest).
+  bool overrideSorting = false;
   ScaleMode scaleMode = ScaleMode::Reference;
   Vector2 referenceResolution{1080, 1920};
   FitMode fitMode = FitMode::Expand;
@@ -40,14 +42,16 @@ class Canvas : public Component {
   // Outermost canvas above (or this one).
   Canvas& RootCanvas();
   bool IsRootCanvas() const;
+  // A root, or a nested canvas that sorts on its own: it draws and takes hits as one layer.
+  bool DrawsApart() const { return IsRootCanvas() || overrideSorting; }
   RectTransform& Rect() const;
 
   // Sizes and places the root rectangle for the current screen; nested canvases follow their
   // parent's.
   void UpdateRoot();
 
-  // Root canvases that are active, in drawing order (sorting order, then hierarchy order).
-  static std::vector<Canvas*> ActiveRoots();
+  // Active canvases that draw apart, in drawing order (sorting order, then hierarchy order).
+  static std::vector<Canvas*> DrawOrder();
 
   void OnLoaded() override;
   void OnEnable() override;

@@ -14,7 +14,8 @@ namespace Engine {
 
 Canvas* CanvasRaycaster::OwnCanvas() const {
   Canvas* c = Owner().GetComponent<Canvas>();
-  return c ? &c->RootCanvas() : nullptr;
+  if (!c) return nullptr;
+  return c->DrawsApart() ? c : &c->RootCanvas();
 }
 
 void CanvasRaycaster::OnEnable() { EventSystem::Current().AddRaycaster(this); }
@@ -25,7 +26,7 @@ void CanvasRaycaster::Raycast(const PointerData& eventData, std::vector<PointerH
   if (!canvas || !canvas->IsActiveAndEnabled() || canvas->renderMode == Canvas::RenderMode::World)
     return;
   // Canvases of one sorting order stack in hierarchy order.
-  std::vector<Canvas*> roots = Canvas::ActiveRoots();
+  std::vector<Canvas*> roots = Canvas::DrawOrder();
   auto at = std::find(roots.begin(), roots.end(), canvas);
   renderOrder_ = at == roots.end() ? -1 : int(at - roots.begin());
   canvas->UpdateRoot();

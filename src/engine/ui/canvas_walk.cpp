@@ -13,8 +13,12 @@ namespace Engine::CanvasWalk {
 namespace {
 
 void Walk(SceneObject& object, WalkState state,
-          const std::function<void(Graphic&, const WalkState&)>& visit) {
+          const std::function<void(Graphic&, const WalkState&)>& visit, bool start) {
   if (!object.ActiveInHierarchy()) return;
+  // A nested canvas that sorts on its own is walked in its own pass.
+  if (!start) {
+    if (Canvas* c = object.GetComponent<Canvas>(); c && c->Enabled() && c->overrideSorting) return;
+  }
   CanvasGroup::State group{state.alpha, state.interactable, state.blocksRaycasts};
   for (CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
     if (g->Enabled()) group = g->Apply(group);
@@ -36,7 +40,7 @@ void Walk(SceneObject& object, WalkState state,
     if (g->Enabled()) visit(*g, own);
   }
   Transform& t = object.GetTransform();
-  for (int i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i).Owner(), below, visit);
+  for (int i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i).Owner(), below, visit, false);
 }
 
 }  // namespace
@@ -50,7 +54,23 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 void Visit(Canvas& canvas, const std::function<void(Graphic&, const WalkState&)>& visit) {
-  Walk(canvas.Owner(), WalkState{}, visit);
+  // A nested canvas starts with what the branch above it does: its groups and its masks.
+  WalkState state;
+  if (Transform* parent = canvas.GetTransform().parent()) {
+    CanvasGroup::State group = CanvasGroup::Effective(parent->Owner());
+    state.alpha = group.alpha;
+    state.interactable = group.interactable;
+    state.blocksRaycasts = group.blocksRaycasts;
+    for (Transform* t = parent; t; t = t->parent()) {
+      if (!t->Owner().GetComponentInParent<Canvas>(true)) break;
+      for (Clipper* c : t->Owner().GetComponents<Clipper>()) {
+        if (!c->Enabled()) continue;
+        state.clip = state.clipped ? Intersect(state.clip, c->ClipRect()) : c->ClipRect();
+        state.clipped = true;
+      }
+    }
+  }
+  Walk(canvas.Owner(), state, visit, true);
 }
 
 }  // namespace Engine::CanvasWalk

@@ -13,6 +13,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_rebuild.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_batching.h"
 #include "engine/ui/ui_screen.h"
 
 namespace Engine {
@@ -35,7 +36,8 @@ UiRenderer::UiRenderer() : untextured_(std::make_shared<Material>("UI")) {}
 UiRenderer::~UiRenderer() = default;
 
 void UiLayout::UpdateAll() {
-  for (Canvas* c : Canvas::ActiveRoots()) {
+  for (Canvas* c : Canvas::DrawOrder()) {
+    if (!c->IsRootCanvas()) continue;  // laid out with its root
     c->UpdateRoot();
     LayoutRebuild::Run(c->Owner());
   }
@@ -68,7 +70,7 @@ UiRenderer::Batch& UiRenderer::NextBatch() {
 void UiRenderer::AppendTo(Frame& frame) {
   used_ = 0;
   UiLayout::UpdateAll();
-  std::vector<Canvas*> roots = Canvas::ActiveRoots();
+  std::vector<Canvas*> roots = Canvas::DrawOrder();
   Vector2Int screen = UiScreen::Size();
   Camera camera;
   camera.orthographic = true;
@@ -84,13 +86,86 @@ void UiRenderer::AppendTo(Frame& frame) {
   for (Canvas* c : roots) AppendCanvas(*c, frame, index++);
 }
 
+// One graphic's triangles, ready for a batch: screen pixels for a screen canvas, world space
+// for a world one.
+struct UiRenderer::Piece {
+  const Material* material = nullptr;
+  Rect bounds;
+  std::vector<Vector3> positions;
+  std::vector<Vector2> uv;
+  std::vector<Color> colors;
+  std::vector<int> triangles;
+};
+
+bool UiRenderer::BuildPiece(Graphic& g, const WalkState& state, bool world, Piece& piece) {
+  UiMesh mesh;
+  g.rectTransform().RefreshUpward();
+  g.OnPopulateMesh(mesh);
+  if (mesh.indices.empty()) return false;
+  piece.material = g.material ? g.material.get() : &MaterialFor(g.mainTexture());
+  const Transform& t = g.GetTransform();
+  Color tint = g.CurrentTint();
+  tint.a *= state.alpha;
+  std::vector<UiVertex> placed(mesh.vertices.size());
+  std::vector<Vector3> points(mesh.vertices.size());
+  for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+    const UiVertex& v = mesh.vertices[i];
+    points[i] = t.TransformPoint(Vector3(v.position.x, v.position.y, 0));
+    placed[i] = {Vector2(points[i].x, points[i].y), v.uv, v.color * tint};
+  }
+  if (world) {
+    // Turned toward a world camera, so drawn whole in 3D; masks clip only screen canvases.
+    piece.positions = points;
+    for (const UiVertex& v : placed) piece.uv.push_back(v.uv), piece.colors.push_back(v.color);
+    piece.triangles = mesh.indices;
+    return true;
+  }
+  if (g.SnapToPixels() && !placed.empty()) {
+    Vector2 first = placed[0].position;
+    Vector2 shift(std::round(first.x) - first.x, std::round(first.y) - first.y);
+    for (UiVertex& v : placed) v.position += shift;
+  }
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    std::vector<UiVertex> tri = {placed[mesh.indices[i]], placed[mesh.indices[i + 1]],
+                                 placed[mesh.indices[i + 2]]};
+    if (state.clipped) tri = UiClip::ClipPolygon(std::move(tri), state.clip);
+    if (tri.size() < 3) continue;
+    int base = int(piece.positions.size());
+    for (const UiVertex& v : tri) {
+      piece.positions.push_back(Vector3(v.position.x, v.position.y, 0));
+      piece.uv.push_back(v.uv);
+      piece.colors.push_back(v.color);
+      x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+      y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    for (int k = 1; k + 1 < int(tri.size()); ++k)
+      piece.triangles.insert(piece.triangles.end(), {base, base + k, base + k + 1});
+  }
+  piece.bounds = Rect::MinMaxRect(x0, y0, x1, y1);
+  return !piece.triangles.empty();
+}
+
 // A world-space canvas draws through the world's cameras, on its object's layer, sorted among
-// the other transparent draws by its sorting order and distance.
+// the other transparent draws by its sorting order and distance, in hierarchy order.
 void UiRenderer::AppendCanvas(Canvas& canvas, Frame& frame, int canvasIndex) {
   bool world = canvas.renderMode == Canvas::RenderMode::World;
-  UiMesh mesh;
+  std::vector<Piece> pieces;
+  CanvasWalk::Visit(canvas, [&](Graphic& g, const WalkState& state) {
+    if (state.hidden || state.alpha <= 0.0f) return;
+    if (state.clipped && (state.clip.width <= 0 || state.clip.height <= 0)) return;
+    Piece piece;
+    if (BuildPiece(g, state, world, piece)) pieces.push_back(std::move(piece));
+  });
+  std::vector<std::size_t> order(pieces.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  if (!world) {
+    std::vector<UiBatching::Piece> outline;
+    for (const Piece& p : pieces) outline.push_back({p.material, p.bounds});
+    order = UiBatching::Order(outline);
+  }
   Batch* batch = nullptr;
-  int order = 0;
+  int drawn = 0;
   auto flush = [&]() {
     if (!batch || batch->triangles.empty()) return;
     batch->mesh.Clear();
@@ -104,64 +179,22 @@ void UiRenderer::AppendCanvas(Canvas& canvas, Frame& frame, int canvasIndex) {
     item.material = batch->material;
     item.layer = world ? canvas.Owner().Layer() : layer;
     item.sortingLayer = world ? 0 : 1000;
-    item.sortingOrder = world ? canvas.sortingOrder : canvasIndex * 10000 + order++;
+    item.sortingOrder = world ? canvas.sortingOrder : canvasIndex * 10000 + drawn++;
     frame.items.push_back(item);
   };
-  CanvasWalk::Visit(canvas, [&](Graphic& g, const WalkState& state) {
-    if (state.hidden || state.alpha <= 0.0f) return;
-    if (state.clipped && (state.clip.width <= 0 || state.clip.height <= 0)) return;
-    mesh.Clear();
-    g.rectTransform().RefreshUpward();
-    g.OnPopulateMesh(mesh);
-    if (mesh.indices.empty()) return;
-    const Material* material = g.material ? g.material.get() : &MaterialFor(g.mainTexture());
-    if (!batch || batch->material != material) {
+  for (std::size_t index : order) {
+    const Piece& p = pieces[index];
+    if (!batch || batch->material != p.material) {
       flush();
       batch = &NextBatch();
-      batch->material = material;
+      batch->material = p.material;
     }
-    const Transform& t = g.GetTransform();
-    Color tint = g.CurrentTint();
-    tint.a *= state.alpha;
-    // World space is screen pixels for an overlay canvas.
-    std::vector<UiVertex> placed(mesh.vertices.size());
-    std::vector<Vector3> points(mesh.vertices.size());
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-      const UiVertex& v = mesh.vertices[i];
-      points[i] = t.TransformPoint(Vector3(v.position.x, v.position.y, 0));
-      placed[i] = {Vector2(points[i].x, points[i].y), v.uv, v.color * tint};
-    }
-    if (world) {
-      // Turned toward a world camera, so drawn whole in 3D; masks clip only screen canvases.
-      int base = int(batch->positions.size());
-      for (std::size_t i = 0; i < placed.size(); ++i) {
-        batch->positions.push_back(points[i]);
-        batch->uv.push_back(placed[i].uv);
-        batch->colors.push_back(placed[i].color);
-      }
-      for (int index : mesh.indices) batch->triangles.push_back(base + index);
-      return;
-    }
-    if (g.SnapToPixels() && !placed.empty()) {
-      Vector2 first = placed[0].position;
-      Vector2 shift(std::round(first.x) - first.x, std::round(first.y) - first.y);
-      for (UiVertex& v : placed) v.position += shift;
-    }
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-      std::vector<UiVertex> tri = {placed[mesh.indices[i]], placed[mesh.indices[i + 1]],
-                                   placed[mesh.indices[i + 2]]};
-      if (state.clipped) tri = UiClip::ClipPolygon(std::move(tri), state.clip);
-      if (tri.size() < 3) continue;
-      int base = int(batch->positions.size());
-      for (const UiVertex& v : tri) {
-        batch->positions.push_back(Vector3(v.position.x, v.position.y, 0));
-        batch->uv.push_back(v.uv);
-        batch->colors.push_back(v.color);
-      }
-      for (int k = 1; k + 1 < int(tri.size()); ++k)
-        batch->triangles.insert(batch->triangles.end(), {base, base + k, base + k + 1});
-    }
-  });
+    int base = int(batch->positions.size());
+    batch->positions.insert(batch->positions.end(), p.positions.begin(), p.positions.end());
+    batch->uv.insert(batch->uv.end(), p.uv.begin(), p.uv.end());
+    batch->colors.insert(batch->colors.end(), p.colors.begin(), p.colors.end());
+    for (int k : p.triangles) batch->triangles.push_back(base + k);
+  }
   flush();
 }
 

@@ -12,6 +12,8 @@
 namespace Engine {
 
 class Canvas;
+class Graphic;
+struct WalkState;
 class Material;
 class Mesh;
 class Texture;
@@ -34,7 +36,9 @@ class UiRenderer {
 
  private:
   struct Batch;
+  struct Piece;
   void AppendCanvas(Canvas& canvas, Frame& frame, int canvasIndex);
+  bool BuildPiece(Graphic& graphic, const WalkState& state, bool world, Piece& piece);
   Material& MaterialFor(const std::shared_ptr<Texture>& texture);
   Batch& NextBatch();
 

@@ -46,7 +46,7 @@ std::vector<WidgetInfo> OnScreen() {
   Rect screen(0, 0, float(size.x), float(size.y));
   std::vector<WidgetInfo> out;
   std::vector<const SceneObject*> seen;
-  for (Canvas* canvas : Canvas::ActiveRoots()) {
+  for (Canvas* canvas : Canvas::DrawOrder()) {
     CanvasWalk::Visit(*canvas, [&](Graphic& g, const WalkState& state) {
       if (state.alpha <= 0.01f) return;
       SceneObject& o = g.Owner();

@@ -1,3 +1,4 @@
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture_2d.h"
 #include "engine/ui/canvas_group.h"
@@ -42,17 +43,27 @@ TEST_F(UiTest, NeighboursSharingATextureMergeAndMasksCutGeometry) {
   ui.AppendTo(frame);
   ASSERT_EQ(frame.cameras.size(), 1u);
   EXPECT_TRUE(frame.cameras[0].orthographic);
-  // A and B in one draw, the label alone, then the masked pair in one; the faded one not at all.
-  ASSERT_EQ(frame.items.size(), 3u);
-  EXPECT_EQ(frame.items[0].mesh->TriangleCount(), 4);
-  // The wide child's two triangles are cut into a quad each: the panel's 2 and 4 more.
-  EXPECT_EQ(frame.items[2].mesh->TriangleCount(), 6);
-  for (const Vector3& p : frame.items[2].mesh->Vertices()) {
-    EXPECT_GE(p.x, 540 - 100 - 0.01f);
-    EXPECT_LE(p.x, 540 + 100 + 0.01f);
-  }
+  // Nothing from the page overlaps the label, so all four images share one draw; the faded one
+  // is not drawn at all.
+  ASSERT_EQ(frame.items.size(), 2u);
+  EXPECT_EQ(frame.items[0].material->MainTexture(), page);
+  // A, B and the view 2 triangles each; the wide child's two are cut into a quad each.
+  EXPECT_EQ(frame.items[0].mesh->TriangleCount(), 2 + 2 + 2 + 4);
+  float right = 0;
+  for (const Vector3& p : frame.items[0].mesh->Vertices()) right = std::max(right, p.x);
+  EXPECT_NEAR(right, 540 + 100, 0.01f);  // the wide child ends at the mask
   EXPECT_LT(frame.items[0].sortingOrder, frame.items[1].sortingOrder);
   for (const DrawItem& item : frame.items) EXPECT_EQ(item.layer, 5);
+
+  // An image over the label must draw after it, so it cannot join the first draw.
+  Image& over = Panel(canvas, "Over", {0, 300}, {100, 100});
+  over.sprite = Cut(page, 0);
+  Frame again;
+  ui.AppendTo(again);
+  ASSERT_EQ(again.items.size(), 3u);
+  EXPECT_EQ(again.items[2].material->MainTexture(), page);
+  EXPECT_EQ(again.items[2].mesh->TriangleCount(), 2);
+  over.Owner().SetActive(false);
 
   // A world-space canvas draws in the world, on its object's layer, with its depth.
   canvas.renderMode = Canvas::RenderMode::World;

@@ -157,9 +157,10 @@ TEST_F(UiDraw, APanelDrawsInAFewBatchesAndLooksRight) {
   Texture2D shot = Screenshot::Capture(renderer, frame, 540, 960);
   Keep(shot, "ui_panel.png");
 
-  // Atlas runs merge; each label breaks the run with its own texture.
-  EXPECT_LE(ui.LastDrawCount(), 12);
-  EXPECT_LE(renderer.Stats().drawCalls, 12);
+  // Every picture comes from one atlas page and none lies over a label: one draw for them all,
+  // then one for each of the five labels' own textures.
+  EXPECT_EQ(ui.LastDrawCount(), 6);
+  EXPECT_LE(renderer.Stats().drawCalls, 6);
   auto near = [](Color32 a, Color32 b, int tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
            std::abs(a.b - b.b) <= tolerance;

@@ -30,6 +30,26 @@ TEST_F(UiTest, TheTopmostCanvasThenTheLastDrawnSiblingTakesTheHit) {
   EXPECT_EQ(TopAt(Vector2(5, 5)), nullptr);
 }
 
+TEST_F(UiTest, ANestedCanvasThatSortsOnItsOwnLiesOverHigherRoots) {
+  Canvas& main = MakeCanvas("Main", 0);
+  Canvas& hud = MakeCanvas("Hud", 5);
+  Image& bar = Panel(hud, "Bar", {0, 0}, {600, 600});
+  Image& frame = Panel(main, "Frame", {0, 0}, {800, 800});
+  Canvas& popup = frame.Owner().AddComponent<Canvas>();
+  frame.Owner().AddComponent<CanvasRaycaster>();
+  Image& card = Panel(frame, "Card", {0, 0}, {400, 400});
+
+  EXPECT_EQ(TopAt(kCentre), &bar.Owner());  // nested, the frame is part of Main below Hud
+  popup.overrideSorting = true;
+  popup.sortingOrder = 10;
+  EXPECT_EQ(TopAt(kCentre), &card.Owner());
+  EXPECT_EQ(TopAt(kCentre + Vector2(250, 0)), &frame.Owner());  // its own graphic goes with it
+  EXPECT_EQ(Canvas::DrawOrder(), (std::vector<Canvas*>{&main, &hud, &popup}));
+  // Groups above the nested canvas still count.
+  main.Owner().AddComponent<CanvasGroup>().blocksRaycasts = false;
+  EXPECT_EQ(TopAt(kCentre), &bar.Owner());
+}
+
 TEST_F(UiTest, TargetsGroupsAndMasksDecideWhatIsHit) {
   Canvas& canvas = MakeCanvas("Canvas");
   Image& below = Panel(canvas, "Below", {0, 0}, {1000, 1000});
