@@ -7,7 +7,7 @@
 #include <string>
 #include <type_traits>
 
-#include "framework/util/decimal.h"
+#include "framework/util/big_numbers.h"
 
 namespace Lumora {
 
@@ -47,9 +47,6 @@ constexpr bool IsTrue(ComparisonOperator comp, const T& a, const T& b) {
   }
   return false;
 }
-
-// Decimals compare by value, whatever their scale.
-bool IsTrue(ComparisonOperator comp, const Decimal& a, const Decimal& b);
 
 // "=", "!=", ">", ">=", "<", "<="; "_?_" for any other number.
 std::string OperatorString(ComparisonOperator t);

@@ -8,7 +8,6 @@
 
 #include "engine/base/mathf.h"
 #include "engine/base/number_text.h"
-#include "framework/util/big_integer_extensions.h"
 
 namespace Lumora {
 
@@ -21,9 +20,9 @@ T Clamp(T value, IncrementValue::ClampType clampType, T min, T max) {
     case IncrementValue::ClampType::Min:
       return value < min ? min : value;
     case IncrementValue::ClampType::Max:
-      return max < value ? max : value;
+      return value > max ? max : value;
     case IncrementValue::ClampType::Both:
-      return value < min ? min : (max < value ? max : value);
+      return value < min ? min : (value > max ? max : value);
   }
   return value;
 }
@@ -41,37 +40,29 @@ T Progress(IncrementValue::Type type, T start, T delta, int n) {
   return start;
 }
 
-// Truncated toward zero; floats beyond 64 bits convert exactly too.
-BigInteger Whole(float f) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.0f", std::trunc(double(f)));
-  return BigInteger::Parse(text);
+// A decimal as digits × 10^exponent, exact, from a number rounded to the given significant
+// digits the way the decimal conversions round.
+struct Scaled {
+  BigInteger digits;
+  int exponent = 0;
+};
+
+Scaled ToScaled(double value, int significant) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*e", significant - 1, value);
+  std::string s(text);
+  const std::size_t e = s.find('e');
+  const int exp = std::atoi(s.c_str() + e + 1);
+  std::string mantissa = s.substr(0, e);
+  mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
+  return {BigInteger(mantissa), exp - (significant - 1)};
 }
 
-// The float's value as a decimal, at the 7 significant digits that a float carries.
-Decimal FloatDecimal(float f) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6e", double(f));
-  return Decimal::FromDouble(std::strtod(text, nullptr));
+// The product truncated toward zero.
+BigInteger Truncated(BigInteger value, int exponent) {
+  if (exponent >= 0) return value * boost::multiprecision::pow(BigInteger(10), unsigned(exponent));
+  return value / boost::multiprecision::pow(BigInteger(10), unsigned(-exponent));
 }
-
-BigInteger Power(BigInteger base, unsigned exponent) {
-  BigInteger out = 1;
-  for (; exponent > 0; exponent >>= 1) {
-    if (exponent & 1) out = out * base;
-    if (exponent > 1) base = base * base;
-  }
-  return out;
-}
-
-// The decimal's digits without its point.
-std::string Digits(const Decimal& d) {
-  std::string text = d.ToString();
-  text.erase(std::remove(text.begin(), text.end(), '.'), text.end());
-  return text;
-}
-
-BigInteger TenTo(int scale) { return Power(10, unsigned(scale)); }
 }  // namespace
 
 float IncrementValue::GetValue(int incre) const {
@@ -84,24 +75,24 @@ double IncrementValue::GetValueDouble(int incre) const {
 }
 
 BigInteger IncrementValue::GetValueBigInt(std::int64_t incre) const {
-  const BigInteger whole = Whole(start);
+  const BigInteger whole(std::trunc(start));
   const float frac = start - std::floor(start);
   BigInteger value;
   switch (type) {
     case Type::Pow: {
       const float exponent = delta * float(incre);
       if (exponent < 0) throw std::out_of_range("the exponent must not be negative");
-      value = Power(whole, unsigned(Engine::Mathf::ToIntChecked<int>(exponent)));
+      value =
+          boost::multiprecision::pow(whole, unsigned(Engine::Mathf::ToIntChecked<int>(exponent)));
       break;
     }
     case Type::Mult: {
-      const Decimal f = Decimal::FromDouble(std::pow(double(delta), double(incre)));
-      // trunc(trunc(m × f) / 10^s) is trunc(m × f / 10^s), so the fraction's digits m with its
-      // scale s give the whole part of frac × f exactly.
-      const Decimal fraction = FloatDecimal(frac);
-      value = MathExtensions::Multiply(whole, f) +
-              MathExtensions::Multiply(BigInteger::Parse(Digits(fraction)), f) /
-                  TenTo(fraction.Scale());
+      const double f = std::pow(double(delta), double(incre));
+      ToDecimal(f);  // throws beyond the decimal range
+      const Scaled factor = ToScaled(f, 15);
+      const Scaled fraction = ToScaled(frac, 7);
+      value = Truncated(whole * factor.digits, factor.exponent) +
+              Truncated(fraction.digits * factor.digits, fraction.exponent + factor.exponent);
       break;
     }
     case Type::Add: {
@@ -110,17 +101,18 @@ BigInteger IncrementValue::GetValueBigInt(std::int64_t incre) const {
       for (std::int64_t i = 0; i < incre; ++i) {
         r += delta;
         if (r >= 1) {
-          value = value + Whole(r);
+          value += BigInteger(std::trunc(r));
           r -= std::floor(r);
         }
       }
-      value = value + Whole(r);
+      value += BigInteger(std::trunc(r));
       break;
     }
     default:
       value = 0;
   }
-  return Clamp(value, clampType, Whole(range.Min()), Whole(range.Max()));
+  return Clamp(value, clampType, BigInteger(std::trunc(range.Min())),
+               BigInteger(std::trunc(range.Max())));
 }
 
 std::string IncrementValue::GetFormula() const {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/util/big_integer.h"
+#include "framework/util/big_numbers.h"
 #include "framework/util/ranges.h"
 
 namespace Lumora {
@@ -25,7 +25,7 @@ class IncrementValue {
   float GetValue(int incre) const;
   double GetValueDouble(int incre) const;
   // Exact. Pow with a negative exponent throws std::out_of_range; Mult with a factor beyond the
-  // decimal range throws std::overflow_error. Add runs one round per increment.
+  // decimal range throws Engine::OverflowError. Add runs one round per increment.
   BigInteger GetValueBigInt(std::int64_t incre) const;
   // "f(x) = 10 + 2.5*x" and the clamp, such as " , 0 <= f(x) <= 100".
   std::string GetFormula() const;

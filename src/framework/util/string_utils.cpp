@@ -88,19 +88,17 @@ std::string ShortFormat(double d, int maxDecimal, std::string_view format) {
 }
 
 std::string ShortFormat(const BigInteger& d, int maxDecimal, std::string_view format) {
-  const bool negative = d < 0;
-  const BigInteger a = negative ? BigInteger(0) - d : d;
+  const int s = d.sign();
+  const BigInteger a = abs(d);
   BigInteger v = a, divisor = 1;
   int i = 0;
-  for (; !(v < 1000); v = v / 1000, divisor = divisor * 1000) ++i;
-  std::string text = (negative ? BigInteger(0) - v : v).ToString();
+  for (; v >= 1000; v /= 1000, divisor *= 1000) ++i;
+  std::string text = (s < 0 ? BigInteger(-v) : v).str();
   if (maxDecimal > 0) {
-    BigInteger ten = 1;
-    for (int k = 0; k < maxDecimal; ++k) ten = ten * 10;
-    const BigInteger scaled = a * ten / divisor;
-    const BigInteger f = scaled - scaled / ten * ten;
-    if (0 < f) {
-      std::string digits = f.ToString();
+    const BigInteger ten = boost::multiprecision::pow(BigInteger(10), unsigned(maxDecimal));
+    const BigInteger f = (a * ten / divisor) % ten;
+    if (f > 0) {
+      std::string digits = f.str();
       digits.insert(0, std::size_t(maxDecimal) - digits.size(), '0');
       digits.erase(digits.find_last_not_of('0') + 1);
       text += "." + digits;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/util/big_integer.h"
+#include "framework/util/big_numbers.h"
 
 namespace Lumora::StringUtils {
 

@@ -45,14 +45,12 @@ TEST(IncrementValue, BigIntegersAreExact) {
   EXPECT_EQ(Make(T::Add, 3, 1).GetValueBigInt(0), 3);
   EXPECT_EQ(Make(T::Mult, 10, 10).GetValueBigInt(4), 100000);
   EXPECT_EQ(Make(T::Mult, 2.5f, 3).GetValueBigInt(2), 22);  // 18 + trunc(0.5 × 9)
-  EXPECT_EQ(Make(T::Mult, 3, 10).GetValueBigInt(25),
-            BigInteger::Parse("30000000000000000000000000"));
-  EXPECT_EQ(Make(T::Pow, 2, 10).GetValueBigInt(10),
-            BigInteger::Parse("1267650600228229401496703205376"));
+  EXPECT_EQ(Make(T::Mult, 3, 10).GetValueBigInt(25), BigInteger("30000000000000000000000000"));
+  EXPECT_EQ(Make(T::Pow, 2, 10).GetValueBigInt(10), BigInteger(1) << 100);
   EXPECT_EQ(Make(T(5), 2, 10).GetValueBigInt(1), 0);
   EXPECT_EQ(Make(T::Mult, 10, 10, C::Max, {0, 500.9f}).GetValueBigInt(4), 500);
   EXPECT_THROW(Make(T::Pow, 2, -1).GetValueBigInt(1), std::out_of_range);
-  EXPECT_THROW(Make(T::Mult, 1, 10).GetValueBigInt(40), std::overflow_error);
+  EXPECT_THROW(Make(T::Mult, 1, 10).GetValueBigInt(40), Engine::OverflowError);
 }
 
 TEST(IncrementValue, FormulaText) {

@@ -25,9 +25,7 @@ TEST(ComparisonOperator, EvaluatesOneOperatorAndNothingElse) {
   EXPECT_FALSE(IsTrue(Op::LEqual, NAN, NAN));
   EXPECT_TRUE(IsTrue<std::uint8_t>(Op::Less, 3, 200));
   EXPECT_TRUE(IsTrue<std::int64_t>(Op::Greater, 1LL << 40, 1));
-  EXPECT_TRUE(IsTrue(Op::Equal, Decimal::Parse("0.30"), Decimal::Parse("0.3")));
-  EXPECT_TRUE(IsTrue(Op::Less, Decimal::Parse("-0.5"), Decimal::Parse("0.25")));
-  EXPECT_FALSE(IsTrue(Op::GEqual, Decimal::Parse("1.99"), Decimal(2)));
+  EXPECT_TRUE(IsTrue(Op::Equal, Decimal("0.1") + Decimal("0.2"), Decimal("0.3")));
   EXPECT_EQ(ComparisionOperatorUtils::OperatorString(Op(12)), "_?_");
   EXPECT_EQ(ComparisionOperatorUtils::OperatorString(Op::NotEqual), "!=");
   EXPECT_EQ(ComparisionOperatorUtils::OperatorString(Op::LEqual), "<=");

@@ -72,7 +72,7 @@ TEST(StringUtils, ShortFormatOfIntegersTruncates) {
       {"1000000000000000000", 0, "1b"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(StringUtils::ShortFormat(BigInteger::Parse(c.d), c.decimals), c.text) << c.d;
+    EXPECT_EQ(StringUtils::ShortFormat(BigInteger(c.d), c.decimals), c.text) << c.d;
   }
 }
 
