@@ -172,6 +172,7 @@ class Decoder {
   // Reads the class header of a record that declares its layout, then its members.
   Slot ClassRecord(RecordType type, int depth) {
     Object object;
+    object.record = type;
     object.id = Int32();
     ClassInfo info;
     if (type == RecordType::ClassWithId) {
@@ -225,6 +226,7 @@ class Decoder {
   Slot Array(RecordType type, int depth) {
     Object object;
     object.kind = Object::Kind::Array;
+    object.record = type;
     object.id = Int32();
     std::int32_t length = 0;
     if (type == RecordType::BinaryArray) {
@@ -304,6 +306,7 @@ class Decoder {
       case RecordType::BinaryObjectString: {
         Object object;
         object.kind = Object::Kind::String;
+        object.record = type;
         object.id = Int32();
         object.text = Text();
         slot = Reference(graph_.objects[AddObject(std::move(object))].id);

@@ -101,6 +101,7 @@ struct Slot {
 struct Object {
   enum class Kind : std::uint8_t { Class, String, Array };
   Kind kind = Kind::Class;
+  RecordType record = RecordType::ClassWithId;  // the record that brought the object
   std::int32_t id = 0;
   std::int32_t classIndex = -1;  // into Graph::classes, for Class objects
   MemberType elementType;        // for arrays

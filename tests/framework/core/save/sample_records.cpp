@@ -47,7 +47,9 @@ void ActiveStaff::Describe(TypeBuilder<ActiveStaff>& type) {
       .Field("StaffInfo", &ActiveStaff::staffInfo);
 }
 
-void RegisterSaveTypes() {
+namespace {
+
+void DescribeEnums() {
   TypeBuilder<CountryCode>()
       .Name("Mirou.CountryCode")
       .Entry("en", CountryCode::en)
@@ -65,6 +67,18 @@ void RegisterSaveTypes() {
       .Entry("Shopkeeper", StaffType::Shopkeeper)
       .Entry("Barista", StaffType::Barista)
       .Entry("Marketing", StaffType::Marketing);
+}
+
+}  // namespace
+
+void RegisterSaveTypes() {
+  // Enums are described from here rather than by themselves, once for the process.
+  static const bool described = [] {
+    DescribeEnums();
+    return true;
+  }();
+  (void)described;
+  SaveTypes::Reset();
   SaveTypes::Register<CountryCode>();
   SaveTypes::Register<StaffType>();
   SaveTypes::Register<LevelReportDetail>();
