@@ -1,5 +1,6 @@
 #include "framework/core/save/nrbf_reader.h"
 
+#include <bit>
 #include <cstring>
 
 namespace Lumora::Nrbf {
@@ -85,7 +86,11 @@ class Decoder {
   std::uint64_t Raw(int n) {
     Need(static_cast<std::size_t>(n));
     std::uint64_t v = 0;
-    for (int i = 0; i < n; ++i) v |= std::uint64_t(data_[pos_ + i]) << (8 * i);
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&v, data_ + pos_, static_cast<std::size_t>(n));
+    } else {
+      for (int i = 0; i < n; ++i) v |= std::uint64_t(data_[pos_ + i]) << (8 * i);
+    }
     pos_ += static_cast<std::size_t>(n);
     return v;
   }

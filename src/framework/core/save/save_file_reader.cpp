@@ -99,6 +99,12 @@ class TreeReader {
   PersistentDataPtr Root() { return Node(Deref(g_.rootId)); }
 
  private:
+  // A member of a record class and where its storage sits in an instance.
+  struct Field {
+    const Engine::Member* member = nullptr;  // null for a member that the type lacks: skipped
+    std::ptrdiff_t offset = 0;               // for numbers and texts, written in place
+  };
+
   const Object& Deref(std::int32_t id) const { return *g_.Find(id); }  // checked by the reader
 
   const Object& ClassObject(const Slot& slot, const char* what) const {
@@ -229,17 +235,19 @@ class TreeReader {
       value.Assign(Value::From(Primitive(number).ToInt64()));
       return value;
     }
-    const std::vector<const Engine::Member*>& members = MembersOf(o.classIndex, type);
+    const std::vector<Field>& fields = FieldsOf(o.classIndex, type, value);
+    char* base = static_cast<char*>(value.Address());
     for (std::size_t i = 0; i < o.slots.size(); ++i) {
-      if (const Engine::Member* member = members[i]) SetField(value, *member, o.slots[i]);
+      if (fields[i].member) SetField(value, base, fields[i], o.slots[i]);
     }
     return value;
   }
 
-  void SetField(const Value& target, const Engine::Member& member, const Slot& slot) {
+  void SetField(const Value& target, char* base, const Field& field, const Slot& slot) {
+    const Engine::Member& member = *field.member;
     const Engine::Type& type = *member.ValueType();
     if (slot.kind == Slot::Kind::Primitive && KindOf(slot.type) == type.Kind()) {
-      void* at = member.Address(target).Address();
+      void* at = base + field.offset;
       if (type.Kind() == TypeKind::Bool) {
         *static_cast<bool*>(at) = slot.bits != 0;
       } else {
@@ -248,7 +256,7 @@ class TreeReader {
       return;
     }
     if (type.Kind() == TypeKind::String) {
-      std::string* at = static_cast<std::string*>(member.Address(target).Address());
+      std::string* at = reinterpret_cast<std::string*>(base + field.offset);
       if (slot.kind == Slot::Kind::Null) {
         at->clear();
       } else if (slot.kind == Slot::Kind::Reference &&
@@ -272,14 +280,25 @@ class TreeReader {
     }
   }
 
-  const std::vector<const Engine::Member*>& MembersOf(std::int32_t classIndex,
-                                                      const Engine::Type& type) {
-    auto [it, added] = members_.try_emplace(classIndex);
+  // The fields for a class layout, found by name once; the offsets are measured on the first
+  // instance, since every instance made here is of exactly the listed type.
+  const std::vector<Field>& FieldsOf(std::int32_t classIndex, const Engine::Type& type,
+                                     const Value& instance) {
+    auto [it, added] = fields_.try_emplace(classIndex);
     if (added) {
+      const char* base = static_cast<const char*>(instance.Address());
       for (const std::string& name : g_.classes[static_cast<std::size_t>(classIndex)].members) {
+        Field field;
         const Engine::Member* m = type.FindMember(
             name, Engine::MemberKind::Field, Engine::Instance | Engine::Public | Engine::NonPublic);
-        it->second.push_back(m && m->CanWrite() ? m : nullptr);  // a member we lack is skipped
+        if (m && m->CanWrite()) {
+          field.member = m;
+          const Engine::TypeKind kind = m->ValueType()->Kind();
+          if (m->ValueType()->IsNumber() || kind == TypeKind::Bool || kind == TypeKind::String) {
+            field.offset = static_cast<const char*>(m->Address(instance).Address()) - base;
+          }
+        }
+        it->second.push_back(field);
       }
     }
     return it->second;
@@ -287,7 +306,7 @@ class TreeReader {
 
   const Nrbf::Graph& g_;
   std::unordered_map<std::int32_t, PersistentDataPtr> nodes_;
-  std::unordered_map<std::int32_t, std::vector<const Engine::Member*>> members_;
+  std::unordered_map<std::int32_t, std::vector<Field>> fields_;
   std::unordered_set<std::int32_t> active_;
   int depth_ = 0;
 };
