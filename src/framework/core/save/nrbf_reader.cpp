@@ -121,6 +121,10 @@ class Decoder {
 
   Slot Primitive(PrimitiveType type) {
     Slot slot;
+    PrimitiveInto(type, slot);
+    return slot;
+  }
+  void PrimitiveInto(PrimitiveType type, Slot& slot) {
     slot.kind = Slot::Kind::Primitive;
     slot.type = type;
     if (const int n = PrimitiveSize(type)) {
@@ -134,7 +138,6 @@ class Decoder {
     } else {
       Fail("unsupported primitive type " + std::to_string(int(type)));
     }
-    return slot;
   }
 
   MemberType ReadMemberType(BinaryType binary) {
@@ -204,21 +207,23 @@ class Decoder {
       object.classIndex = static_cast<std::int32_t>(graph_.classes.size());
       graph_.classes.push_back(std::move(info));
     }
-    const std::size_t count = graph_.classes[object.classIndex].members.size();
+    const std::int32_t classIndex = object.classIndex;
+    const std::size_t count = graph_.classes[classIndex].members.size();
     Spend(count);
-    object.slots.reserve(count);
+    const std::int32_t id = object.id;
     const std::size_t index = AddObject(std::move(object));
+    // Filled in place: nested records may add objects and classes meanwhile.
+    std::vector<Slot> slots(count);
     for (std::size_t i = 0; i < count; ++i) {
-      const ClassInfo& cls = graph_.classes[graph_.objects[index].classIndex];
-      Slot slot;
+      const ClassInfo& cls = graph_.classes[classIndex];
       if (!cls.types.empty() && cls.types[i].binary == BinaryType::Primitive) {
-        slot = Primitive(cls.types[i].primitive);
+        PrimitiveInto(cls.types[i].primitive, slots[i]);
       } else {
-        slot = Value(depth + 1);
+        slots[i] = Value(depth + 1);
       }
-      graph_.objects[index].slots.push_back(slot);
     }
-    return Reference(graph_.objects[index].id);
+    graph_.objects[index].slots = std::move(slots);
+    return Reference(id);
   }
 
   static Slot Reference(std::int32_t id) {
@@ -260,7 +265,7 @@ class Decoder {
     slots.reserve(n);
     while (slots.size() < n) {
       if (primitive) {
-        slots.push_back(Primitive(graph_.objects[index].elementType.primitive));
+        PrimitiveInto(graph_.objects[index].elementType.primitive, slots.emplace_back());
         continue;
       }
       const auto record = static_cast<RecordType>(Byte());

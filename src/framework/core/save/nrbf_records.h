@@ -92,10 +92,10 @@ struct ClassInfo {
 // `text`), or a reference to an object of the graph (inline objects are listed there too).
 struct Slot {
   enum class Kind : std::uint8_t { Null, Primitive, Reference };
-  Kind kind = Kind::Null;
-  PrimitiveType type = PrimitiveType::None;
   std::uint64_t bits = 0;
   std::int32_t reference = 0;
+  Kind kind = Kind::Null;
+  PrimitiveType type = PrimitiveType::None;
 };
 
 struct Object {

@@ -13,7 +13,11 @@ Writer::Writer(std::string& out, std::int32_t rootId) : out_(out), nextId_(rootI
 }
 
 void Writer::Raw(std::uint64_t bits, int bytes) {
-  for (int i = 0; i < bytes; ++i) Byte(static_cast<std::uint8_t>(bits >> (8 * i)));
+  if constexpr (std::endian::native == std::endian::little) {
+    out_.append(reinterpret_cast<const char*>(&bits), static_cast<std::size_t>(bytes));
+  } else {
+    for (int i = 0; i < bytes; ++i) Byte(static_cast<std::uint8_t>(bits >> (8 * i)));
+  }
 }
 
 void Writer::Single(float v) { Raw(std::bit_cast<std::uint32_t>(v), 4); }

@@ -275,6 +275,8 @@ class TreeWriter {
       return;
     }
     const std::vector<const Engine::Member*>& fields = fields_[entry.type];
+    const std::vector<std::ptrdiff_t>& offsets = OffsetsOf(value, fields);
+    const char* base = static_cast<const char*>(value.Address());
     for (std::size_t i = 0; i < fields.size(); ++i) {
       const Engine::Member& m = *fields[i];
       const Engine::Type& field = *m.ValueType();
@@ -283,10 +285,10 @@ class TreeWriter {
         if (t.primitive == PrimitiveType::DateTime) {
           w_.Primitive(t.primitive, DateBits(m.Get(value).As<Engine::DateTime>()));
         } else {
-          w_.Primitive(t.primitive, BitsAt(m.Address(value).Address(), field.Kind()));
+          w_.Primitive(t.primitive, BitsAt(base + offsets[i], field.Kind()));
         }
       } else if (t.binary == BinaryType::String) {
-        w_.String(*static_cast<const std::string*>(m.Address(value).Address()));
+        w_.String(*reinterpret_cast<const std::string*>(base + offsets[i]));
       } else {
         Value inner = m.Get(value);
         const SaveTypes::Entry& e = EntryOf(field);
@@ -301,6 +303,24 @@ class TreeWriter {
     }
   }
 
+  // Where the numbers and texts of a record sit in an instance of its exact type, measured on
+  // the first such instance; -1 for members read through reflection.
+  const std::vector<std::ptrdiff_t>& OffsetsOf(const Value& value,
+                                               const std::vector<const Engine::Member*>& fields) {
+    auto [it, added] = offsets_.try_emplace(value.GetType());
+    if (added) {
+      const char* base = static_cast<const char*>(value.Address());
+      for (const Engine::Member* m : fields) {
+        const Engine::Type& t = *m->ValueType();
+        const bool inPlace =
+            PrimitiveOf(t.Kind()) != PrimitiveType::None || t.Kind() == TypeKind::String;
+        it->second.push_back(inPlace ? static_cast<const char*>(m->Address(value).Address()) - base
+                                     : -1);
+      }
+    }
+    return it->second;
+  }
+
   Nrbf::Writer w_;
   std::int32_t game_ = 0;
   std::int32_t comparerId_ = 0;
@@ -309,6 +329,7 @@ class TreeWriter {
   std::map<std::string, ClassShape> lists_;
   std::map<const Engine::Type*, ClassShape> records_;
   std::map<const Engine::Type*, std::vector<const Engine::Member*>> fields_;
+  std::map<const Engine::Type*, std::vector<std::ptrdiff_t>> offsets_;
   std::deque<Pending> queue_;
 };
 
