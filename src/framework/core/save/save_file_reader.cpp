@@ -315,7 +315,15 @@ class TreeReader {
 
 PersistentDataPtr Read(std::string_view bytes) {
   const Nrbf::Graph graph = Nrbf::Read(bytes);
-  return TreeReader(graph).Root();
+  try {
+    return TreeReader(graph).Root();
+  } catch (const FormatError&) {
+    throw;
+  } catch (const std::exception& e) {
+    // A value that the reflected types refuse (a bad enum number, a date out of range) is a
+    // broken file like any other.
+    throw FormatError(e.what());
+  }
 }
 
 }  // namespace Lumora::Core::Data::SaveFile

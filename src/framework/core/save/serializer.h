@@ -27,4 +27,15 @@ class BinarySerializer : public ISerializer {
   Engine::Value Deserialize(std::string_view stream) override;
 };
 
+// A readable form of the same tree: indented JSON in which a value whose type JSON cannot tell
+// carries "$type" (date-times, enums, records, lists, nodes, numbers other than Int32 and
+// Double). It reads back only listed save types, to a bounded depth. The game does not use it.
+class JsonSerializer : public ISerializer {
+ public:
+  // Throws std::invalid_argument unless data is a save tree node of savable values.
+  void Serialize(const Engine::Value& data, std::string& stream) override;
+  // Throws Nrbf::FormatError for text that is not such a tree.
+  Engine::Value Deserialize(std::string_view stream) override;
+};
+
 }  // namespace Lumora::Core::Data
