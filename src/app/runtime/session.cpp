@@ -1,0 +1,160 @@
+#include "app/runtime/session.h"
+
+// The event system's header uses SceneObject without including it.
+#include "engine/scene/scene_object.h"
+
+#include "engine/input/event_system.h"
+
+#include "app/runtime/start_options.h"
+#include "app/runtime/world_pointer.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_player.h"
+#include "engine/base/log.h"
+#include "engine/graphics/render_system.h"
+#include "engine/input/input.h"
+#include "engine/net/http_client.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/platform/event_pump.h"
+#include "engine/platform/window.h"
+#include "engine/render/render_device.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/content_scenes.h"
+#include "engine/scene/frame_clock.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/time.h"
+#include "engine/tween/scene_link.h"
+#include "engine/ui/ui_renderer.h"
+#include "engine/ui/ui_screen.h"
+#include "engine/ui/ui_types.h"
+
+namespace Mirou::Runtime {
+
+using namespace Engine;
+
+Session::Session(const SessionOptions& options) {
+  Platform::Init(options.video);
+  WindowOptions windowOptions;
+  windowOptions.width = options.size.x;
+  windowOptions.height = options.size.y;
+  window_ = std::make_unique<Engine::Window>(windowOptions);
+  pump_ = std::make_unique<EventPump>(*window_);
+  try {
+    device_ = CreateGlesDevice();
+  } catch (const std::exception& error) {
+    Log::Warning(std::string("Drawing with the null device: ") + error.what());
+    device_ = CreateNullDevice();
+  }
+  RenderSystem::Install();
+  RenderSystem::SetDevice(device_.get());
+  // The session draws after the whole frame has run, and not at all while minimised.
+  RenderSystem::SetDrawEveryFrame(false);
+  SetScreenSize(window_->DrawableSize());
+  ui_ = std::make_unique<UiRenderer>();
+  uiContributor_ =
+      RenderSystem::AddContributor([ui = ui_.get()](Frame& frame) { ui->AppendTo(frame); });
+  UiLayout::InstallFrameHook();
+
+  Input::SetState(&pump_->Input());
+  EventSystem::Current().SetWorldRaycast(&WorldPointerHit);
+
+  if (options.virtualClock)
+    FrameLoop::SetClock(std::make_unique<VirtualClock>(1.0f / 60.0f));
+  else
+    FrameLoop::SetClock(std::make_unique<SteadyClock>());
+  Tweens::AttachToFrameLoop();
+  if (options.sound) AudioPlayer::SetGlobal(std::make_unique<AudioPlayer>(OpenAudioDevice()));
+}
+
+Session::~Session() {
+  Quit();
+  Stop();
+  Tweens::DetachFromFrameLoop();
+  EventSystem::Current().Reset();
+  Input::SetState(nullptr);
+  Physics::Reset();
+  Physics2D::Reset();
+  RenderSystem::RemoveContributor(uiContributor_);
+  RenderSystem::Reset();
+  Ui::ResetState();
+  AudioPlayer::SetGlobal(nullptr);
+  HttpClient::SetGlobal(nullptr);
+  ui_.reset();
+  device_.reset();
+  pump_.reset();
+  window_.reset();
+  Platform::Shutdown();
+}
+
+void Session::SetScreenSize(Vector2Int pixels) {
+  // The drawable, not the logical size: a high-density screen gets all of its pixels.
+  device_->SetWindowSize(pixels);
+  UiScreen::Set(pixels);
+}
+
+void Session::LoadFirstScene() {
+  // Without a content folder there is no build list to complain about; start-up said so already.
+  std::error_code error;
+  if (SceneManager::SceneCountInBuild() == 0 &&
+      std::filesystem::is_directory(Resources::ContentRoot(), error))
+    ContentScenes::AddBuildList();
+  if (SceneManager::SceneCountInBuild() == 0) {
+    Log::Warning("The build lists no scenes; nothing to load");
+    return;
+  }
+  SceneManager::LoadScene(0);
+}
+
+void Session::Handle(const PlatformEvent& event) {
+  if (std::holds_alternative<QuitEvent>(event)) {
+    Quit();
+  } else if (const auto* state = std::get_if<WindowStateEvent>(&event)) {
+    // Minimising is the application's pause; a lost focus on a desktop is not.
+    if (state->state == WindowStateEvent::State::Minimised) {
+      minimised_ = true;
+      FrameLoop::Pause(true);
+    } else if (state->state == WindowStateEvent::State::Restored) {
+      minimised_ = false;
+      FrameLoop::Pause(false);
+    }
+  } else if (const auto* resize = std::get_if<ResizeEvent>(&event)) {
+    SetScreenSize(resize->pixels);
+  }
+}
+
+void Session::RunFrame(bool draw) {
+  for (const PlatformEvent& event : pump_->Poll()) {
+    Handle(event);
+    EventSystem::Current().HandleEvent(event);
+    if (onEvent) onEvent(event);
+  }
+  FrameLoop::RunFrame();
+  AudioPlayer::Global().Update(Time::UnscaledDeltaTime());
+  HttpClient::Global().Poll();
+  ++frames_;
+  if (draw && !minimised_) Draw();
+}
+
+void Session::Quit() {
+  if (quit_) return;
+  quit_ = true;
+  if (!FrameLoop::QuitRequested()) FrameLoop::Quit();
+}
+
+bool Session::QuitRequested() const { return quit_ || FrameLoop::QuitRequested(); }
+
+void Session::Draw() {
+  RenderSystem::RenderFrame();
+  window_->SwapBuffers();
+}
+
+std::vector<std::uint8_t> Session::CapturePng() {
+  const Vector2Int size = window_->DrawableSize();
+  return RenderSystem::CapturePng(size.x, size.y);
+}
+
+Engine::Renderer& Session::Renderer() { return RenderSystem::GetRenderer(); }
+
+}  // namespace Mirou::Runtime
