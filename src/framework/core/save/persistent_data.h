@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/reflect/type_builder_fwd.h"
 #include "framework/core/save/abstract_persistent_data.h"

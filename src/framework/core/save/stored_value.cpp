@@ -1,5 +1,6 @@
 #include "framework/core/save/stored_value.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "engine/base/mathf.h"
