@@ -1,5 +1,5 @@
 #pragma once
-// The record layout of the .NET binary object-graph stream, and the decoded graph that the
+// The record layout of the binary object-graph stream (MS-NRBF), and the decoded graph that the
 // reader gives: every object by its id, each class or array with its member or element slots.
 // This unit knows the format only; what the objects mean is the caller's business.
 
