@@ -1,12 +1,15 @@
 #include "app/runtime/register_types.h"
 
 #include "app/runtime/static_types.h"
+#include "engine/animation/clip_json.h"
 #include "engine/animation/register_types.h"
 #include "engine/graphics/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/scene/scene_types.h"
 #include "engine/tween/register_types.h"
 #include "engine/ui/ui_types.h"
+#include "framework/tools/register_types.h"
+#include "framework/util/register_types.h"
 
 namespace Mirou::Runtime {
 
@@ -18,6 +21,9 @@ void RegisterAllTypes() {
   Engine::Ui::RegisterTypes();
   Engine::Animation::RegisterTypes();
   Engine::Graphics::RegisterTypes();
+  Engine::Animation::AddClipLoader();
+  Lumora::Util::RegisterTypes();
+  Lumora::Tools::RegisterTypes();
   RegisterStaticTypes();
 }
 
