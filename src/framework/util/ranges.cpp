@@ -1,0 +1,83 @@
+#include "framework/util/ranges.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/mathf.h"
+#include "engine/base/number_text.h"
+#include "engine/base/random.h"
+
+namespace Lumora {
+
+namespace {
+template <class T>
+std::string PairText(int decs, T a, T b) {
+  const std::string format = Engine::Format("{{0:f{0}}} - {{1:f{0}}}", decs);
+  return Engine::Format(format, a, b);
+}
+}  // namespace
+
+float RangeFloat::Rnd() const { return Engine::Random::Range(Min(), Max()); }
+
+float RangeFloat::Lerp(float t, bool unclamped) const {
+  if (!unclamped) t = std::clamp(t, 0.0f, 1.0f);
+  return a + (b - a) * t;
+}
+
+float RangeFloat::InverseLerp(float x, bool unclamped) const {
+  if (unclamped) return (x - a) / (b - a);
+  if (a == b) return 0.0f;
+  return std::clamp((x - a) / (b - a), 0.0f, 1.0f);
+}
+
+float RangeFloat::Clamp(float x) const { return std::clamp(x, Min(), Max()); }
+std::string RangeFloat::ToString(int decs) const { return PairText(decs, a, b); }
+
+int RangeInteger::Rnd() const { return Engine::Random::Range(Min(), Max() + 1); }
+
+float RangeInteger::Lerp(float t) const {
+  t = std::clamp(t, 0.0f, 1.0f);
+  const float v = float(a) + t * float(b - a);
+  const double rounded = Engine::Mathf::RoundHalfEven(v);
+  return float(std::clamp(rounded, double(Min()), double(Max())));
+}
+
+float RangeInteger::InverseLerp(float x) const {
+  if (a == b) return 0.0f;
+  return std::clamp((x - float(a)) / float(b - a), 0.0f, 1.0f);
+}
+
+float RangeInteger::Clamp(float x) const { return std::clamp(x, float(Min()), float(Max())); }
+std::string RangeInteger::ToString() const { return Engine::Format("{0} - {1}", a, b); }
+
+double RangeDouble::Min() const {
+  if (std::isnan(a) || std::isnan(b)) return NAN;
+  return std::min(a, b);
+}
+double RangeDouble::Max() const {
+  if (std::isnan(a) || std::isnan(b)) return NAN;
+  return std::max(a, b);
+}
+double RangeDouble::Rnd() const { return a + (b - a) * double(Engine::Random::value()); }
+
+double RangeDouble::Lerp(double t, bool unclamped) const {
+  if (!unclamped) t = std::clamp(t, 0.0, 1.0);
+  return a + (b - a) * t;
+}
+
+double RangeDouble::InverseLerp(double x, bool unclamped) const {
+  if (unclamped) return (x - a) / (b - a);
+  if (a == b) return 0.0;
+  return std::clamp((x - a) / (b - a), 0.0, 1.0);
+}
+
+// The lower bound is tested first, as the framework's clamp does.
+double RangeDouble::Clamp(double x) const {
+  const double lo = Min(), hi = Max();
+  if (x < lo) return lo;
+  if (x > hi) return hi;
+  return x;
+}
+std::string RangeDouble::ToString(int decs) const { return PairText(decs, a, b); }
+
+}  // namespace Lumora

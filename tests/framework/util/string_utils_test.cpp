@@ -1,0 +1,79 @@
+// String helpers: ordinals, Roman numerals, edit distance and short number text.
+
+#include "framework/util/string_utils.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+using namespace Lumora;
+
+TEST(StringUtils, OrdinalsAndRomanNumerals) {
+  const std::pair<int, const char*> ordinals[] = {{0, "0"},       {-1, "-1"},     {1, "1st"},
+                                                  {13, "13th"},   {22, "22nd"},   {103, "103rd"},
+                                                  {111, "111th"}, {112, "112th"}, {121, "121st"}};
+  for (const auto& [i, text] : ordinals) EXPECT_EQ(StringUtils::ToOrdinals(i), text);
+
+  EXPECT_EQ(StringUtils::ToRoman(0), "");
+  EXPECT_EQ(StringUtils::ToRoman(4), "IV");
+  EXPECT_EQ(StringUtils::ToRoman(1994), "MCMXCIV");
+  EXPECT_EQ(StringUtils::ToRoman(3999), "MMMCMXCIX");
+  EXPECT_THROW(StringUtils::ToRoman(4000), std::out_of_range);
+  EXPECT_THROW(StringUtils::ToRoman(-1), std::out_of_range);
+}
+
+TEST(StringUtils, LevenshteinDistance) {
+  EXPECT_EQ(StringUtils::LevenshteinDistance("", "abc"), 3);
+  EXPECT_EQ(StringUtils::LevenshteinDistance("abc", ""), 3);
+  EXPECT_EQ(StringUtils::LevenshteinDistance("", ""), 0);
+  EXPECT_EQ(StringUtils::LevenshteinDistance("kitten", "sitting"), 3);
+  EXPECT_EQ(StringUtils::LevenshteinDistance("a", "A"), 1);
+  EXPECT_EQ(StringUtils::LevenshteinDistance("flaw", "lawn"), 2);
+}
+
+TEST(StringUtils, ShortFormatOfDoublesRoundsAfterDividing) {
+  struct Case {
+    double d;
+    int decimals;
+    const char* format;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 2, "{0}{1}", "0"},         {999, 2, "{0}{1}", "999"},       {1000, 2, "{0}{1}", "1K"},
+      {1500, 2, "{0}{1}", "1.5K"},   {1234567, 2, "{0}{1}", "1.23M"}, {-2500, 2, "{0}{1}", "-2.5K"},
+      {1e13, 2, "{0}{1}", "10T"},    {1e15, 2, "{0}{1}", "1a"},       {1e18, 2, "{0}{1}", "1b"},
+      {1e93, 2, "{0}{1}", "1aa"},    {999999, 2, "{0}{1}", "1000K"},  {1234.5, 0, "{0}{1}", "1K"},
+      {1500, 2, "{0} {1}", "1.5 K"}, {2500, 0, "{0}{1}", "2K"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StringUtils::ShortFormat(c.d, c.decimals, c.format), c.text) << c.d;
+  }
+  EXPECT_THROW(StringUtils::ShortFormat(1.0, 16), std::out_of_range);
+  EXPECT_THROW(StringUtils::ShortFormat(1.0, -1), std::out_of_range);
+  EXPECT_FALSE(StringUtils::ShortFormat(NAN).empty());
+}
+
+TEST(StringUtils, ShortFormatOfIntegersTruncates) {
+  struct Case {
+    const char* d;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"1500", 2, "1.5K"},
+      {"1050", 2, "1.05K"},
+      {"1999", 2, "1.99K"},
+      {"1500", 0, "1K"},
+      {"999", 3, "999"},
+      {"-1500", 1, "-1.5K"},
+      {"1000000000000000000", 0, "1b"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StringUtils::ShortFormat(BigInteger(c.d), c.decimals), c.text) << c.d;
+  }
+}
+
+}  // namespace
