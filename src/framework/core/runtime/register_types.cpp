@@ -1,0 +1,21 @@
+#include "framework/core/runtime/register_types.h"
+
+#include "engine/reflect/type.h"
+#include "engine/reflect/type_builder.h"
+#include "framework/core/runtime/dummy_mono.h"
+#include "framework/core/runtime/updater.h"
+
+namespace Lumora::CoreTypes {
+
+void RegisterTypes() {
+  Engine::TypeRegistry::ModuleScope module("Lumora.Core");
+  Engine::TypeBuilder<UpdateType>()
+      .Flags()
+      .Entry("Normal", UpdateType::Normal)
+      .Entry("Late", UpdateType::Late)
+      .Entry("Fixed", UpdateType::Fixed);
+  Engine::Register<Updater>();
+  Engine::Register<DummyMono>();
+}
+
+}  // namespace Lumora::CoreTypes
