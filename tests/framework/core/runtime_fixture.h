@@ -12,8 +12,14 @@ namespace CoreTesting {
 
 class RuntimeTest : public testing::Test {
  protected:
-  void SetUp() override { Reset(); }
-  void TearDown() override { Reset(); }
+  void SetUp() override {
+    Reset();
+    Engine::Schedulers::InstallFrameHooks();
+  }
+  void TearDown() override {
+    Engine::Schedulers::Reset();
+    Reset();
+  }
 
   static void Reset() {
     Engine::Scenes::ResetAll();

@@ -3,6 +3,8 @@
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_builder.h"
 #include "framework/core/runtime/dummy_mono.h"
+#include "framework/core/runtime/routine_runner.h"
+#include "framework/core/runtime/scaled_waits.h"
 #include "framework/core/runtime/updater.h"
 
 namespace Lumora::CoreTypes {
@@ -16,6 +18,10 @@ void RegisterTypes() {
       .Entry("Fixed", UpdateType::Fixed);
   Engine::Register<Updater>();
   Engine::Register<DummyMono>();
+  Engine::Register<RoutineRunner>();
+  Engine::Register<WaitForCountdown>();
+  Engine::Register<WaitForSecondsScaled>();
+  Engine::Register<WaitForSecondsRealtimeScaled>();
 }
 
 }  // namespace Lumora::CoreTypes
