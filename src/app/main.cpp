@@ -1,9 +1,61 @@
-// The game's entry point: reads the options, then runs the first scene.
+// The game's entry point: reads the options, opens the window and runs the first scene until the
+// window closes or the process is asked to stop.
 #include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "app/runtime/session.h"
+#include "app/runtime/start_options.h"
+#include "app/runtime/version.h"
+#include "engine/base/log.h"
+#include "engine/scene/time.h"
+
+namespace {
+
+// Sleeps off what is left of the frame's share of a second, so that the game never runs faster
+// than the target rate even where the driver has no vertical sync.
+void WaitForNextFrame(std::chrono::steady_clock::time_point frameStart) {
+  const int rate = Engine::Time::TargetFrameRate();
+  if (rate <= 0) return;
+  const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(1.0 / rate));
+  std::this_thread::sleep_until(frameStart + frame);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  Mirou::Runtime::StartOptions options;
+  std::string dataFolder, contentFolder;
   CLI::App app{"Mirou, a bubble-tea shop"};
-  app.set_version_flag("--version", "mirou 0.1.0");
+  app.set_version_flag("--version", std::string("mirou ") + Mirou::Runtime::Version());
+  app.add_option("--data-dir", dataFolder, "Folder for the player's saved data");
+  app.add_option("--content", contentFolder, "Content folder (default: the one installed)");
+  app.add_flag("--dev", options.development, "Development build: gizmos and developer panel");
   CLI11_PARSE(app, argc, argv);
+  options.dataFolder = dataFolder;
+  options.contentFolder = contentFolder;
+
+  if (Engine::Time::TargetFrameRate() <= 0) Engine::Time::SetTargetFrameRate(60);
+  try {
+    // The window first: without a display the one line that says so is all the game prints.
+    Mirou::Runtime::Session session({});
+    Mirou::Runtime::Start(options);
+    try {
+      session.LoadFirstScene();
+    } catch (const std::exception& error) {
+      Engine::Log::Exception(error);
+      return 1;
+    }
+    while (!session.QuitRequested()) {
+      const auto start = std::chrono::steady_clock::now();
+      session.RunFrame(true);
+      WaitForNextFrame(start);
+    }
+  } catch (const Engine::PlatformError& error) {
+    std::fprintf(stderr, "mirou: cannot open a window: %s\n", error.what());
+    return 1;
+  }
   return 0;
 }

@@ -1,0 +1,88 @@
+#include "app/runtime/start_options.h"
+
+#include <chrono>
+#include <system_error>
+
+#include "app/runtime/register_types.h"
+#include "engine/base/culture.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/scene/content_flags.h"
+#include "engine/scene/resources.h"
+
+namespace Mirou::Runtime {
+namespace {
+
+struct State {
+  std::filesystem::path content = "content";
+  int seed = 0;
+};
+
+State& Current() {
+  static State state;
+  return state;
+}
+
+std::filesystem::path ExecutableFolder() {
+  std::error_code error;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : self.parent_path();
+}
+
+}  // namespace
+
+std::filesystem::path FindContentFolder() {
+  const auto bin = ExecutableFolder();
+  if (!bin.empty()) {
+    // Installed: <prefix>/bin and <prefix>/share/mirou/content. Built: <source>/build/<preset>/bin.
+    for (const char* relative : {"../share/mirou/content", "../../../content", "../content"}) {
+      std::error_code error;
+      const auto candidate = std::filesystem::weakly_canonical(bin / relative, error);
+      if (!error && std::filesystem::is_directory(candidate, error)) return candidate;
+    }
+  }
+  return "content";
+}
+
+void Start(const StartOptions& options) {
+  State& state = Current();
+  if (!options.dataFolder.empty()) Engine::DataPaths::SetDataFolder(options.dataFolder);
+  state.content = options.contentFolder.empty() ? FindContentFolder() : options.contentFolder;
+  std::error_code error;
+  if (!std::filesystem::is_directory(state.content, error)) {
+    // A folder that was named and is missing is the caller's mistake; a missing default only
+    // means a tree without content yet.
+    const std::string line = "No content folder at " + state.content.string();
+    if (options.contentFolder.empty())
+      Engine::Log::Warning(line);
+    else
+      Engine::Log::Error(line);
+  }
+  Engine::Resources::SetContentRoot(state.content);
+  // Builds without NDEBUG are development builds already; the option only turns it on.
+  if (options.development) Engine::ContentFlags::SetDevelopment(true);
+
+  state.seed = options.seed ? *options.seed
+                            : static_cast<int>(std::chrono::system_clock::now().time_since_epoch() /
+                                               std::chrono::microseconds(1));
+  Engine::Random::InitState(state.seed);
+
+  const std::string culture =
+      options.locale.empty() ? Engine::CultureInfo::DeviceCultureName() : options.locale;
+  if (!culture.empty()) {
+    try {
+      Engine::CultureInfo::SetCurrent(culture);
+    } catch (const std::exception& error) {
+      Engine::Log::Warning("Unknown culture " + culture + ": " + error.what());
+    }
+  }
+
+  RegisterAllTypes();
+}
+
+const std::filesystem::path& ContentFolder() { return Current().content; }
+bool Development() { return Engine::ContentFlags::IsDevelopment(); }
+int Seed() { return Current().seed; }
+
+}  // namespace Mirou::Runtime

@@ -1,0 +1,97 @@
+#pragma once
+// The description that an animator plays: named parameters and layers of named states, each
+// state a clip with a speed, and transitions between states that fire on parameters or on the
+// state's time. One controller can serve many animators; each keeps its own playback.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/animation_clip.h"
+#include "engine/reflect/type_builder_fwd.h"
+#include "engine/scene/data_asset.h"
+
+namespace Engine {
+
+enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
+
+struct AnimatorControllerParameter {
+  std::string name;
+  // Not "type", which content keeps for naming a record's class.
+  AnimatorControllerParameterType parameterType = AnimatorControllerParameterType::Float;
+  float defaultFloat = 0;
+  int defaultInt = 0;
+  bool defaultBool = false;  // also a trigger's starting state
+};
+
+struct AnimatorState {
+  std::string name;
+  Ref<AnimationClip> motion;  // a state without one animates nothing and lasts one second
+  float speed = 1;            // multiplies the animator's speed
+  // Unset: the state loops when its clip does.
+  std::optional<bool> loop;
+  std::string tag;
+};
+
+enum class AnimatorConditionMode {
+  If = 1,
+  IfNot = 2,
+  Greater = 3,
+  Less = 4,
+  Equals = 6,
+  NotEqual = 7
+};
+
+// One test of a parameter: If and IfNot read a bool or trigger; Greater and Less a float or int;
+// Equals and NotEqual an int.
+struct AnimatorCondition {
+  AnimatorConditionMode mode = AnimatorConditionMode::If;
+  std::string parameter;
+  float threshold = 0;
+};
+
+struct AnimatorStateTransition {
+  std::string from;  // empty: from any state
+  std::string to;
+  std::vector<AnimatorCondition> conditions;  // all must hold; triggers that they read are used up
+  // With an exit time the transition waits until the state's normalised time reaches it.
+  bool hasExitTime = false;
+  float exitTime = 1;
+  // The cross-fade's length: seconds with a fixed duration, else a share of the source's length.
+  float duration = 0.1f;
+  bool hasFixedDuration = false;
+  float offset = 0;                  // normalised time at which the destination starts
+  bool canTransitionToSelf = false;  // for transitions from any state
+};
+
+struct AnimatorControllerLayer {
+  std::string name = "Base Layer";
+  std::string defaultState;  // empty: the first state
+  std::vector<AnimatorState> states;
+  std::vector<AnimatorStateTransition> transitions;
+  float defaultWeight = 1;  // the first layer always counts fully
+};
+
+class AnimatorController : public DataAsset {
+ public:
+  std::vector<AnimatorControllerParameter> parameters;
+  std::vector<AnimatorControllerLayer> layers;
+
+  // Building in code. AddState makes the first layer when there is none yet.
+  AnimatorState& AddState(std::string name, AnimationClip* motion, int layer = 0);
+  AnimatorControllerParameter& AddParameter(std::string name, AnimatorControllerParameterType type);
+  AnimatorStateTransition& AddTransition(std::string from, std::string to, int layer = 0);
+
+  // Index of the state with that name hash in the layer, -1 when there is none or no such layer.
+  int FindState(int layer, int nameHash) const;
+  // Every clip its states play, each once, in state order.
+  std::vector<AnimationClip*> animationClips() const;
+
+  static void Describe(TypeBuilder<AnimatorController>& type);
+
+ private:
+  AnimatorControllerLayer& Layer(int layer);
+};
+
+}  // namespace Engine

@@ -1,0 +1,82 @@
+#include "engine/graphics/register_types.h"
+
+#include "engine/graphics/camera_component.h"
+#include "engine/graphics/content_loaders.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/text_mesh.h"
+#include "engine/reflect/type_builder.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture_2d.h"
+
+namespace Engine::Graphics {
+namespace {
+
+void Enums() {
+  TypeBuilder<CameraClearFlags>()
+      .Entry("SolidColor", CameraClearFlags::SolidColor)
+      .Entry("Depth", CameraClearFlags::Depth)
+      .Entry("Nothing", CameraClearFlags::Nothing);
+  TypeBuilder<LightType>()
+      .Entry("Spot", LightType::Spot)
+      .Entry("Directional", LightType::Directional);
+  TypeBuilder<SpriteRenderer::DrawMode>()
+      .Entry("Simple", SpriteRenderer::DrawMode::Simple)
+      .Entry("Sliced", SpriteRenderer::DrawMode::Sliced);
+  TypeBuilder<ParticleShape>()
+      .Entry("Cone", ParticleShape::Cone)
+      .Entry("Sphere", ParticleShape::Sphere)
+      .Entry("Box", ParticleShape::Box);
+  TypeBuilder<SimulationSpace>()
+      .Entry("Local", SimulationSpace::Local)
+      .Entry("World", SimulationSpace::World);
+  TypeBuilder<TextAlignment>()
+      .Entry("Start", TextAlignment::Start)
+      .Entry("Center", TextAlignment::Center)
+      .Entry("End", TextAlignment::End);
+  TypeBuilder<ParticleStopBehavior>()
+      .Entry("StopEmitting", ParticleStopBehavior::StopEmitting)
+      .Entry("StopEmittingAndClear", ParticleStopBehavior::StopEmittingAndClear);
+}
+
+// The render module knows nothing of reflection, so its asset types are described here.
+void RenderAssets() {
+  TypeBuilder<Sprite>()
+      .Name("Engine.Sprite")
+      .Field("name", &Sprite::name)
+      .Field("rect", &Sprite::rect)
+      .Field("pivot", &Sprite::pivot)
+      .Field("pixelsPerUnit", &Sprite::pixelsPerUnit)
+      .Field("border", &Sprite::border);
+  TypeBuilder<Mesh>().Name("Engine.Mesh").Field("name", &Mesh::name);
+  TypeBuilder<Material>().Name("Engine.Material").Field("name", &Material::name);
+  TypeBuilder<Texture2D>().Name("Engine.Texture2D");
+}
+
+}  // namespace
+
+void RegisterTypes() {
+  GraphicsLoaders::AddAll();
+  if (!TypeOf<Mesh>().DeclaredMembers().empty()) return;
+  TypeRegistry::ModuleScope module("Engine.Graphics");
+  Enums();
+  RenderAssets();
+  Register<MinMaxFloat>();
+  Register<MinMaxColor>();
+  Register<ParticleBurst>();
+  Register<RendererComponent>();
+  Register<CameraComponent>();
+  Register<MeshFilter>();
+  Register<MeshRenderer>();
+  Register<SpriteRenderer>();
+  Register<Light>();
+  Register<RenderSettings>();
+  Register<ParticleSystem>();
+  Register<TextMesh>();
+}
+
+}  // namespace Engine::Graphics

@@ -1,0 +1,10 @@
+#pragma once
+// Describes the graphics module's components, settings enums and the render module's asset
+// types (sprites, meshes, materials, textures) to the reflection registry, and registers the
+// content loaders for models, materials, SVG art and PNG textures.
+
+namespace Engine::Graphics {
+
+void RegisterTypes();
+
+}  // namespace Engine::Graphics

@@ -1,0 +1,37 @@
+#pragma once
+// What is on screen, widget by widget, for tools that look at the interface the way a player
+// does: where each button, toggle, slider, field, scroll view and label is in pixels, what it
+// says, whether it can be pressed, and whether its text fits.
+
+#include <string>
+#include <vector>
+
+#include "engine/base/rect.h"
+
+namespace Engine {
+
+class Component;
+
+struct WidgetInfo {
+  Component* component = nullptr;
+  std::string path;  // object names from the root, joined by '/'
+  std::string kind;  // the component's type name: "Button", "Label", a game's own subclass
+  Rect rect;         // screen pixels from the bottom left
+  bool hasText = false;
+  std::string text;
+  bool pressable = false;  // a selectable: then interactable applies
+  bool interactable = false;
+  bool clipped = false;
+  int missingGlyphs = 0;
+};
+
+namespace WidgetList {
+
+// Widgets of the active canvases, in drawing order, that are visible (not faded out, not masked
+// away) and overlap the screen.
+std::vector<WidgetInfo> OnScreen();
+// The object names from the root down, joined by '/'.
+std::string PathOf(const Component& component);
+
+}  // namespace WidgetList
+}  // namespace Engine

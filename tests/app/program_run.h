@@ -1,0 +1,37 @@
+#pragma once
+// Runs one of the built programs as a child process, for tests of the programs themselves: the
+// input is written to the child's standard input, and its output, error lines and exit status
+// come back.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace MirouTest {
+
+struct ProgramResult {
+  int status = -1;  // the exit status, or 128 + the signal that ended it
+  std::string out;
+  std::string err;
+  std::vector<std::string> OutLines() const;
+  std::vector<std::string> ErrLines() const;
+};
+
+struct ProgramRun {
+  std::string program{};  // a file name in the build's bin folder
+  std::vector<std::string> arguments{};
+  std::string input{};
+  // Variables to set; an empty value removes the variable.
+  std::map<std::string, std::string> environment{};
+  // Sends SIGTERM to the program (not to its wrapper) after this many seconds; 0 lets it end
+  // by itself.
+  double terminateAfter = 0;
+  std::string wrapper{};  // a program that runs ours, as xvfb-run
+};
+
+ProgramResult Run(const ProgramRun& run);
+
+// The folder the test programs and the programs under test are built into.
+std::filesystem::path BinFolder();
+
+}  // namespace MirouTest

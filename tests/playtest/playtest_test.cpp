@@ -1,0 +1,213 @@
+// The playtest tool from the outside, as end-to-end tests and acceptance checks drive it: one
+// command a line in, one JSON answer a line out, and the exit status at the end of the input.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/program_run.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using MirouTest::ProgramResult;
+using MirouTest::ProgramRun;
+
+// A content folder of the test's own, so that the tool never reads the game's.
+class PlaytestTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = std::filesystem::temp_directory_path() /
+            ("mirou-playtest-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root_ / "content" / "scenes");
+    Write("scenes/build.json", R"({"scenes": ["Shop"]})");
+    // The first object is inactive, so addresses start at the second.
+    Write("scenes/Shop.json", R"({"objects": [
+      {"name": "Sign", "active": false, "transform": {"localPosition": {"x": 9}}},
+      {"name": "Counter", "transform": {"localPosition": {"x": 1, "y": 2, "z": 3}}},
+      {"name": "Shelf", "transform": {"localPosition": {"x": 4}}}]})");
+  }
+
+  void Write(const std::string& path, const std::string& text) {
+    std::ofstream(root_ / "content" / path) << text;
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+
+  ProgramResult Play(const std::string& commands, std::vector<std::string> extra = {}) {
+    std::vector<std::string> arguments = {"--content", (root_ / "content").string(), "--seed", "5"};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return MirouTest::Run({.program = "mirou-playtest", .arguments = arguments, .input = commands});
+  }
+
+  // Every line of standard output is one JSON answer.
+  static std::vector<Json> Answers(const ProgramResult& result) {
+    std::vector<Json> answers;
+    for (const auto& line : result.OutLines()) answers.push_back(Json::parse(line));
+    return answers;
+  }
+
+  std::filesystem::path root_;
+};
+
+TEST_F(PlaytestTool, WaitsReadsAndWritesStaticMembers) {
+  const auto result = Play(
+      "stats\n"
+      "wait 0.5\n"
+      "get Time.frameCount\n"
+      "get Engine.Time.unscaledTime\n"  // a full name works as well
+      "set Time.timeScale 0.25\n"
+      "get Time.timeScale\n"
+      "wait 1\n"
+      "get Time.time\n"
+      "stats\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto a = Answers(result);
+  ASSERT_EQ(a.size(), 9u) << result.out;
+  for (const auto& answer : a) EXPECT_EQ(answer["ok"], true) << answer;
+  EXPECT_EQ(a[0]["frames"], 0);
+  EXPECT_EQ(a[0]["errors"], 0);
+  for (const char* key : {"objects", "tweens", "tasks", "drawCalls", "triangles"})
+    EXPECT_TRUE(a[0][key].is_number_integer()) << key;
+  EXPECT_EQ(a[2]["value"], 30);  // 60 frames a second of virtual time
+  EXPECT_NEAR(a[3]["value"].get<double>(), 0.5, 1e-6);
+  EXPECT_EQ(a[5]["value"], 0.25);
+  // Half a second at full speed, then a second at a quarter.
+  EXPECT_NEAR(a[7]["value"].get<double>(), 0.75, 1e-3);
+  EXPECT_EQ(a[8]["frames"], 90);
+}
+
+TEST_F(PlaytestTool, AddressesStartAtTheFirstActiveComponentAndWriteThroughProperties) {
+  const auto result = Play(
+      "get Transform.localPosition\n"
+      "get Transform[1].localPosition.x\n"
+      "set Transform.localPosition {\"x\": 5, \"y\": 6, \"z\": 7}\n"
+      "get Transform.localPosition.z\n"
+      "set Transform[1].localPosition.y 2.5\n"
+      "get Transform[1].localPosition\n"
+      "get Component.enabled\n"
+      "get Transform[2].localPosition\n"
+      "stats\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto a = Answers(result);
+  ASSERT_EQ(a.size(), 9u) << result.out;
+  EXPECT_EQ(a[0]["value"], Json::parse(R"({"x": 1, "y": 2, "z": 3})"));
+  EXPECT_EQ(a[1]["value"], 4);
+  EXPECT_EQ(a[2]["ok"], true);
+  EXPECT_EQ(a[3]["value"], 7);
+  // A vector read through a property is a copy; the write goes back through the property.
+  EXPECT_EQ(a[4]["ok"], true) << a[4];
+  EXPECT_EQ(a[5]["value"], Json::parse(R"({"x": 4, "y": 2.5, "z": 0})"));
+  EXPECT_EQ(a[6]["value"], true);
+  EXPECT_EQ(a[7]["ok"], false);              // only two are active
+  EXPECT_GE(a[8]["objects"].get<int>(), 6);  // three objects with a transform each
+}
+
+TEST_F(PlaytestTool, CheckReportsEachProblemAndFailsOnAny) {
+  const auto good = Play("", {"check"});
+  EXPECT_EQ(good.status, 0) << good.err;
+  EXPECT_EQ(Answers(good).at(0), Json::parse(R"({"ok": true, "problems": []})"));
+
+  Write("scenes/Shop.json", R"({"objects": [{"template": "gone"}, {"name": "A", "x": 1}]})");
+  const auto bad = Play("", {"check"});
+  EXPECT_EQ(bad.status, 1);
+  const auto answer = Answers(bad).at(0);
+  EXPECT_EQ(answer["ok"], false);
+  ASSERT_EQ(answer["problems"].size(), 2u) << answer;
+  EXPECT_NE(answer["problems"][0].get<std::string>().find("gone"), std::string::npos);
+
+  // Played rather than checked, the same scene logs its errors and the run ends with status 1.
+  const auto played = Play("stats\n");
+  EXPECT_EQ(played.status, 1);
+  EXPECT_EQ(Answers(played).at(0)["errors"], 2);
+}
+
+TEST_F(PlaytestTool, ABadCommandAnswersWithAnErrorAndTheSessionGoesOn) {
+  const std::vector<std::string> bad = {
+      "get NoSuchType.value",     // unknown type
+      "get Time.noSuchMember",    // unknown member
+      "get Time.frameCount[0]",   // indexing a number
+      "get Time.frameCount.x.y",  // a member of a number
+      "set Time.frameCount 3",    // read-only
+      "set Time.timeScale \"fast\"",
+      "set Time.timeScale {",
+      "tap 99999 5",  // off screen
+      "tap Time",     // nothing on screen
+      "wait soon",
+      "dance",
+  };
+  std::string commands;
+  for (const auto& line : bad) commands += line + "\n";
+  commands += "get Time.timeScale\n";
+  const auto result = Play(commands);
+  const auto a = Answers(result);
+  ASSERT_EQ(a.size(), bad.size() + 1) << result.out;
+  for (std::size_t i = 0; i < bad.size(); ++i) {
+    EXPECT_EQ(a[i]["ok"], false) << bad[i];
+    EXPECT_FALSE(a[i]["error"].get<std::string>().empty()) << bad[i];
+  }
+  EXPECT_EQ(a.back()["value"], 1);
+  // Wrong commands are the caller's mistakes, not the game's: nothing was logged as an error.
+  EXPECT_EQ(result.status, 0) << result.err;
+}
+
+TEST_F(PlaytestTool, PauseResumeTapUiAndShot) {
+  const auto shot = root_ / "frame.png";
+  const auto result = Play("pause\nwait 0.1\nresume\ntap 10 20\nui\nshot " + shot.string() + "\n",
+                           {"--size", "320x480"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto a = Answers(result);
+  ASSERT_EQ(a.size(), 6u) << result.out;
+  EXPECT_EQ(a[0]["paused"], true);
+  EXPECT_EQ(a[2]["paused"], false);
+  EXPECT_EQ(a[3]["ok"], true);
+  EXPECT_TRUE(a[4]["popups"].is_array());
+  EXPECT_TRUE(a[4]["widgets"].is_array());
+  EXPECT_EQ(a[5]["ok"], true) << a[5];
+
+  // A PNG of the screen's size: the signature, then the header's width and height.
+  std::ifstream png(shot, std::ios::binary);
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(png)), {});
+  ASSERT_GT(bytes.size(), 24u);
+  EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
+  auto word = [&](int at) {
+    return bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
+  };
+  EXPECT_EQ(word(16), 320);
+  EXPECT_EQ(word(20), 480);
+}
+
+TEST_F(PlaytestTool, ALoggedErrorMakesTheExitStatusOne) {
+  // A content folder that was named and is missing is logged as an error; the commands still
+  // run.
+  const auto result = MirouTest::Run({.program = "mirou-playtest",
+                                      .arguments = {"--content", (root_ / "missing").string()},
+                                      .input = "stats\n"});
+  const auto a = Answers(result);
+  ASSERT_EQ(a.size(), 1u) << result.out;
+  EXPECT_EQ(a[0]["errors"], 1);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("missing"), std::string::npos) << result.err;
+}
+
+TEST_F(PlaytestTool, MonkeyRunsRepeatablyFromItsSeed) {
+  const auto first = Play("", {"monkey", "--inputs", "25"});
+  const auto second = Play("", {"monkey", "--inputs", "25"});
+  ASSERT_EQ(first.status, 0) << first.out << first.err;
+  const auto a = Answers(first);
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_EQ(a[0]["seed"], 5);
+  EXPECT_EQ(a[0]["last"].size(), 20u);  // the last twenty of its inputs
+  EXPECT_EQ(first.out, second.out);
+}
+
+TEST_F(PlaytestTool, WholeRunsThatAreNotReadyAnswerSo) {
+  const auto campaign = Play("", {"campaign", "--player", "careful"});
+  EXPECT_EQ(campaign.status, 2);
+  EXPECT_EQ(Answers(campaign).at(0)["ok"], false);
+  const auto badPlayer = Play("", {"campaign", "--player", "reckless"});
+  EXPECT_NE(badPlayer.status, 0);
+  EXPECT_NE(badPlayer.status, 2);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "tools/playtest/instances.h"
+
+#include "engine/scene/component.h"
+#include "engine/scene/object_search.h"
+#include "engine/scene/resources.h"
+#include "tools/playtest/address.h"
+
+namespace Mirou::Playtest {
+
+std::vector<Instance> InstancesOf(const Engine::Type& type) {
+  struct Search {
+    const Engine::Type& type;
+    std::vector<Instance> found;
+  } search{type, {}};
+  auto visit = [](Engine::Component& component, void* context) {
+    auto& s = *static_cast<Search*>(context);
+    Engine::Value value = Engine::Value::From(&component);
+    if (value.GetType() && s.type.IsAssignableFrom(value.GetType()))
+      s.found.push_back({&component, value, component.IsActiveAndEnabled()});
+    return false;  // keep visiting
+  };
+  for (Engine::SceneObject* root : Engine::AllRootObjects())
+    root->VisitInChildren(true, visit, &search);
+  if (search.found.empty()) {
+    // Data assets live in the asset store rather than a scene; they count as active.
+    for (const Engine::Value& asset : Engine::Resources::LoadAllValues("data"))
+      if (asset.GetType() && type.IsAssignableFrom(asset.GetType()))
+        search.found.push_back({nullptr, asset, true});
+  }
+  return std::move(search.found);
+}
+
+Engine::Value FirstInstance(const Engine::Type& type) {
+  const auto all = InstancesOf(type);
+  for (const Instance& instance : all)
+    if (instance.active) return instance.value;
+  if (all.empty()) throw AddressError("no live " + type.Name());
+  return all.front().value;
+}
+
+Engine::Value ActiveInstance(const Engine::Type& type, std::size_t index) {
+  std::size_t seen = 0;
+  for (const Instance& instance : InstancesOf(type))
+    if (instance.active && seen++ == index) return instance.value;
+  throw AddressError("there are only " + std::to_string(seen) + " active " + type.Name());
+}
+
+}  // namespace Mirou::Playtest
