@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_builder.h"
+#include "framework/core/reflection/reflective_enumerator.h"
 #include "framework/core/runtime/dummy_mono.h"
 #include "framework/core/runtime/routine_runner.h"
 #include "framework/core/runtime/scaled_waits.h"
@@ -25,6 +26,7 @@ void RegisterTypes() {
   Engine::Register<WaitForSecondsScaled>();
   Engine::Register<WaitForSecondsRealtimeScaled>();
   Engine::Register<SingletonRoutineRunner>();
+  Engine::Register<ReflectiveEnumerator>();
   Engine::Register<ObjectEvent>();
   Engine::Register<StringEvent>();
   Engine::Register<BoolEvent>();
