@@ -1,5 +1,7 @@
 #include "framework/core/scene/engine_utils.h"
 
+#include "framework/core/scene/asset_utils.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -60,6 +62,23 @@ TEST(InputUtilsTest, WithoutInputStateNothingIsHeld) {
   EXPECT_FALSE(InputUtils::IsPressing());
   EXPECT_FALSE(InputUtils::GetKeyDown(Engine::Key{}));
   ClipboardUtils::CopyImage(nullptr);
+}
+
+}  // namespace
+}  // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+TEST(AssetUtilsTest, PathsConvertBothWaysWithForwardSlashes) {
+  const std::string saved = AssetUtils::DataPath();
+  AssetUtils::SetDataPath("/home/me/shop/Assets");
+  EXPECT_EQ(AssetUtils::ConvertPathToRelative("\\home\\me\\shop\\Assets\\art\\cup.svg"),
+            "Assets/art/cup.svg");
+  EXPECT_EQ(AssetUtils::ConvertPathToRelative("/elsewhere/Assets/x/Assets/y.png"), "Assets/y.png");
+  EXPECT_EQ(AssetUtils::ConvertPathToAbsolute("Assets\\art\\cup.svg"),
+            "/home/me/shop/Assets/art/cup.svg");
+  AssetUtils::SetDataPath(saved);
 }
 
 }  // namespace
