@@ -58,6 +58,12 @@ struct Counter : Shelf {
   }
 };
 
+struct Coin {
+  int value = 0;
+  operator int() const { return value; }
+  static void Describe(Engine::TypeBuilder<Coin>& type) { type.ConvertTo<int>(); }
+};
+
 std::vector<std::string> Names(const MemberList& list) {
   std::vector<std::string> names;
   for (const Engine::Member* m : list) names.push_back(m ? m->Name() : "-");
@@ -137,6 +143,8 @@ TEST(ReflectionUtilsTest, SetTypesAndTypeQuestions) {
   EXPECT_TRUE(IsAssignableToGenericType(type, holderDef));
   EXPECT_FALSE(IsAssignableToGenericType(&TypeOf<int>(), holderDef));
   EXPECT_EQ(GetTypeWithGenericArgs(type), nullptr);  // the interface is not on the base chain
+  EXPECT_TRUE(HasImplicitConversion(&TypeOf<Coin>(), &TypeOf<int>()));
+  EXPECT_FALSE(HasImplicitConversion(&TypeOf<int>(), &TypeOf<Coin>()));
 }
 
 TEST(ReflectionUtilsTest, SignatureText) {

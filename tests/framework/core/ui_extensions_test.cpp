@@ -1,5 +1,7 @@
 #include "framework/core/scene/ui_extensions.h"
 
+#include "framework/core/scene/gui_content.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/physics_2d.h"
@@ -44,6 +46,24 @@ TEST_F(UiExtensionsTest, BoxColliderCornersRunAroundItsOffset) {
   EXPECT_EQ(local[1], (Engine::Vector2{-0.5f, 0.5f}));
   EXPECT_EQ(local[2], (Engine::Vector2{0.5f, 0.5f}));
   EXPECT_EQ(GetWorldCorners(box)[3], (Engine::Vector2{10.5f, -0.5f}));
+}
+
+}  // namespace
+}  // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+TEST(GuiContentTest, MissingAndEmptyContents) {
+  using ObjectExtensions::GuiContent;
+  const GuiContent bare, empty{std::string(), nullptr}, named{std::string("a"), nullptr};
+  EXPECT_TRUE(ObjectExtensions::EqualContent(nullptr, nullptr));
+  EXPECT_TRUE(ObjectExtensions::EqualContent(nullptr, &bare));
+  EXPECT_FALSE(ObjectExtensions::EqualContent(&named, nullptr));
+  EXPECT_FALSE(ObjectExtensions::EqualContent(&empty, &bare));
+  EXPECT_TRUE(ObjectExtensions::IsNullOrNone(nullptr));
+  EXPECT_TRUE(ObjectExtensions::IsNullOrNone(&empty));
+  EXPECT_FALSE(ObjectExtensions::IsNullOrNone(&named));
 }
 
 }  // namespace
