@@ -29,7 +29,12 @@ RoutinePtr Share(Engine::Routine r) { return std::make_shared<Engine::Routine>(s
 
 class RoutineRunnerTest : public CoreTesting::RuntimeTest {
  protected:
-  Engine::Component& owner = Engine::SceneObject::Create("owner").AddComponent<DummyMono>();
+  // Made after the fixture's reset, which would take it away.
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    owner_ = &Engine::SceneObject::Create("owner").AddComponent<DummyMono>();
+  }
+  DummyMono* owner_ = nullptr;
 };
 
 TEST_F(RoutineRunnerTest, GlobalIsAPersistentMarkedHostRegisteredWithTheHub) {
@@ -47,9 +52,9 @@ TEST_F(RoutineRunnerTest, StepsOncePerFrameAndDropsFinishedRoutines) {
   int steps = 0, instant = 0;
   RoutineRunner& runner = RoutineRunner::Global();
   auto r = Share(Counting(&steps, 3));
-  runner.AddRoutine(r, &owner);
+  runner.AddRoutine(r, owner_);
   EXPECT_EQ(steps, 1);  // the first step runs at once
-  runner.AddRoutine(Share(Counting(&instant, 0)), &owner);
+  runner.AddRoutine(Share(Counting(&instant, 0)), owner_);
   EXPECT_EQ(runner.Routines.size(), 1u);  // finished in its first step: not stored
   Frame();
   Frame();
@@ -61,21 +66,21 @@ TEST_F(RoutineRunnerTest, StepsOncePerFrameAndDropsFinishedRoutines) {
 TEST_F(RoutineRunnerTest, InactiveOwnersPauseAndDestroyedOwnersEndTheirRoutines) {
   int steps = 0, other = 0;
   RoutineRunner& runner = RoutineRunner::Global();
-  runner.AddRoutine(Share(Counting(&steps, 10)), &owner);
+  runner.AddRoutine(Share(Counting(&steps, 10)), owner_);
   Engine::Component& second = Engine::SceneObject::Create("second").AddComponent<DummyMono>();
   auto r2 = Share(Counting(&other, 10));
   runner.AddRoutine(r2, &second);
-  owner.Owner().SetActive(false);
+  owner_->Owner().SetActive(false);
   Frame();
   Frame();
   EXPECT_EQ(steps, 1);
-  owner.Owner().SetActive(true);
+  owner_->Owner().SetActive(true);
   Frame();
   EXPECT_EQ(steps, 2);
   Engine::DestroyImmediate(&second.Owner());
   Frame();
   EXPECT_FALSE(runner.HasRoutine(r2));
-  runner.RemoveRoutine(&owner);
+  runner.RemoveRoutine(owner_);
   EXPECT_TRUE(runner.Routines.empty());
 }
 
@@ -104,7 +109,7 @@ TEST_F(RoutineRunnerTest, ChangesInsideAPassApplyAfterItAndAnAddWithdrawnInItNev
   Host host;
   RoutineRunner& runner = RoutineRunner::Global();
   host.self = Share(Editing(&host));
-  runner.AddRoutine(host.self, &owner);
+  runner.AddRoutine(host.self, owner_);
   host.addThenRemove = true;
   Frame();
   EXPECT_EQ(host.addedSteps, 1);  // AddRoutine's own first step
@@ -128,11 +133,11 @@ TEST_F(RoutineRunnerTest, AnErrorEndsThePassAndItsRoutineEnds) {
   bool fail = true;
   int steps = 0, later = 0;
   RoutineRunner& runner = RoutineRunner::Global();
-  runner.AddRoutine(Share(Failing(&fail, &steps)), &owner);
+  runner.AddRoutine(Share(Failing(&fail, &steps)), owner_);
   TestSupport::ExpectLogError("routine failed");
   Frame();
   EXPECT_TRUE(runner.IsUpdating);
-  runner.AddRoutine(Share(Counting(&later, 5)), &owner);  // queued while the pass state holds
+  runner.AddRoutine(Share(Counting(&later, 5)), owner_);  // queued while the pass state holds
   EXPECT_EQ(runner.Routines.size(), 1u);
   Frame();  // the failed routine has finished: it is dropped and the queue applied
   EXPECT_FALSE(runner.IsUpdating);
