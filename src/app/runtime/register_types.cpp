@@ -1,8 +1,12 @@
 #include "app/runtime/register_types.h"
 
 #include "app/runtime/static_types.h"
+#include "engine/animation/register_types.h"
+#include "engine/graphics/register_types.h"
+#include "engine/physics/register_types.h"
 #include "engine/scene/scene_types.h"
 #include "engine/tween/register_types.h"
+#include "engine/ui/ui_types.h"
 
 namespace Mirou::Runtime {
 
@@ -10,6 +14,10 @@ void RegisterAllTypes() {
   // Engine modules in layer order; later layers may name the types of earlier ones.
   Engine::SceneTypes::RegisterTypes();
   Engine::Tweens::RegisterTypes();
+  Engine::PhysicsTypes::RegisterTypes();
+  Engine::Ui::RegisterTypes();
+  Engine::Animation::RegisterTypes();
+  Engine::Graphics::RegisterTypes();
   RegisterStaticTypes();
 }
 

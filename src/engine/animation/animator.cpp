@@ -8,8 +8,6 @@
 
 namespace Engine {
 
-using ParameterType = AnimatorControllerParameterType;
-
 bool AnimatorStateInfo::IsName(std::string_view name) const {
   const int hash = StringToHash(name);
   return hash == shortNameHash || hash == fullPathHash;

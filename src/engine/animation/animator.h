@@ -21,10 +21,11 @@ namespace Engine {
 
 // Where a layer's current or next state stands.
 struct AnimatorStateInfo {
-  int fullPathHash = 0;   // hash of "Layer Name.State Name"
+  int fullPathHash = 0;   // hash of "layer name.state name"
   int shortNameHash = 0;  // hash of the state's name
   int tagHash = 0;
-  // Loops played plus the share of the current one; grows past 1 for every state.
+  // Loops played plus the share of the current one: it grows past 1 for every state, and goes
+  // below 0 for a looping state played backwards.
   float normalizedTime = 0;
   float length = 0;           // seconds of one loop at speed 1
   float speed = 1;            // the state's speed
@@ -36,7 +37,7 @@ struct AnimatorStateInfo {
 };
 
 // Normal follows game time, UnscaledTime runs while the game is held, Manual waits for Update.
-enum class AnimatorUpdateMode { Normal = 0, UnscaledTime = 2, Manual = 3 };
+enum class AnimatorUpdateMode { Normal, UnscaledTime, Manual };
 
 class Animator final : public Component {
  public:
@@ -72,21 +73,21 @@ class Animator final : public Component {
 
   // Parameters by name or hash. A missing parameter, or one of another type, is a warning once
   // per name and reads as 0 or false.
-  void SetFloat(const std::string& name, float value) { SetFloat(StringToHash(name), value); }
+  void SetFloat(const std::string& name, float value);
   void SetFloat(int hash, float value);
-  void SetInteger(const std::string& name, int value) { SetInteger(StringToHash(name), value); }
+  void SetInteger(const std::string& name, int value);
   void SetInteger(int hash, int value);
-  void SetBool(const std::string& name, bool value) { SetBool(StringToHash(name), value); }
+  void SetBool(const std::string& name, bool value);
   void SetBool(int hash, bool value);
-  void SetTrigger(const std::string& name) { SetTrigger(StringToHash(name)); }
+  void SetTrigger(const std::string& name);
   void SetTrigger(int hash);
-  void ResetTrigger(const std::string& name) { ResetTrigger(StringToHash(name)); }
+  void ResetTrigger(const std::string& name);
   void ResetTrigger(int hash);
-  float GetFloat(const std::string& name) const { return GetFloat(StringToHash(name)); }
+  float GetFloat(const std::string& name) const;
   float GetFloat(int hash) const;
-  int GetInteger(const std::string& name) const { return GetInteger(StringToHash(name)); }
+  int GetInteger(const std::string& name) const;
   int GetInteger(int hash) const;
-  bool GetBool(const std::string& name) const { return GetBool(StringToHash(name)); }
+  bool GetBool(const std::string& name) const;
   bool GetBool(int hash) const;
   int parameterCount() const { return static_cast<int>(parameters_.entries().size()); }
 
@@ -97,6 +98,8 @@ class Animator final : public Component {
   // The state a fade goes to; an empty record when there is no fade.
   AnimatorStateInfo GetNextStateInfo(int layer) const;
   bool IsInTransition(int layer) const;
+  // Weights of the layers above the first. Those layers keep their states and time, but only
+  // the first layer writes the pose for now.
   float GetLayerWeight(int layer) const;
   void SetLayerWeight(int layer, float weight);
 
@@ -141,7 +144,8 @@ class Animator final : public Component {
   void Advance(int layer, float deltaTime);
   void Evaluate();
   AnimatorStateInfo Info(int layer, const Playback& playback) const;
-  AnimatorParameters::Entry* Parameter(int hash, AnimatorControllerParameterType type) const;
+  AnimatorParameters::Entry* Parameter(int hash, AnimatorControllerParameterType type,
+                                       std::string_view name = {}) const;
 
   Ref<AnimatorController> controller_;
   std::vector<Layer> layers_;

@@ -17,6 +17,14 @@ namespace Engine {
 
 class AnimatorBindings {
  public:
+  AnimatorBindings() = default;
+  // A copy belongs to another animator, on other objects: it binds afresh.
+  AnimatorBindings(const AnimatorBindings&) {}
+  AnimatorBindings& operator=(const AnimatorBindings& other) {
+    if (this != &other) Clear();
+    return *this;
+  }
+
   // Finds every property that the clips animate under root. A path, component or property that
   // is not there is an error line, once for the life of these bindings, and is skipped.
   void Bind(Transform& root, const std::vector<const AnimationClip*>& clips,

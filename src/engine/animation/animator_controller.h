@@ -14,7 +14,7 @@
 
 namespace Engine {
 
-enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
+enum class AnimatorControllerParameterType { Float, Int, Bool, Trigger };
 
 struct AnimatorControllerParameter {
   std::string name;
@@ -34,14 +34,7 @@ struct AnimatorState {
   std::string tag;
 };
 
-enum class AnimatorConditionMode {
-  If = 1,
-  IfNot = 2,
-  Greater = 3,
-  Less = 4,
-  Equals = 6,
-  NotEqual = 7
-};
+enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
 // One test of a parameter: If and IfNot read a bool or trigger; Greater and Less a float or int;
 // Equals and NotEqual an int.
@@ -66,7 +59,7 @@ struct AnimatorStateTransition {
 };
 
 struct AnimatorControllerLayer {
-  std::string name = "Base Layer";
+  std::string name = "Base";
   std::string defaultState;  // empty: the first state
   std::vector<AnimatorState> states;
   std::vector<AnimatorStateTransition> transitions;

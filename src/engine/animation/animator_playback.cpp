@@ -1,5 +1,5 @@
-// The animator's time: stepping the states, following transitions, writing the pose, the
-// parameters that transitions read, and the frame loop's pass over the enabled animators.
+// The animator's time: stepping the states, following transitions, writing the pose, and the
+// frame loop's pass over the enabled animators.
 #include <algorithm>
 #include <cmath>
 
@@ -11,8 +11,6 @@
 
 namespace Engine {
 namespace {
-
-using ParameterType = AnimatorControllerParameterType;
 
 // After tweens and routines (order 0), so a pose has the last word over them.
 constexpr int kHookOrder = 100;
@@ -139,48 +137,6 @@ void Animator::Evaluate() {
   const AnimationClip* b = l.fading ? clipAt(l.next, tb) : nullptr;
   const float weight = l.fading ? std::clamp(l.fadeTime / l.fadeDuration, 0.0f, 1.0f) : 0.0f;
   bindings_.Apply(a, ta, b, tb, weight);
-}
-
-AnimatorParameters::Entry* Animator::Parameter(int hash, ParameterType type) const {
-  AnimatorParameters::Entry* e = parameters_.Find(hash);
-  const bool fits =
-      e && (e->type == type || (type == ParameterType::Bool && e->type == ParameterType::Trigger));
-  if (fits) return e;
-  if (warned_.insert(hash).second) {
-    const std::string name = e ? "\"" + e->name + "\"" : std::to_string(hash);
-    Log::Warning(e ? "animator parameter " + name + " has another type"
-                   : "the animator has no parameter " + name,
-                 *this);
-  }
-  return nullptr;
-}
-
-void Animator::SetFloat(int hash, float value) {
-  if (auto* e = Parameter(hash, ParameterType::Float)) e->f = value;
-}
-void Animator::SetInteger(int hash, int value) {
-  if (auto* e = Parameter(hash, ParameterType::Int)) e->i = value;
-}
-void Animator::SetBool(int hash, bool value) {
-  if (auto* e = Parameter(hash, ParameterType::Bool)) e->b = value;
-}
-void Animator::SetTrigger(int hash) {
-  if (auto* e = Parameter(hash, ParameterType::Trigger)) e->b = true;
-}
-void Animator::ResetTrigger(int hash) {
-  if (auto* e = Parameter(hash, ParameterType::Trigger)) e->b = false;
-}
-float Animator::GetFloat(int hash) const {
-  const auto* e = Parameter(hash, ParameterType::Float);
-  return e ? e->f : 0.0f;
-}
-int Animator::GetInteger(int hash) const {
-  const auto* e = Parameter(hash, ParameterType::Int);
-  return e ? e->i : 0;
-}
-bool Animator::GetBool(int hash) const {
-  const auto* e = Parameter(hash, ParameterType::Bool);
-  return e && e->b;
 }
 
 }  // namespace Engine

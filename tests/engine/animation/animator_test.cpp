@@ -115,7 +115,7 @@ TEST_F(AnimatorTest, StateInfoCountsLoopsAndNamesTheState) {
   EXPECT_EQ(info.speed, 2.0f);
   EXPECT_TRUE(info.loop);
   EXPECT_EQ(info.shortNameHash, Animator::StringToHash("Walk"));
-  EXPECT_TRUE(info.IsName("Base Layer.Walk"));
+  EXPECT_TRUE(info.IsName("Base.Walk"));
   EXPECT_TRUE(info.IsTag("Moving"));
   EXPECT_TRUE(Near(ArmPosition(), {0.5f, 0, 0}));
 

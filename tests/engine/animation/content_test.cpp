@@ -73,4 +73,25 @@ TEST_F(AnimationContent, AFigureFromATemplatePlaysItsController) {
   EXPECT_TRUE(Near(figure.GetTransform().Find("Body")->localPosition(), {0, 0.325f, 0}));
 }
 
+TEST_F(AnimationContent, AClonedFigureAnimatesItsOwnLimbs) {
+  auto& clip = Resources::Create<AnimationClip>();
+  clip.wrapMode = WrapMode::Loop;
+  clip.SetCurve("Body", "localPosition.y", AnimationCurve::Linear(0, 0, 1, 1));
+  auto& controller = Resources::Create<AnimatorController>();
+  controller.AddState("Bob", &clip);
+  SceneObject& figure = SceneObject::Create("Figure");
+  SceneObject& body = SceneObject::Create("Body");
+  body.GetTransform().SetParent(&figure.GetTransform(), false);
+  Animator& animator = figure.AddComponent<Animator>();
+  animator.SetController(&controller);
+  animator.speed = 2;
+  FrameLoop::RunFrame(0.125f);
+
+  SceneObject& copy = Instantiate(figure);
+  FrameLoop::RunFrame(0.125f);
+  EXPECT_FLOAT_EQ(body.GetTransform().localPosition().y, 0.5f);
+  // The copy has the controller and speed, and starts the default state afresh.
+  EXPECT_FLOAT_EQ(copy.GetTransform().Find("Body")->localPosition().y, 0.25f);
+}
+
 }  // namespace
