@@ -8,6 +8,7 @@
 #include "engine/scene/scene_types.h"
 #include "engine/tween/register_types.h"
 #include "engine/ui/ui_types.h"
+#include "framework/core/runtime/register_types.h"
 #include "framework/tools/register_types.h"
 #include "framework/util/register_types.h"
 
@@ -24,6 +25,7 @@ void RegisterAllTypes() {
   Engine::Animation::AddClipLoader();
   Lumora::Util::RegisterTypes();
   Lumora::Tools::RegisterTypes();
+  Lumora::CoreTypes::RegisterTypes();
   RegisterStaticTypes();
 }
 
