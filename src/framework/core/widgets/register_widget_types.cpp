@@ -1,0 +1,34 @@
+#include "framework/core/widgets/register_widget_types.h"
+
+#include "engine/reflect/type.h"
+#include "engine/reflect/type_builder.h"
+#include "framework/core/popups/popup.h"
+#include "framework/core/popups/popup_controller.h"
+#include "framework/core/popups/popup_manager.h"
+
+namespace Lumora::CoreTypes {
+
+using namespace Lumora::PopupManager;
+
+void RegisterWidgetTypes() {
+  Engine::TypeBuilder<PopupShowMode>()
+      .Entry("None", PopupShowMode::None)
+      .Entry("ScaleUp", PopupShowMode::ScaleUp)
+      .Entry("FlyRight", PopupShowMode::FlyRight)
+      .Entry("FlyLeft", PopupShowMode::FlyLeft)
+      .Entry("BlackOut", PopupShowMode::BlackOut)
+      .Entry("FlyBot", PopupShowMode::FlyBot)
+      .Entry("FlyTop", PopupShowMode::FlyTop);
+  Engine::TypeBuilder<PopularPopupName>()
+      .Entry("LosePopup", PopularPopupName::LosePopup)
+      .Entry("WinPopup", PopularPopupName::WinPopup)
+      .Entry("DailyPopup", PopularPopupName::DailyPopup)
+      .Entry("LuckyWheelPopup", PopularPopupName::LuckyWheelPopup)
+      .Entry("BlackOut", PopularPopupName::BlackOut);
+  Engine::Register<Popup>();
+  Engine::Register<PopupQueueConfig>();
+  Engine::Register<PopupController>();
+  Engine::Register<PopupManager::PopupManager>();
+}
+
+}  // namespace Lumora::CoreTypes
