@@ -5,6 +5,9 @@
 #include "framework/core/popups/popup.h"
 #include "framework/core/popups/popup_controller.h"
 #include "framework/core/popups/popup_manager.h"
+#include "framework/core/widgets/button_cooldown.h"
+#include "framework/core/widgets/holdable_button.h"
+#include "framework/core/widgets/swap_image_toggle.h"
 
 namespace Lumora::CoreTypes {
 
@@ -29,6 +32,9 @@ void RegisterWidgetTypes() {
   Engine::Register<PopupQueueConfig>();
   Engine::Register<PopupController>();
   Engine::Register<PopupManager::PopupManager>();
+  Engine::Register<HoldableButton>();
+  Engine::Register<ButtonCooldown>();
+  Engine::Register<SwapImageToggle>();
 }
 
 }  // namespace Lumora::CoreTypes
