@@ -6,8 +6,10 @@
 #include "framework/core/popups/popup_controller.h"
 #include "framework/core/popups/popup_manager.h"
 #include "framework/core/widgets/button_cooldown.h"
+#include "framework/core/widgets/hold_button.h"
 #include "framework/core/widgets/holdable_button.h"
 #include "framework/core/widgets/swap_image_toggle.h"
+#include "framework/core/widgets/toggle_btn.h"
 
 namespace Lumora::CoreTypes {
 
@@ -35,6 +37,8 @@ void RegisterWidgetTypes() {
   Engine::Register<HoldableButton>();
   Engine::Register<ButtonCooldown>();
   Engine::Register<SwapImageToggle>();
+  Engine::Register<HoldButton>();
+  Engine::Register<ToggleBtn>();
 }
 
 }  // namespace Lumora::CoreTypes
