@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "framework/core/widgets/button_cooldown.h"
+#include "framework/core/widgets/button_cooldown_image.h"
 #include "framework/core/widgets/holdable_button.h"
 #include "framework/core/widgets/swap_image_toggle.h"
 #include "widget_fixture.h"
@@ -133,6 +135,33 @@ TEST_F(ButtonTest, CooldownCanLockAtStart) {
   Frame(0.1f);
   EXPECT_FALSE(b.interactable());
   Frame(0.1f, 11);
+  EXPECT_TRUE(b.interactable());
+}
+
+TEST_F(ButtonTest, CooldownImageDrainsAndCountsDown) {
+  ButtonCooldownImage& b = MakeButton<ButtonCooldownImage>();
+  RectTransform& fill = Box(b, "Fill", Vector2(0, 0), Vector2(300, 150));
+  RectTransform& text = Box(b, "Seconds", Vector2(0, 0), Vector2(300, 150));
+  b.CooldownImage = &fill.Owner().AddComponent<Image>();
+  b.CooldownText = &text.Owner().AddComponent<Label>();
+  fill.Owner().SetActive(false);
+  text.Owner().SetActive(false);
+  b.CooldownValue = 3;
+  int clicks = 0;
+  b.onClick.Add([&] { ++clicks; });
+  Down(At(Vector2(0, 0)));
+  Up(At(Vector2(0, 0)));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(b.interactable());  // a click alone starts nothing
+
+  b.StartCooldown();
+  EXPECT_FALSE(b.interactable());
+  Frame(0.1f, 11);
+  EXPECT_TRUE(fill.Owner().ActiveSelf());
+  EXPECT_EQ(b.CooldownText->text(), "2");
+  Frame(0.1f, 21);
+  EXPECT_FALSE(fill.Owner().ActiveSelf());
+  EXPECT_FALSE(text.Owner().ActiveSelf());
   EXPECT_TRUE(b.interactable());
 }
 

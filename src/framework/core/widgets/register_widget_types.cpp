@@ -6,6 +6,7 @@
 #include "framework/core/popups/popup_controller.h"
 #include "framework/core/popups/popup_manager.h"
 #include "framework/core/widgets/button_cooldown.h"
+#include "framework/core/widgets/button_cooldown_image.h"
 #include "framework/core/widgets/hold_button.h"
 #include "framework/core/widgets/holdable_button.h"
 #include "framework/core/widgets/swap_image_toggle.h"
@@ -36,6 +37,7 @@ void RegisterWidgetTypes() {
   Engine::Register<PopupManager::PopupManager>();
   Engine::Register<HoldableButton>();
   Engine::Register<ButtonCooldown>();
+  Engine::Register<ButtonCooldownImage>();
   Engine::Register<SwapImageToggle>();
   Engine::Register<HoldButton>();
   Engine::Register<ToggleBtn>();
