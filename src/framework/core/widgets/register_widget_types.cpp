@@ -9,8 +9,10 @@
 #include "framework/core/widgets/button_cooldown_image.h"
 #include "framework/core/widgets/hold_button.h"
 #include "framework/core/widgets/holdable_button.h"
+#include "framework/core/widgets/sliding_value.h"
 #include "framework/core/widgets/swap_image_toggle.h"
 #include "framework/core/widgets/toggle_btn.h"
+#include "framework/core/widgets/value_slider.h"
 
 namespace Lumora::CoreTypes {
 
@@ -41,6 +43,8 @@ void RegisterWidgetTypes() {
   Engine::Register<SwapImageToggle>();
   Engine::Register<HoldButton>();
   Engine::Register<ToggleBtn>();
+  Engine::Register<ValueSlider>();
+  Engine::Register<SlidingValue>();
 }
 
 }  // namespace Lumora::CoreTypes
