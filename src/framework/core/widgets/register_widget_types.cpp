@@ -9,6 +9,7 @@
 #include "framework/core/widgets/button_cooldown_image.h"
 #include "framework/core/widgets/hold_button.h"
 #include "framework/core/widgets/holdable_button.h"
+#include "framework/core/widgets/safe_area.h"
 #include "framework/core/widgets/sliding_value.h"
 #include "framework/core/widgets/swap_image_toggle.h"
 #include "framework/core/widgets/toggle_btn.h"
@@ -45,6 +46,8 @@ void RegisterWidgetTypes() {
   Engine::Register<ToggleBtn>();
   Engine::Register<ValueSlider>();
   Engine::Register<SlidingValue>();
+  Engine::Register<SafeArea>();
+  Engine::Register<TimeCounter>();
 }
 
 }  // namespace Lumora::CoreTypes
