@@ -232,11 +232,12 @@ TEST_F(PopupTest, DestroyingAPopupReleasesTheQueue) {
   EXPECT_FALSE(next->Owner().ActiveSelf());  // held by the immediate popup
   first->HideDestroyPopup<NotePopup>();
   EXPECT_TRUE(next->Owner().ActiveSelf());
+  Ref<NotePopup> old = first;
   Frame();
-  EXPECT_FALSE(first->Alive());
+  EXPECT_FALSE(old);
   NotePopup* fresh = manager->ShowImmediately<NotePopup>({});
   ASSERT_TRUE(fresh);
-  EXPECT_TRUE(fresh->Alive());
+  EXPECT_NE(Ref<NotePopup>(fresh), old);
 }
 
 }  // namespace
