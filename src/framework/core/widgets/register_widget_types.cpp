@@ -9,6 +9,8 @@
 #include "framework/core/widgets/button_cooldown_image.h"
 #include "framework/core/widgets/hold_button.h"
 #include "framework/core/widgets/holdable_button.h"
+#include "framework/core/widgets/message_animation.h"
+#include "framework/core/widgets/message_receiver.h"
 #include "framework/core/widgets/safe_area.h"
 #include "framework/core/widgets/sliding_value.h"
 #include "framework/core/widgets/swap_image_toggle.h"
@@ -48,6 +50,14 @@ void RegisterWidgetTypes() {
   Engine::Register<SlidingValue>();
   Engine::Register<SafeArea>();
   Engine::Register<TimeCounter>();
+  Engine::TypeBuilder<FloatType>()
+      .Entry("Type1", FloatType::Type1)
+      .Entry("Type2", FloatType::Type2);
+  Engine::Register<MessageConfig>();
+  Engine::Register<MessageItem>();
+  Engine::Register<MessageAnimationBase>();
+  Engine::Register<FloatingAnimation>();
+  Engine::Register<ScalingAnimation>();
 }
 
 }  // namespace Lumora::CoreTypes
