@@ -1,5 +1,7 @@
-// Fitting to the safe area, and clearing a container.
+// Fitting to the safe area, clearing a container, and signs that face the camera.
 
+#include "engine/graphics/camera_component.h"
+#include "framework/core/widgets/rotate_at_camera.h"
 #include "framework/core/widgets/safe_area.h"
 #include "framework/core/widgets/scene_object_extension.h"
 #include "widget_fixture.h"
@@ -30,6 +32,21 @@ TEST_F(ScreenUtilsTest, DestroyAllChildrenActsAtOnce) {
   SceneObjectExtension::DestroyAllChildren(parent);
   EXPECT_EQ(parent.GetTransform().childCount(), 0);
   EXPECT_TRUE(InternetUtils::IsAvailable());
+}
+
+TEST_F(ScreenUtilsTest, SignTurnsItsBackToTheCamera) {
+  SceneObject& cam = SceneObject::Create("Camera");
+  cam.SetTag("MainCamera");
+  cam.AddComponent<CameraComponent>();
+  cam.GetTransform().SetPosition(Vector3(0, 5, -10));
+  SceneObject& sign = SceneObject::Create("Sign");
+  sign.AddComponent<RotateAtCamera>();
+  Frame();
+  // Forward points away from the camera, level with the ground.
+  Vector3 forward = sign.GetTransform().rotation() * Vector3(0, 0, 1);
+  EXPECT_NEAR(forward.x, 0, 1e-5f);
+  EXPECT_NEAR(forward.y, 0, 1e-5f);
+  EXPECT_NEAR(forward.z, 1, 1e-5f);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "framework/core/widgets/holdable_button.h"
 #include "framework/core/widgets/message_animation.h"
 #include "framework/core/widgets/message_receiver.h"
+#include "framework/core/widgets/rotate_at_camera.h"
 #include "framework/core/widgets/safe_area.h"
 #include "framework/core/widgets/sliding_value.h"
 #include "framework/core/widgets/swap_image_toggle.h"
@@ -50,6 +51,7 @@ void RegisterWidgetTypes() {
   Engine::Register<SlidingValue>();
   Engine::Register<SafeArea>();
   Engine::Register<TimeCounter>();
+  Engine::Register<RotateAtCamera>();
   Engine::TypeBuilder<FloatType>()
       .Entry("Type1", FloatType::Type1)
       .Entry("Type2", FloatType::Type2);
