@@ -9,6 +9,7 @@
 #include "framework/core/runtime/singleton_mono.h"
 #include "framework/core/runtime/typed_events.h"
 #include "framework/core/runtime/updater.h"
+#include "framework/core/views/register_view_types.h"
 
 namespace Lumora::CoreTypes {
 
@@ -39,6 +40,7 @@ void RegisterTypes() {
   Engine::Register<Vector3Event>();
   Engine::Register<Vector2IntEvent>();
   Engine::Register<Vector3IntEvent>();
+  RegisterViewTypes();
 }
 
 }  // namespace Lumora::CoreTypes
