@@ -1,6 +1,8 @@
 #include "framework/core/views/register_view_types.h"
 
 #include "engine/reflect/type_builder.h"
+#include "framework/core/views/data_binder.h"
+#include "framework/core/views/data_converter.h"
 #include "framework/core/views/sub_view.h"
 #include "framework/core/views/test_view.h"
 #include "framework/core/views/view.h"
@@ -14,6 +16,13 @@ void RegisterViewTypes() {
   Engine::Register<SubView>();
   Engine::Register<SubViews>();
   Engine::Register<TestView>();
+  Engine::TypeBuilder<DataConverter::Type> converterType;
+  DataConverter::DescribeType(converterType);
+  Engine::Register<DataConverter>();
+  Engine::Register<DataBinder::BindingMember>();
+  Engine::Register<DataBinder::BindingTarget>();
+  Engine::Register<DataBinder::DataBinder>();
+  Engine::Register<DataBinder::DataBinder_MBProvider>();
 }
 
 }  // namespace Lumora
