@@ -2,6 +2,7 @@
 // command a line in, one JSON answer a line out, and the exit status at the end of the input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -103,6 +104,92 @@ TEST_F(PlaytestTool, AddressesStartAtTheFirstActiveComponentAndWriteThroughPrope
   EXPECT_GE(a[8]["objects"].get<int>(), 6);  // three objects with a transform each
 }
 
+// A canvas with a banner and a button that hides the banner when clicked, scaled from the
+// 1080 x 1920 layout to the 540 x 960 screen.
+constexpr const char* kMenu = R"({"objects": [
+  {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
+                                    {"type": "CanvasRaycaster"}],
+   "children": [
+     {"name": "Banner", "components": [
+        {"type": "RectTransform", "anchorMin": {"x": 0.5, "y": 0.9}, "anchorMax": {"x": 0.5, "y": 0.9},
+         "sizeDelta": {"x": 800, "y": 120}},
+        {"type": "Image"}],
+      "children": [{"name": "Welcome", "components": [{"type": "RectTransform"},
+                                                      {"type": "Label", "text": "Welcome"}]}]},
+     {"name": "Play", "components": [
+        {"type": "RectTransform", "anchorMin": {"x": 0.5, "y": 0.5}, "anchorMax": {"x": 0.5, "y": 0.5},
+         "sizeDelta": {"x": 400, "y": 200}},
+        {"type": "Image"},
+        {"type": "Button",
+         "onClick": [{"target": {"ref": "Canvas/Banner"}, "method": "SetActive", "argument": false}]}],
+      "children": [
+        {"name": "Caption", "components": [{"type": "RectTransform"},
+                                           {"type": "Label", "text": "Play"}]}]}]}]})";
+
+TEST_F(PlaytestTool, TapsPressWhatTheScreenShows) {
+  Write("scenes/Shop.json", kMenu);
+  const auto result = Play("ui\nget Label\ntap Image\ntap Button\nget Label\ntap Label[1]\nui\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  auto a = Answers(result);
+  ASSERT_EQ(a.size(), 7u) << result.out;
+
+  const Json& widgets = a[0]["widgets"];
+  const auto play = std::find_if(widgets.begin(), widgets.end(),
+                                 [](const Json& w) { return w["path"] == "Canvas/Play"; });
+  ASSERT_NE(play, widgets.end()) << widgets;
+  EXPECT_EQ((*play)["kind"], "Button");
+  EXPECT_EQ((*play)["interactable"], true);
+  EXPECT_EQ((*play)["rect"], Json::parse(R"({"x": 170, "y": 430, "width": 200, "height": 100})"));
+  const auto welcome = std::find_if(widgets.begin(), widgets.end(),
+                                    [](const Json& w) { return w["kind"] == "Label"; });
+  ASSERT_NE(welcome, widgets.end());
+  EXPECT_EQ((*welcome)["text"], "Welcome");
+  EXPECT_EQ((*welcome)["missingGlyphs"], 0);
+
+  EXPECT_EQ(a[1]["value"], "Welcome");  // a label reads as its text
+  EXPECT_EQ(a[2]["hit"], "Banner") << a[2];
+  EXPECT_EQ(a[3]["ok"], true) << a[3];  // at the button's centre
+  EXPECT_EQ(a[3]["x"], 270);
+  EXPECT_EQ(a[3]["y"], 480);
+  // The click hid the banner: the first active label is now the caption, there is no second one,
+  // and the screen lists the banner no more.
+  EXPECT_EQ(a[4]["value"], "Play");
+  EXPECT_EQ(a[5]["ok"], false);
+  for (const Json& w : a[6]["widgets"]) EXPECT_NE(w["path"], "Canvas/Banner/Welcome");
+}
+
+// A slider from 0 to 10 and a text field.
+constexpr const char* kForm = R"({"objects": [
+  {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "CanvasRaycaster"}],
+   "children": [
+     {"name": "Volume", "components": [
+        {"type": "RectTransform", "anchorMin": {"x": 0.5, "y": 0.3}, "anchorMax": {"x": 0.5, "y": 0.3}, "sizeDelta": {"x": 800, "y": 80}},
+        {"type": "Image"},
+        {"type": "Slider", "handleRect": {"ref": "Canvas/Volume/Area/Handle"}, "maxValue": 10}],
+      "children": [{"name": "Area", "components": [{"type": "RectTransform", "anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1}, "sizeDelta": {"x": -80, "y": 0}}],
+        "children": [{"name": "Handle", "components": [{"type": "RectTransform", "sizeDelta": {"x": 80, "y": 0}}, {"type": "Image"}]}]}]},
+     {"name": "Name", "components": [
+        {"type": "RectTransform", "anchorMin": {"x": 0.5, "y": 0.6}, "anchorMax": {"x": 0.5, "y": 0.6}, "sizeDelta": {"x": 800, "y": 100}},
+        {"type": "Image"},
+        {"type": "InputField", "textLabel": {"ref": "Canvas/Name/Text"}}],
+      "children": [{"name": "Text", "components": [{"type": "RectTransform"}, {"type": "Label"}]}]}]}
+]})";
+
+TEST_F(PlaytestTool, SlidesAndTypesAsAPlayerWould) {
+  Write("scenes/Shop.json", kForm);
+  const auto result = Play(
+      "slide Slider 7.5\nslide Slider 2\nget Slider.value\ntype InputField Mirou tea\n"
+      "get InputField.text\nslide InputField 1\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  auto a = Answers(result);
+  ASSERT_EQ(a.size(), 6u) << result.out;
+  EXPECT_EQ(a[0]["value"], 7.5);  // dragged from the handle's place to the value's
+  EXPECT_EQ(a[2]["value"], 2);
+  EXPECT_EQ(a[3]["ok"], true);
+  EXPECT_EQ(a[4]["value"], "Mirou tea");
+  EXPECT_EQ(a[5]["ok"], false);  // not a slider
+}
+
 TEST_F(PlaytestTool, CheckReportsEachProblemAndFailsOnAny) {
   const auto good = Play("", {"check"});
   EXPECT_EQ(good.status, 0) << good.err;
@@ -191,14 +278,26 @@ TEST_F(PlaytestTool, ALoggedErrorMakesTheExitStatusOne) {
 }
 
 TEST_F(PlaytestTool, MonkeyRunsRepeatablyFromItsSeed) {
+  Write("scenes/Shop.json", kMenu);
   const auto first = Play("", {"monkey", "--inputs", "25"});
   const auto second = Play("", {"monkey", "--inputs", "25"});
   ASSERT_EQ(first.status, 0) << first.out << first.err;
-  const auto a = Answers(first);
+  auto a = Answers(first);
   ASSERT_EQ(a.size(), 1u);
   EXPECT_EQ(a[0]["seed"], 5);
   EXPECT_EQ(a[0]["last"].size(), 20u);  // the last twenty of its inputs
   EXPECT_EQ(first.out, second.out);
+}
+
+TEST_F(PlaytestTool, MonkeyFailsOnAScreenWithNothingToPress) {
+  // The scene of transforms alone offers no widget; 200 inputs take well over 30 s.
+  const auto result = Play("", {"monkey", "--inputs", "200"});
+  EXPECT_EQ(result.status, 1);
+  auto a = Answers(result);
+  ASSERT_EQ(a.size(), 1u) << result.out;
+  EXPECT_EQ(a[0]["ok"], false);
+  EXPECT_EQ(a[0]["error"], "nothing to press for 30 s");
+  EXPECT_FALSE(a[0]["last"].empty());
 }
 
 TEST_F(PlaytestTool, WholeRunsThatAreNotReadyAnswerSo) {

@@ -32,6 +32,8 @@ class Commands {
  private:
   Json Dispatch(const std::string& verb, std::string_view rest);
   Json Tap(std::string_view rest, bool hold);
+  Json Slide(std::string_view rest);
+  Json Type(std::string_view rest);
   Json Get(std::string_view rest);
   Json Set(std::string_view rest);
   Json Ui();

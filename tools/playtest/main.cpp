@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> problems = Engine::ContentCheck::Run();
     Answer(Json{{"ok", problems.empty()}, {"problems", problems}});
     status = problems.empty() && Engine::Log::ErrorCount() == 0 ? 0 : 1;
+    Mirou::Runtime::Stop();
   } else {
     try {
       Mirou::Runtime::SessionOptions sessionOptions;

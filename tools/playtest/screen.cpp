@@ -1,24 +1,88 @@
 #include "tools/playtest/screen.h"
 
-#include "engine/base/object.h"
+#include "engine/graphics/camera_component.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widget_list.h"
 
 namespace Mirou::Playtest {
 
-// The interface module's canvases, widgets and colliders answer these once they are part of the
-// build; until then the screen holds nothing that an address can point at.
-bool SurveyAvailable() { return false; }
+using Engine::Component;
+using Engine::SceneObject;
 
-ScreenSurvey SurveyScreen() { return {}; }
+namespace {
+
+bool OnScreen(Engine::Vector2 point, Engine::Vector2Int screen) {
+  return point.x >= 0 && point.y >= 0 && point.x < screen.x && point.y < screen.y;
+}
+
+// The collider's centre as the main camera sees it, when it lies in front of the camera.
+std::optional<Engine::Vector2> ColliderCentre(const SceneObject& object) {
+  Engine::Vector3 centre;
+  if (const auto* collider = object.GetComponent<Engine::Collider>())
+    centre = collider->bounds().center;
+  else if (const auto* collider2d = object.GetComponent<Engine::Collider2D>())
+    centre = collider2d->bounds().center;
+  else
+    return std::nullopt;
+  const Engine::CameraComponent* camera = Engine::CameraComponent::Main();
+  if (!camera) return std::nullopt;
+  const Engine::Vector3 screen = camera->WorldToScreenPoint(centre);
+  if (screen.z <= 0) return std::nullopt;
+  return Engine::Vector2(screen.x, screen.y);
+}
+
+}  // namespace
+
+bool SurveyAvailable() { return true; }
+
+ScreenSurvey SurveyScreen() {
+  ScreenSurvey survey;
+  for (const Engine::WidgetInfo& widget : Engine::WidgetList::OnScreen()) {
+    WidgetInfo info{widget.path, widget.kind, widget.rect, {}, {}, {}, {}};
+    if (widget.hasText) {
+      info.text = widget.text;
+      info.clipped = widget.clipped;
+      info.missingGlyphs = widget.missingGlyphs;
+    }
+    if (widget.pressable) info.interactable = widget.interactable;
+    survey.widgets.push_back(std::move(info));
+  }
+  return survey;
+}
 
 Engine::Value WiredButton(const Engine::Type& type, const std::string& method) {
   throw AddressError("no active button is wired to " + type.Name() + ":" + method);
 }
 
-Engine::Vector2 CentreOnScreen(const Place& place, Engine::Vector2Int) {
-  const Engine::Object* object = place.value.GetObject();
+Engine::Vector2 CentreOnScreen(const Place& place, Engine::Vector2Int screen) {
   const std::string name = place.type ? place.type->Name() : std::string("value");
-  if (!object) throw AddressError(name + " is not a live widget or collider");
-  throw AddressError(name + " " + object->Name() + " has no place on screen");
+  Engine::Object* object = place.value.GetObject();
+  auto* component = dynamic_cast<Component*>(object);
+  auto* owner = component ? &component->Owner() : dynamic_cast<SceneObject*>(object);
+  if (!owner) throw AddressError(name + " is not a live widget or collider");
+  const bool active = component ? component->IsActiveAndEnabled() : owner->ActiveInHierarchy();
+  if (!active) throw AddressError(name + " " + owner->Name() + " is inactive");
+
+  for (const Engine::WidgetInfo& widget : Engine::WidgetList::OnScreen()) {
+    if (widget.component != component && &widget.component->Owner() != owner) continue;
+    const Engine::Vector2 centre(widget.rect.x + widget.rect.width * 0.5f,
+                                 widget.rect.y + widget.rect.height * 0.5f);
+    if (!OnScreen(centre, screen)) break;
+    return centre;
+  }
+  // Any other part of the interface (a plain picture, a panel) by its rectangle.
+  if (const auto* rect = owner->GetComponent<Engine::RectTransform>()) {
+    const Engine::Rect r = rect->ScreenRect();
+    const Engine::Vector2 centre(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+    if (OnScreen(centre, screen)) return centre;
+  }
+  if (const auto centre = ColliderCentre(*owner); centre && OnScreen(*centre, screen))
+    return *centre;
+  throw AddressError(name + " " + owner->Name() + " is not on screen");
 }
 
 }  // namespace Mirou::Playtest

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/base/object.h"
+#include "engine/ui/label.h"
 
 namespace Mirou::Playtest {
 
@@ -78,6 +79,8 @@ Json ToJson(const Value& value, int depth) {
   }
   if (type->Kind() == TypeKind::Object) {
     const Engine::Object* object = value.GetObject();
+    // A label reads as what it says, which is what a test of the screen wants to compare.
+    if (const auto* label = dynamic_cast<const Engine::Label*>(object)) return label->text();
     return Json{{"type", type->Name()}, {"name", object ? object->Name() : ""}};
   }
   if (type->Kind() == TypeKind::Struct || type->Kind() == TypeKind::Class)

@@ -10,7 +10,8 @@ namespace Mirou::Playtest {
 using Json = nlohmann::ordered_json;
 
 // Numbers and text as they are, enums by name, lists and dictionaries as JSON arrays and objects,
-// records and structs as objects of their readable members, engine objects by type and name.
+// records and structs as objects of their readable members, a label as its text, other engine
+// objects by type and name.
 Json ToJson(const Engine::Value& value);
 
 // Builds a value of `type` from JSON: what the type cannot hold throws std::invalid_argument.

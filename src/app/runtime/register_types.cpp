@@ -1,8 +1,15 @@
 #include "app/runtime/register_types.h"
 
 #include "app/runtime/static_types.h"
+#include "engine/animation/clip_json.h"
+#include "engine/animation/register_types.h"
+#include "engine/graphics/register_types.h"
+#include "engine/physics/register_types.h"
 #include "engine/scene/scene_types.h"
 #include "engine/tween/register_types.h"
+#include "engine/ui/ui_types.h"
+#include "framework/tools/register_types.h"
+#include "framework/util/register_types.h"
 
 namespace Mirou::Runtime {
 
@@ -10,6 +17,13 @@ void RegisterAllTypes() {
   // Engine modules in layer order; later layers may name the types of earlier ones.
   Engine::SceneTypes::RegisterTypes();
   Engine::Tweens::RegisterTypes();
+  Engine::PhysicsTypes::RegisterTypes();
+  Engine::Ui::RegisterTypes();
+  Engine::Animation::RegisterTypes();
+  Engine::Graphics::RegisterTypes();
+  Engine::Animation::AddClipLoader();
+  Lumora::Util::RegisterTypes();
+  Lumora::Tools::RegisterTypes();
   RegisterStaticTypes();
 }
 

@@ -1,9 +1,17 @@
 #include "app/runtime/session.h"
 
+#include "engine/input/event_system.h"
+
+#include "app/runtime/start_options.h"
+#include "app/runtime/world_pointer.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_player.h"
 #include "engine/base/log.h"
+#include "engine/graphics/render_system.h"
+#include "engine/input/input.h"
 #include "engine/net/http_client.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/window.h"
 #include "engine/render/render_device.h"
@@ -13,10 +21,12 @@
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/scene/scenes.h"
-#include "engine/scene/task_scheduler.h"
+#include "engine/scene/scheduler_hooks.h"
 #include "engine/scene/time.h"
 #include "engine/tween/scene_link.h"
+#include "engine/ui/ui_renderer.h"
+#include "engine/ui/ui_screen.h"
+#include "engine/ui/ui_types.h"
 
 namespace Mirou::Runtime {
 
@@ -35,36 +45,53 @@ Session::Session(const SessionOptions& options) {
     Log::Warning(std::string("Drawing with the null device: ") + error.what());
     device_ = CreateNullDevice();
   }
-  // The drawable, not the logical size: a high-density screen gets all of its pixels.
-  device_->SetWindowSize(window_->DrawableSize());
-  renderer_ = std::make_unique<Engine::Renderer>(*device_);
+  RenderSystem::Install();
+  RenderSystem::SetDevice(device_.get());
+  // The session draws after the whole frame has run, and not at all while minimised.
+  RenderSystem::SetDrawEveryFrame(false);
+  SetScreenSize(window_->DrawableSize());
+  ui_ = std::make_unique<UiRenderer>();
+  uiContributor_ =
+      RenderSystem::AddContributor([ui = ui_.get()](Frame& frame) { ui->AppendTo(frame); });
+  UiLayout::InstallFrameHook();
+
+  Input::SetState(&pump_->Input());
+  EventSystem::Current().SetWorldRaycast(&WorldPointerHit);
 
   if (options.virtualClock)
     FrameLoop::SetClock(std::make_unique<VirtualClock>(1.0f / 60.0f));
   else
     FrameLoop::SetClock(std::make_unique<SteadyClock>());
   Tweens::AttachToFrameLoop();
+  Schedulers::InstallFrameHooks();
   if (options.sound) AudioPlayer::SetGlobal(std::make_unique<AudioPlayer>(OpenAudioDevice()));
 }
 
 Session::~Session() {
   Quit();
-  try {
-    Scenes::ResetAll();
-    Resources::Reset();
-  } catch (const std::exception& error) {
-    Log::Exception(error);
-  }
+  Stop();
   Tweens::DetachFromFrameLoop();
-  TweenManager::Current().Reset();
-  TaskScheduler::Current().Clear();
+  Schedulers::Reset();
+  EventSystem::Current().Reset();
+  Input::SetState(nullptr);
+  Physics::Reset();
+  Physics2D::Reset();
+  RenderSystem::RemoveContributor(uiContributor_);
+  RenderSystem::Reset();
+  Ui::ResetState();
   AudioPlayer::SetGlobal(nullptr);
   HttpClient::SetGlobal(nullptr);
-  renderer_.reset();
+  ui_.reset();
   device_.reset();
   pump_.reset();
   window_.reset();
   Platform::Shutdown();
+}
+
+void Session::SetScreenSize(Vector2Int pixels) {
+  // The drawable, not the logical size: a high-density screen gets all of its pixels.
+  device_->SetWindowSize(pixels);
+  UiScreen::Set(pixels);
 }
 
 void Session::LoadFirstScene() {
@@ -93,13 +120,14 @@ void Session::Handle(const PlatformEvent& event) {
       FrameLoop::Pause(false);
     }
   } else if (const auto* resize = std::get_if<ResizeEvent>(&event)) {
-    device_->SetWindowSize(resize->pixels);
+    SetScreenSize(resize->pixels);
   }
 }
 
 void Session::RunFrame(bool draw) {
   for (const PlatformEvent& event : pump_->Poll()) {
     Handle(event);
+    EventSystem::Current().HandleEvent(event);
     if (onEvent) onEvent(event);
   }
   FrameLoop::RunFrame();
@@ -117,16 +145,16 @@ void Session::Quit() {
 
 bool Session::QuitRequested() const { return quit_ || FrameLoop::QuitRequested(); }
 
-Frame Session::BuildFrame() const {
-  if (frameSource) return frameSource();
-  Frame frame;
-  frame.cameras.emplace_back();
-  return frame;
-}
-
 void Session::Draw() {
-  renderer_->Render(BuildFrame());
+  RenderSystem::RenderFrame();
   window_->SwapBuffers();
 }
+
+std::vector<std::uint8_t> Session::CapturePng() {
+  const Vector2Int size = window_->DrawableSize();
+  return RenderSystem::CapturePng(size.x, size.y);
+}
+
+Engine::Renderer& Session::Renderer() { return RenderSystem::GetRenderer(); }
 
 }  // namespace Mirou::Runtime

@@ -1,19 +1,22 @@
 #pragma once
 // One run of the game from the window's opening to its closing: the platform, the window and its
-// event pump, the render device and renderer, sound and the HTTP client, driven one frame at a
-// time. Both the game and the playtest tool own exactly one; tearing it down quits in order.
+// event pump, the render device, the interface's drawing and pointer routing, sound and the HTTP
+// client, driven one frame at a time. Both the game and the playtest tool own exactly one; tearing
+// it down quits in order.
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/base/vector.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/platform_event.h"
-#include "engine/render/draw_list.h"
 
 namespace Engine {
 class EventPump;
 class Renderer;
 class RenderDevice;
+class UiRenderer;
 class Window;
 }  // namespace Engine
 
@@ -48,28 +51,29 @@ class Session {
   void Quit();
   bool QuitRequested() const;
 
-  // The frame as the cameras see it now, and drawing it to the window.
-  Engine::Frame BuildFrame() const;
+  // Draws the scene's cameras and the interface to the window and presents it.
   void Draw();
+  // The frame drawn into a PNG of the window's drawable size.
+  std::vector<std::uint8_t> CapturePng();
 
   Engine::Window& Window() { return *window_; }
   Engine::EventPump& Pump() { return *pump_; }
-  Engine::Renderer& Renderer() { return *renderer_; }
+  Engine::Renderer& Renderer();
   long FramesRun() const { return frames_; }
   bool Minimised() const { return minimised_; }
 
-  // Listeners for every event a frame receives, in order, after the session handled it (the
-  // input module's pointer routing joins here).
+  // A listener for every event a frame receives, in order, after the session and the pointer
+  // routing handled it.
   std::function<void(const Engine::PlatformEvent&)> onEvent;
-  // Builds the frame to draw; by default a clear in the background colour, until the scene's
-  // cameras are collected by the render components.
-  std::function<Engine::Frame()> frameSource;
 
  private:
+  void SetScreenSize(Engine::Vector2Int pixels);
+
   std::unique_ptr<Engine::Window> window_;
   std::unique_ptr<Engine::EventPump> pump_;
   std::unique_ptr<Engine::RenderDevice> device_;
-  std::unique_ptr<Engine::Renderer> renderer_;
+  std::unique_ptr<Engine::UiRenderer> ui_;
+  std::uint64_t uiContributor_ = 0;
   long frames_ = 0;
   bool minimised_ = false;
   bool quit_ = false;

@@ -10,6 +10,9 @@
 #include "engine/base/random.h"
 #include "engine/scene/content_flags.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/task_scheduler.h"
+#include "engine/tween/tween_manager.h"
 
 namespace Mirou::Runtime {
 namespace {
@@ -79,6 +82,17 @@ void Start(const StartOptions& options) {
   }
 
   RegisterAllTypes();
+}
+
+void Stop() {
+  try {
+    Engine::Scenes::ResetAll();
+    Engine::Resources::Reset();
+  } catch (const std::exception& error) {
+    Engine::Log::Exception(error);
+  }
+  Engine::TweenManager::Current().Reset();
+  Engine::TaskScheduler::Current().Clear();
 }
 
 const std::filesystem::path& ContentFolder() { return Current().content; }

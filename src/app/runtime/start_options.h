@@ -19,6 +19,11 @@ struct StartOptions {
 // folder that was chosen is kept for ContentFolder(). Call once, before the platform starts.
 void Start(const StartOptions& options);
 
+// Puts the engine's globals back before the process ends: every scene and its objects (their
+// OnDisable and OnDestroy run), the assets, tweens and waiting tasks. Tearing down in this order
+// keeps it out of the exit handlers, where the globals would go in no useful order.
+void Stop();
+
 // The content folder in use ("content" in the working folder before Start).
 const std::filesystem::path& ContentFolder();
 bool Development();

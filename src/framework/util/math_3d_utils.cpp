@@ -158,6 +158,8 @@ Bounds GetBounds(const std::vector<Vector3>& vs) {
   return FromMinMax(lo, hi);
 }
 
+Bounds GetBounds(const Engine::LazySequence<Vector3>& vs) { return GetBounds(vs.ToVector()); }
+
 BoundsInt GetBounds(const std::vector<Vector3Int>& vs) {
   if (vs.empty()) return BoundsInt();
   Vector3Int lo = vs[0], hi = vs[0];
@@ -176,6 +178,10 @@ Bounds UnionBounds(const std::vector<Bounds>& bounds) {
   return FromMinMax(lo, hi);
 }
 
+Bounds UnionBounds(const Engine::LazySequence<Bounds>& bounds) {
+  return UnionBounds(bounds.ToVector());
+}
+
 Bounds ApproxTransformBounds(Bounds bounds, const Matrix4x4& from, const Matrix4x4& to) {
   const Matrix4x4 m = to * from;
   std::vector<Vector3> corners;
@@ -188,6 +194,10 @@ Vector3 AverageVectors(const std::vector<Vector3>& vs) {
   Vector3 sum;
   for (const Vector3& v : vs) sum += v;
   return sum / static_cast<float>(vs.size());
+}
+
+Vector3 AverageVectors(const Engine::LazySequence<Vector3>& vs) {
+  return AverageVectors(vs.ToVector());
 }
 
 static Matrix4x4 LocalMatrix(const Engine::Transform& t, bool excludeScales) {

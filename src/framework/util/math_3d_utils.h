@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/bounds.h"
+#include "engine/base/lazy_sequence.h"
 #include "engine/base/matrix.h"
 #include "engine/base/vector.h"
 
@@ -51,12 +52,15 @@ Vector3 RandomPointInTriangle(Vector3 a, Vector3 b, Vector3 c);
 Vector3 GetCatmullRomPosition(float t, Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3);
 // The zero box for no points.
 Bounds GetBounds(const std::vector<Vector3>& vs);
+Bounds GetBounds(const Engine::LazySequence<Vector3>& vs);
 BoundsInt GetBounds(const std::vector<Vector3Int>& vs);
 // The first box grown to take in each following box's min and max corners.
 Bounds UnionBounds(const std::vector<Bounds>& bounds);
+Bounds UnionBounds(const Engine::LazySequence<Bounds>& bounds);
 // The box around the 8 corners mapped by to * from (with the division by w).
 Bounds ApproxTransformBounds(Bounds bounds, const Matrix4x4& from, const Matrix4x4& to);
 Vector3 AverageVectors(const std::vector<Vector3>& vs);  // zero for no points
+Vector3 AverageVectors(const Engine::LazySequence<Vector3>& vs);
 
 // The point nearest to from over every segment of every object; ties go to the later segment.
 // False, with pos zero, segment default and factor -1, when there is no segment or no function.

@@ -63,6 +63,11 @@ TEST_F(ParticleTest, RateDelayLoopingAndTheCap) {
   EXPECT_EQ(ps.particleCount(), 3);
   EXPECT_TRUE(ps.isPlaying());
 
+  // Frames of 1/60 s leave slivers of time at each loop's end that must not stall the clock.
+  for (int i = 0; i < 300; ++i) ps.Step(1.0f / 60);
+  EXPECT_NEAR(ps.time(), 0.5f, 1e-3f);  // 2.5 s played before and 5 s more: half into a cycle
+  for (int i = 0; i < 8; ++i) ps.Step(kStep);
+
   ps.maxParticles = 6;
   ps.Emit(50);
   EXPECT_EQ(ps.particleCount(), 6);

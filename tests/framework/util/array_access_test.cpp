@@ -8,6 +8,7 @@
 #include "engine/base/lazy_sequence.h"
 #include "engine/base/random.h"
 #include "framework/util/array_extensions.h"
+#include "framework/util/array_seeded_picks.h"
 
 namespace {
 
