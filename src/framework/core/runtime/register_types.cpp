@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_builder.h"
+#include "framework/core/data/register_data_types.h"
 #include "framework/core/reflection/reflective_enumerator.h"
 #include "framework/core/runtime/dummy_mono.h"
 #include "framework/core/runtime/routine_runner.h"
@@ -41,6 +42,7 @@ void RegisterTypes() {
   Engine::Register<Vector2IntEvent>();
   Engine::Register<Vector3IntEvent>();
   RegisterViewTypes();
+  RegisterDataTypes();
 }
 
 }  // namespace Lumora::CoreTypes
