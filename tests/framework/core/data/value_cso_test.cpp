@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/files.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_types.h"
 #include "framework/core/data/goals.h"
 #include "framework/core/data/variables.h"
+#include "framework/core/runtime/register_types.h"
 
 namespace ValueTesting {
 
@@ -128,6 +132,42 @@ TEST(ValueCSOTest, ConditionsAreNeverSavedAndRaiseTheirOwnEventFirst) {
   text.Edit("Serve 10 cups");
   goal.conditionText = &text;
   EXPECT_EQ(goal.GetConditionText(), "Serve 10 cups");
+}
+
+}  // namespace ValueTesting
+
+namespace ValueTesting {
+
+TEST(ValueCSOTest, LoadsFromContentByMemberName) {
+  Engine::Resources::Reset();
+  Engine::SceneTypes::RegisterTypes();
+  Lumora::CoreTypes::RegisterTypes();
+  Engine::Resources::SetContentRoot(Engine::DataPaths::InData("content"));
+  const auto root = Engine::Resources::ContentRoot();
+  ASSERT_TRUE(Engine::WriteFileAtomic(root / "data/coins.json",
+                                      R"({"type": "Lumora.Composition.VariableDoubleCSO",
+                                          "_id": "a1b2c3d4", "_startValue": 5,
+                                          "_children": [{"asset": "data/level"}]})")
+                  .ok());
+  ASSERT_TRUE(Engine::WriteFileAtomic(root / "data/level.json",
+                                      R"({"type": "Lumora.Composition.VariableNumberCSO",
+                                          "_id": "lvl", "_number": 3})")
+                  .ok());
+  auto* coins = Engine::Resources::Load<VariableDoubleCSO>("data/coins");
+  ASSERT_NE(coins, nullptr);
+  EXPECT_EQ(coins->Key(), "a1b2c3d4");
+  ASSERT_EQ(coins->Children().size(), 1u);
+  auto* level = dynamic_cast<VariableNumberCSO*>(coins->Children()[0]);
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->Value(), 3);
+
+  PersistentData tree;
+  tree.Set("a1b2c3d4", Engine::Value::From(std::make_shared<PersistentData>()));
+  coins->WakeUp();
+  tree.Load(*coins, false);
+  EXPECT_EQ(coins->CurrentValue, 5);
+  EXPECT_EQ(level->Value(), 0);  // woken by its parent; its node is missing
+  Engine::Resources::Reset();
 }
 
 }  // namespace ValueTesting
