@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_builder.h"
+#include "framework/core/data/register_data_types.h"
 #include "framework/core/reflection/reflective_enumerator.h"
 #include "framework/core/runtime/dummy_mono.h"
 #include "framework/core/runtime/routine_runner.h"
@@ -9,6 +10,7 @@
 #include "framework/core/runtime/singleton_mono.h"
 #include "framework/core/runtime/typed_events.h"
 #include "framework/core/runtime/updater.h"
+#include "framework/core/views/register_view_types.h"
 #include "framework/core/widgets/register_widget_types.h"
 
 namespace Lumora::CoreTypes {
@@ -40,6 +42,8 @@ void RegisterTypes() {
   Engine::Register<Vector3Event>();
   Engine::Register<Vector2IntEvent>();
   Engine::Register<Vector3IntEvent>();
+  RegisterViewTypes();
+  RegisterDataTypes();
   RegisterWidgetTypes();
 }
 
