@@ -1,6 +1,7 @@
 #include "app/runtime/register_types.h"
 
 #include "app/runtime/static_types.h"
+#include "engine/animation/clip_json.h"
 #include "engine/animation/register_types.h"
 #include "engine/graphics/register_types.h"
 #include "engine/physics/register_types.h"
@@ -17,6 +18,7 @@ void RegisterAllTypes() {
   Engine::PhysicsTypes::RegisterTypes();
   Engine::Ui::RegisterTypes();
   Engine::Animation::RegisterTypes();
+  Engine::Animation::AddClipLoader();
   Engine::Graphics::RegisterTypes();
   RegisterStaticTypes();
 }

@@ -85,6 +85,8 @@ void ParticleSystem::Step(float dt) {
     }
     while (run > 0.0f && state_ == State::Playing) {
       float end = std::min(time_ + run, duration);
+      // What is left of the step can be too small to move the clock at all.
+      if (end <= time_) break;
       EmitWindow(time_, end);
       run -= end - time_;
       time_ = end;

@@ -142,3 +142,21 @@ TEST_F(ParticleTest, PlayAndStopReachChildSystemsAndDrawAsOneQuadEach) {
 }
 
 }  // namespace
+
+namespace {
+
+// Frames of 1/60 s do not add up exactly: a step can leave a remainder too small to move the
+// system's clock, which must end the step rather than spin on it.
+TEST_F(ParticleTest, FramesThatDoNotAddUpExactlyStillEndTheirStep) {
+  ParticleSystem& ps = System();
+  ps.Stop();
+  ps.rateOverTime = 10;
+  ps.duration = 2;
+  ps.looping = true;
+  ps.Play();
+  for (int frame = 0; frame < 180; ++frame) ps.Step(1.0f / 60.0f);
+  EXPECT_TRUE(ps.isPlaying());
+  EXPECT_EQ(ps.particleCount(), 10);  // a second's worth lives at a time
+}
+
+}  // namespace
