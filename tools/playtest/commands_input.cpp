@@ -1,8 +1,5 @@
 #include "tools/playtest/commands.h"
 
-// The event system's header uses SceneObject without including it.
-#include "engine/scene/scene_object.h"
-
 #include "engine/input/event_system.h"
 
 #include "app/runtime/session.h"

@@ -8,6 +8,9 @@
 #include "engine/scene/scene_types.h"
 #include "engine/tween/register_types.h"
 #include "engine/ui/ui_types.h"
+#include "framework/core/runtime/register_types.h"
+#include "framework/tools/register_types.h"
+#include "framework/util/register_types.h"
 
 namespace Mirou::Runtime {
 
@@ -18,8 +21,11 @@ void RegisterAllTypes() {
   Engine::PhysicsTypes::RegisterTypes();
   Engine::Ui::RegisterTypes();
   Engine::Animation::RegisterTypes();
-  Engine::Animation::AddClipLoader();
   Engine::Graphics::RegisterTypes();
+  Engine::Animation::AddClipLoader();
+  Lumora::Util::RegisterTypes();
+  Lumora::Tools::RegisterTypes();
+  Lumora::CoreTypes::RegisterTypes();
   RegisterStaticTypes();
 }
 

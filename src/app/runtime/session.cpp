@@ -1,8 +1,5 @@
 #include "app/runtime/session.h"
 
-// The event system's header uses SceneObject without including it.
-#include "engine/scene/scene_object.h"
-
 #include "engine/input/event_system.h"
 
 #include "app/runtime/start_options.h"
@@ -24,6 +21,7 @@
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/scheduler_hooks.h"
 #include "engine/scene/time.h"
 #include "engine/tween/scene_link.h"
 #include "engine/ui/ui_renderer.h"
@@ -65,6 +63,7 @@ Session::Session(const SessionOptions& options) {
   else
     FrameLoop::SetClock(std::make_unique<SteadyClock>());
   Tweens::AttachToFrameLoop();
+  Schedulers::InstallFrameHooks();
   if (options.sound) AudioPlayer::SetGlobal(std::make_unique<AudioPlayer>(OpenAudioDevice()));
 }
 
@@ -72,6 +71,7 @@ Session::~Session() {
   Quit();
   Stop();
   Tweens::DetachFromFrameLoop();
+  Schedulers::Reset();
   EventSystem::Current().Reset();
   Input::SetState(nullptr);
   Physics::Reset();

@@ -12,7 +12,7 @@ void Light::OnDisable() { GraphicsRegistry::Lights().Remove(this); }
 void Light::Describe(TypeBuilder<Light>& type) {
   type.Name("Engine.Light")
       .Base<Component>()
-      .Field("type", &Light::type)
+      .Field("lightType", &Light::type)  // "type" names the component class in content
       .Field("color", &Light::color)
       .Field("intensity", &Light::intensity)
       .Field("range", &Light::range)

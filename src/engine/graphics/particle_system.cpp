@@ -85,10 +85,11 @@ void ParticleSystem::Step(float dt) {
     }
     while (run > 0.0f && state_ == State::Playing) {
       float end = std::min(time_ + run, duration);
-      // What is left of the step can be too small to move the clock at all.
-      if (end <= time_) break;
+      float used = end - time_;
+      // What is left of the frame may be too small to move the cycle's clock at all.
+      if (used <= 0.0f && end < duration) break;
       EmitWindow(time_, end);
-      run -= end - time_;
+      run -= used;
       time_ = end;
       if (time_ >= duration) {
         if (looping && duration > 0.0f) {

@@ -11,6 +11,7 @@
 #include "engine/input/pointer_data.h"
 #include "engine/input/raycaster.h"
 #include "engine/platform/platform_event.h"
+#include "engine/scene/scene_object.h"
 
 namespace Engine {
 

@@ -1,7 +1,8 @@
 #pragma once
 // The settings of a UI group (alpha, interactivity, ray-cast blocking, ignoring parent groups) as
 // flags, read and written through one number each. A group is any type with the fields alpha,
-// interactable, blocksRaycasts and ignoreParentGroups; a null group reads -1 and takes no writes.
+// interactable, blocksRaycasts and ignoreParentGroups, as the engine's CanvasGroup has; a null
+// group reads -1 and takes no writes.
 
 #include "engine/base/lazy_sequence.h"
 

@@ -22,7 +22,8 @@ std::string ColoredText(std::string_view s, Color c) {
 
 std::string RichTextTag(Color c) {
   const auto byte = [](float channel) {
-    return int(std::clamp(Engine::Mathf::RoundHalfEven(double(channel * 255.0f)), 0.0, 255.0));
+    const double v = Engine::Mathf::RoundHalfEven(double(channel * 255.0f));
+    return v > 255.0 ? 255 : v > 0.0 ? int(v) : 0;  // NaN reads as 0
   };
   char text[10];
   std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b), byte(c.a));

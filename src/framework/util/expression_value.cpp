@@ -15,6 +15,8 @@ float ExpressionValue::GetValue(const std::string& exp, float x) {
     return float(parser.Eval());
   } catch (const mu::Parser::exception_type&) {
     return 0.0f;
+  } catch (const std::exception&) {
+    return 0.0f;
   }
 }
 

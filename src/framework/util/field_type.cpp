@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/base/color.h"
-#include "engine/base/object.h"
 #include "engine/base/vector.h"
 #include "engine/reflect/value.h"
 
@@ -26,11 +25,12 @@ FieldType GetMatchingFieldType(const Engine::Type* stype) {
       {&TypeOf<Engine::Vector3>(), FieldType::Vector3},
       {&TypeOf<Engine::Vector3Int>(), FieldType::Vector3},
       {&TypeOf<std::string>(), FieldType::String},
-      {&TypeOf<Engine::Object>(), FieldType::EngineObject},
   };
   for (const auto& [type, kind] : byAssignment) {
     if (type->IsAssignableFrom(stype)) return kind;
   }
+  // Every engine object (scene objects, components, data assets) is of the Object kind.
+  if (stype->Kind() == Engine::TypeKind::Object) return FieldType::EngineObject;
   if (stype->Kind() == Engine::TypeKind::List || stype->Kind() == Engine::TypeKind::Dictionary) {
     return FieldType::Array;
   }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/base/mathf.h"
 #include "engine/base/number_text.h"
 
 namespace Lumora {
@@ -81,7 +82,8 @@ BigInteger IncrementValue::GetValueBigInt(std::int64_t incre) const {
     case Type::Pow: {
       const float exponent = delta * float(incre);
       if (exponent < 0) throw std::out_of_range("the exponent must not be negative");
-      value = boost::multiprecision::pow(whole, unsigned(int(std::trunc(exponent))));
+      value =
+          boost::multiprecision::pow(whole, unsigned(Engine::Mathf::ToIntChecked<int>(exponent)));
       break;
     }
     case Type::Mult: {

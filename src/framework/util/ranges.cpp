@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/mathf.h"
 #include "engine/base/number_text.h"
@@ -33,7 +34,11 @@ float RangeFloat::InverseLerp(float x, bool unclamped) const {
 float RangeFloat::Clamp(float x) const { return std::clamp(x, Min(), Max()); }
 std::string RangeFloat::ToString(int decs) const { return PairText(decs, a, b); }
 
-int RangeInteger::Rnd() const { return Engine::Random::Range(Min(), Max() + 1); }
+int RangeInteger::Rnd() const {
+  // The largest int has no exclusive bound above it; there the top end is left out.
+  const int max = Max();
+  return Engine::Random::Range(Min(), max == std::numeric_limits<int>::max() ? max : max + 1);
+}
 
 float RangeInteger::Lerp(float t) const {
   t = std::clamp(t, 0.0f, 1.0f);

@@ -37,7 +37,7 @@ struct RangeInteger {
 
   int Min() const { return a < b ? a : b; }
   int Max() const { return a > b ? a : b; }
-  // In [Min, Max], both ends possible; Max must stay below the largest int.
+  // In [Min, Max], both ends possible (a Max of the largest int itself is never drawn).
   int Rnd() const;
   // Rounded half to even, then clamped into [Min, Max].
   float Lerp(float t) const;

@@ -9,8 +9,8 @@
 
 namespace Lumora::StringUtils {
 
-inline constexpr int _ShortFormatDefaultMaxDecimals = 2;
-inline constexpr std::string_view _ShortFormatDefaultFormat = "{0}{1}";
+inline constexpr int _shortFormatDefaultMaxDecimals = 2;
+inline constexpr std::string_view _shortFormatDefaultFormat = "{0}{1}";
 
 // "1st", "12th", "22nd"; zero and negative numbers get no suffix.
 std::string ToOrdinals(int i);
@@ -21,10 +21,10 @@ int LevenshteinDistance(std::string_view source, std::string_view target);
 // The magnitude divided by 1000 while it is at least 1000, suffixed K, M, B, T, then a..z, aa..,
 // and rounded half to even afterwards, so 999999 gives "1000K". maxDecimal outside 0..15 throws
 // std::out_of_range; NaN and infinities give their plain text.
-std::string ShortFormat(double d, int maxDecimal = _ShortFormatDefaultMaxDecimals,
-                        std::string_view format = _ShortFormatDefaultFormat);
+std::string ShortFormat(double d, int maxDecimal = _shortFormatDefaultMaxDecimals,
+                        std::string_view format = _shortFormatDefaultFormat);
 // The same for integers, with decimals truncated, not rounded.
 std::string ShortFormat(const BigInteger& d, int maxDecimal = 0,
-                        std::string_view format = _ShortFormatDefaultFormat);
+                        std::string_view format = _shortFormatDefaultFormat);
 
 }  // namespace Lumora::StringUtils

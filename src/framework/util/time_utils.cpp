@@ -1,11 +1,13 @@
 #include "framework/util/time_utils.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/log.h"
+#include "engine/base/mathf.h"
 #include "engine/base/number_text.h"
 #include "framework/util/color_utils.h"
 
@@ -18,9 +20,15 @@ std::int64_t CurrentTicks() { return CurrentTime().Ticks(); }
 double CurrentSeconds() { return double(CurrentTicks() / TimeInterval::tps); }
 double TickToSecond(std::int64_t ticks) { return double(ticks / 10'000'000); }
 double TickToMillisec(std::int64_t ticks) { return double(ticks / 10'000); }
-std::int64_t HourToTick(double hour) { return std::int64_t(hour * 36'000'000'000.0); }
-std::int64_t MinuteToTick(double min) { return std::int64_t(min * 600'000'000.0); }
-std::int64_t SecondToTick(double sec) { return std::int64_t(sec * 10'000'000.0); }
+std::int64_t HourToTick(double hour) {
+  return Engine::Mathf::ToIntChecked<std::int64_t>(hour * 36'000'000'000.0);
+}
+std::int64_t MinuteToTick(double min) {
+  return Engine::Mathf::ToIntChecked<std::int64_t>(min * 600'000'000.0);
+}
+std::int64_t SecondToTick(double sec) {
+  return Engine::Mathf::ToIntChecked<std::int64_t>(sec * 10'000'000.0);
+}
 
 std::string UnitsString(std::int64_t ticks, int maxUnits) {
   const Engine::TimeSpan span = Engine::TimeSpan::FromTicks(ticks);
@@ -37,6 +45,7 @@ std::string UnitsString(std::int64_t ticks, int maxUnits) {
 }
 
 Engine::DateTime Trim(Engine::DateTime date, std::int64_t roundTicks) {
+  if (roundTicks == 0) throw std::invalid_argument("roundTicks must not be 0");
   const std::int64_t t = date.Ticks();
   return Engine::DateTime(t - t % roundTicks, date.Kind());
 }

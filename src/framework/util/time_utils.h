@@ -25,13 +25,14 @@ double CurrentSeconds();
 // Integer division, truncated toward zero.
 double TickToSecond(std::int64_t ticks);
 double TickToMillisec(std::int64_t ticks);
-// Truncated toward zero.
+// Truncated toward zero; beyond the 64-bit range (or NaN) throws std::out_of_range.
 std::int64_t HourToTick(double hour);
 std::int64_t MinuteToTick(double min);
 std::int64_t SecondToTick(double sec);
 // Days, hours, minutes and seconds that are not 0, the first maxUnits of them: "1d 2h".
 std::string UnitsString(std::int64_t ticks, int maxUnits = 2);
-// Back to the last whole multiple of roundTicks (which must not be 0), keeping the kind.
+// Back to the last whole multiple of roundTicks, keeping the kind; 0 throws
+// std::invalid_argument.
 Engine::DateTime Trim(Engine::DateTime date, std::int64_t roundTicks);
 // "hh:mm:ss", hours as many digits as they need.
 std::string HoursDisplayTime(double seconds);

@@ -63,6 +63,11 @@ TEST_F(ParticleTest, RateDelayLoopingAndTheCap) {
   EXPECT_EQ(ps.particleCount(), 3);
   EXPECT_TRUE(ps.isPlaying());
 
+  // Frames of 1/60 s leave slivers of time at each loop's end that must not stall the clock.
+  for (int i = 0; i < 300; ++i) ps.Step(1.0f / 60);
+  EXPECT_NEAR(ps.time(), 0.5f, 1e-3f);  // 2.5 s played before and 5 s more: half into a cycle
+  for (int i = 0; i < 8; ++i) ps.Step(kStep);
+
   ps.maxParticles = 6;
   ps.Emit(50);
   EXPECT_EQ(ps.particleCount(), 6);
@@ -139,24 +144,6 @@ TEST_F(ParticleTest, PlayAndStopReachChildSystemsAndDrawAsOneQuadEach) {
   ASSERT_EQ(frame.items.size(), 1u);
   EXPECT_EQ(frame.items[0].mesh->TriangleCount(), 2 * 3);  // one draw of three quads
   EXPECT_TRUE(frame.items[0].material->Transparent());
-}
-
-}  // namespace
-
-namespace {
-
-// Frames of 1/60 s do not add up exactly: a step can leave a remainder too small to move the
-// system's clock, which must end the step rather than spin on it.
-TEST_F(ParticleTest, FramesThatDoNotAddUpExactlyStillEndTheirStep) {
-  ParticleSystem& ps = System();
-  ps.Stop();
-  ps.rateOverTime = 10;
-  ps.duration = 2;
-  ps.looping = true;
-  ps.Play();
-  for (int frame = 0; frame < 180; ++frame) ps.Step(1.0f / 60.0f);
-  EXPECT_TRUE(ps.isPlaying());
-  EXPECT_EQ(ps.particleCount(), 10);  // a second's worth lives at a time
 }
 
 }  // namespace

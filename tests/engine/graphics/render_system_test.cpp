@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/graphics/camera_component.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/model.h"
 #include "engine/graphics/sorting_layers.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/text_mesh.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/render/texture_2d.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_manager.h"
@@ -188,6 +192,28 @@ TEST_F(RenderSystemTest, StaticRenderersMergeWhenTheirSceneLoads) {
   for (const DrawItem& item : frame.items)
     triangles += int(item.mesh->GetTriangles(item.subMesh).size() / 3);
   EXPECT_EQ(triangles, 4 * 12);
+}
+
+TEST_F(RenderSystemTest, AWorldLabelDrawsItsTextOnAQuadAndRedrawsOnlyOnChange) {
+  auto& label = Make("Price").AddComponent<TextMesh>();
+  EXPECT_TRUE(RenderSystem::BuildFrame().items.empty());  // no text, no draw
+  label.text = "+15$";
+  Frame frame = RenderSystem::BuildFrame();
+  ASSERT_EQ(frame.items.size(), 1u);
+  const Material* material = frame.items[0].material;
+  ASSERT_NE(material->MainTexture(), nullptr);
+  EXPECT_EQ(material->GetShader().Kind(), ShaderKind::Text);
+  // Centred on the object, as wide as the texture at a hundredth of a unit a pixel.
+  Bounds b = label.bounds();
+  EXPECT_NEAR(b.size().x, float(material->MainTexture()->Width()) * 0.01f, 1e-4f);
+  EXPECT_LT(std::abs(b.center.y), 0.1f);
+  auto texture = material->MainTexture();
+  label.color = Color(1, 0.8f, 0.3f, 1);  // a tint needs no new texture
+  frame = RenderSystem::BuildFrame();
+  EXPECT_EQ(frame.items[0].material->MainTexture(), texture);
+  EXPECT_EQ(frame.items[0].mesh->Colors()[0], label.color);
+  label.text = "+16$";
+  EXPECT_NE(RenderSystem::BuildFrame().items[0].material->MainTexture(), texture);
 }
 
 }  // namespace

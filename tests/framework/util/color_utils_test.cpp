@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -22,6 +23,7 @@ TEST(ColorUtils, RichTextTagRoundsHalfToEvenThenClamps) {
   EXPECT_EQ(ColorUtils::RichTextTag(Color::red), "#FF0000FF");
   EXPECT_EQ(ColorUtils::RichTextTag(Color(0.5f, 0.5f, 0.5f, 1)), "#808080FF");
   EXPECT_EQ(ColorUtils::RichTextTag(Color(1.2f, -0.1f, 0.5f, 1)), "#FF0080FF");
+  EXPECT_EQ(ColorUtils::RichTextTag(Color(NAN, 1e30f, 0, 1)), "#00FF00FF");
   EXPECT_EQ(ColorUtils::ColoredText("Stopwatch: ", Color(0.5f, 0.5f, 0.5f, 1)),
             "<color=#808080FF>Stopwatch: </color>");
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "engine/base/random.h"
@@ -75,6 +76,8 @@ TEST(RangeInteger, RoundsHalfToEvenAndDrawsBothEnds) {
     seen.insert(RangeInteger(2, 1).Rnd());
   }
   EXPECT_EQ(seen, (std::set<int>{1, 2}));
+  const int top = std::numeric_limits<int>::max();
+  EXPECT_EQ(RangeInteger(top - 1, top).Rnd(), top - 1);
 }
 
 TEST(RangeDouble, ClampedAndUnclampedForms) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -21,6 +22,7 @@ TEST(TimeUtils, TickConversionsTruncateTowardZero) {
   EXPECT_EQ(TimeUtils::SecondToTick(1.5), 15'000'000);
   EXPECT_EQ(TimeUtils::HourToTick(1), 36'000'000'000);
   EXPECT_EQ(TimeUtils::MinuteToTick(-0.5), -300'000'000);
+  EXPECT_THROW(TimeUtils::HourToTick(1e300), std::out_of_range);
   Engine::Clock::SetFixed(Engine::DateTime(2024, 3, 1, 12, 0, 0, Engine::DateTimeKind::Utc));
   EXPECT_EQ(TimeUtils::CurrentTicks(), Engine::DateTime(2024, 3, 1, 12, 0, 0).Ticks());
   EXPECT_EQ(TimeUtils::CurrentSeconds(), double(TimeUtils::CurrentTicks() / 10'000'000));
@@ -56,6 +58,7 @@ TEST(TimeUtils, TrimAndHoursText) {
   EXPECT_EQ(trimmed, Engine::DateTime(2024, 5, 6, 10, 0, 0, Engine::DateTimeKind::Local));
   EXPECT_EQ(trimmed.Kind(), Engine::DateTimeKind::Local);
   EXPECT_EQ(TimeUtils::Trim(trimmed, TimeSpan::TicksPerHour), trimmed);
+  EXPECT_THROW(TimeUtils::Trim(trimmed, 0), std::invalid_argument);
   EXPECT_EQ(TimeUtils::HoursDisplayTime(0), "00:00:00");
   EXPECT_EQ(TimeUtils::HoursDisplayTime(3725), "01:02:05");
   EXPECT_EQ(TimeUtils::HoursDisplayTime(360000), "100:00:00");

@@ -1,0 +1,27 @@
+#pragma once
+// Delayed calls on a component's routine, and a layer change over a whole subtree. A static
+// class of the global namespace: its calls read as extensions of components and objects.
+
+#include <functional>
+
+#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
+
+namespace ComponentExtension {
+
+// Calls action after delay seconds (real time when ignoreTimeScale). The routine belongs to
+// mono: deactivating or destroying its object first drops the call without a message.
+void DelayAction(Engine::Component& mono, std::function<void()> action, float delay,
+                 bool ignoreTimeScale = false);
+// Depth first, in child order.
+void ChangeLayerRecursively(Engine::SceneObject& obj, int newLayer);
+
+}  // namespace ComponentExtension
+
+namespace Lumora::Initialization {
+
+// Hooks that the app runs before and after the first scene loads; neither has work yet.
+void OnBeforeSceneLoadRuntimeMethod();
+void OnAfterSceneLoadRuntimeMethod();
+
+}  // namespace Lumora::Initialization

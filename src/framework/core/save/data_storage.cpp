@@ -1,0 +1,90 @@
+#include "framework/core/save/data_storage.h"
+
+#include <cxxabi.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+
+namespace Lumora::Core::Data::Detail {
+
+namespace {
+
+// The C++ name of the exception's class: the nearest thing to a trace that the log can carry.
+std::string Origin(const std::exception& e) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
+  std::string text = status == 0 && name ? name : typeid(e).name();
+  std::free(name);
+  return "(" + text + ")";
+}
+
+// Moves an unreadable file to the first free name beside it, so that the next save cannot
+// destroy what may still be the player's only copy.
+bool SetAside(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  for (int n = 0; n < 1000; ++n) {
+    fs::path aside = path + ".unreadable" + (n ? "." + std::to_string(n) : "");
+    if (fs::exists(aside, error)) continue;
+    fs::rename(path, aside, error);
+    if (!error) {
+      Engine::Log::Warning("[DataStorage] Set the unreadable " + path + " aside as " +
+                           aside.string());
+      return true;
+    }
+    break;
+  }
+  Engine::Log::Error("[DataStorage] Could not set the unreadable " + path +
+                     " aside; it will not be overwritten: " + error.message());
+  return false;
+}
+
+}  // namespace
+
+Engine::Value ReadStorage(const std::string& path, ISerializer& serializer,
+                          const Engine::Type& type, bool& keep) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return {};
+  try {
+    std::string bytes;
+    if (Engine::FileResult read = Engine::ReadFile(path, bytes); !read) {
+      throw std::runtime_error(read.error);
+    }
+    Engine::Value value = serializer.Deserialize(bytes);
+    if (value.GetType() == &type && !value.IsNull()) return value;
+    throw std::runtime_error("the file holds " + (value.IsNull() ? std::string("nothing")
+                                                                 : value.GetType()->FullName()));
+  } catch (const std::exception& e) {
+    Engine::Log::ErrorFormat("[DataStorage] Exception deserialize {0} as {1}: {2} {3}", path,
+                             type.Name(), e.what(), Origin(e));
+  }
+  keep = !SetAside(path);
+  return {};
+}
+
+void WriteStorage(const std::string& target, const std::string& path, const Engine::Value& data,
+                  ISerializer& serializer, const Engine::Type& type, bool keep) {
+  try {
+    if (keep && target == path) {
+      throw std::runtime_error("the unreadable file there was kept and is not overwritten");
+    }
+    std::string bytes;
+    serializer.Serialize(data, bytes);
+    if (Engine::FileResult written = Engine::WriteFileAtomic(target, bytes); !written) {
+      throw std::runtime_error(written.error);
+    }
+  } catch (const std::exception& e) {
+    Engine::Log::ErrorFormat("[DataStorage] Exception serialize {0} as {1}: {2} {3}", path,
+                             type.Name(), e.what(), Origin(e));
+  }
+}
+
+void DeleteStorage(const std::string& path) {
+  std::error_code error;
+  std::filesystem::remove(path, error);
+}
+
+}  // namespace Lumora::Core::Data::Detail

@@ -1,0 +1,38 @@
+#include "framework/core/scene/asset_utils.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace Lumora::AssetUtils {
+namespace {
+
+std::string& Path() {
+  static std::string path = (std::filesystem::current_path() / "Assets").generic_string();
+  return path;
+}
+
+std::string Slashes(std::string s) {
+  std::replace(s.begin(), s.end(), '\\', '/');
+  return s;
+}
+
+}  // namespace
+
+const std::string& DataPath() { return Path(); }
+void SetDataPath(std::string path) { Path() = Slashes(std::move(path)); }
+
+std::string ConvertPathToAbsolute(const std::string& relativePath) {
+  const std::string data = DataPath();
+  const std::string project = data.substr(0, data.find("/Assets"));
+  return (std::filesystem::path(project) / Slashes(relativePath)).generic_string();
+}
+
+std::string ConvertPathToRelative(const std::string& absolutePath) {
+  const std::string path = Slashes(absolutePath);
+  const std::string& data = DataPath();
+  if (path.rfind(data, 0) == 0) return "Assets" + path.substr(data.size());
+  const std::size_t at = path.rfind("Assets/");
+  return at == std::string::npos ? path : path.substr(at);
+}
+
+}  // namespace Lumora::AssetUtils

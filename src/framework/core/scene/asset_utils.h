@@ -1,0 +1,31 @@
+#pragma once
+// Tool-side asset helpers: conversion between project paths and absolute paths, and lists of
+// every loaded component of a type, objects that start inactive and loaded templates included.
+
+#include <string>
+#include <vector>
+
+#include "engine/base/object.h"
+#include "engine/scene/object_search.h"
+
+namespace Lumora::AssetUtils {
+
+// The project's asset folder, "<project>/Assets"; the working folder's by default.
+const std::string& DataPath();
+void SetDataPath(std::string path);
+
+// Back-slashes become "/"; the path is joined to the folder that holds the asset folder.
+std::string ConvertPathToAbsolute(const std::string& relativePath);
+// "Assets/..." for a path inside the asset folder, else the path from its last "Assets/" on.
+std::string ConvertPathToRelative(const std::string& absolutePath);
+
+// Every alive T on every loaded scene object, in the engine's order.
+template <class T>
+std::vector<T*> FindAllAssetComponents() {
+  return Engine::FindObjectsOfType<T>(true);
+}
+
+// Marking an object changed belongs to editing tools; the game keeps no such mark.
+inline void SetDirty(Engine::Object*) {}
+
+}  // namespace Lumora::AssetUtils

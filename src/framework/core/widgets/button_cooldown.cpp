@@ -1,0 +1,40 @@
+#include "framework/core/widgets/button_cooldown.h"
+
+#include "engine/input/pointer_data.h"
+#include "engine/reflect/type_builder.h"
+#include "engine/scene/routine_scheduler.h"
+#include "engine/scene/wait.h"
+
+using namespace Engine;
+
+void ButtonCooldown::OnStart() {
+  Button::OnStart();
+  if (IsDelayInteractable) LockFor(DelayInteractableValue);
+}
+
+void ButtonCooldown::OnPointerClick(PointerData& eventData) {
+  if (!IsInteractable()) return;
+  Button::OnPointerClick(eventData);
+  LockFor(CooldownValue);
+}
+
+void ButtonCooldown::CooldownDelay() { SetInteractable(true); }
+
+void ButtonCooldown::LockFor(float seconds) {
+  SetInteractable(false);
+  StartRoutine(*this, Unlock(this, seconds));
+}
+
+Routine ButtonCooldown::Unlock(ButtonCooldown* self, float seconds) {
+  co_await WaitSeconds{seconds};
+  self->CooldownDelay();
+}
+
+void ButtonCooldown::Describe(TypeBuilder<ButtonCooldown>& type) {
+  type.Base<Button>()
+      .Constructor<>()
+      .Field("CooldownValue", &ButtonCooldown::CooldownValue)
+      .Field("DelayInteractableValue", &ButtonCooldown::DelayInteractableValue)
+      .Field("IsDelayInteractable", &ButtonCooldown::IsDelayInteractable)
+      .Method("CooldownDelay", &ButtonCooldown::CooldownDelay);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// A button that locks itself for CooldownValue seconds of game time after each click, and for
+// DelayInteractableValue seconds at start when asked; a held game keeps it locked.
+
+#include "engine/reflect/type_builder_fwd.h"
+#include "engine/scene/routine.h"
+#include "engine/ui/button.h"
+
+class ButtonCooldown : public Engine::Button {
+ public:
+  float CooldownValue = 0;
+  float DelayInteractableValue = 0;
+  bool IsDelayInteractable = false;
+
+  void OnStart() override;
+  void OnPointerClick(Engine::PointerData& eventData) override;
+  // Makes the button interactable again; the end of each lock.
+  void CooldownDelay();
+
+  static void Describe(Engine::TypeBuilder<ButtonCooldown>& type);
+
+ protected:
+  // Locks the button and unlocks it after `seconds` of game time.
+  void LockFor(float seconds);
+
+ private:
+  static Engine::Routine Unlock(ButtonCooldown* self, float seconds);
+};

@@ -1,0 +1,123 @@
+#include "framework/tools/rigging_utils.h"
+
+#include <algorithm>
+
+#include "engine/render/mesh.h"
+#include "engine/scene/transform.h"
+
+namespace Lumora::RiggingUtils {
+
+using Engine::Transform;
+
+namespace {
+auto FindBone(VertexRigData::Influences& influences, const Transform* t) {
+  return std::find_if(influences.begin(), influences.end(),
+                      [t](const auto& entry) { return entry.first.Raw() == t; });
+}
+}  // namespace
+
+void VertexRigData::AddInfluence(int index, Transform* t, float weight) {
+  if (weight < 0) return;
+  std::shared_ptr<Influences>& entry = data[index];
+  if (!entry) entry = std::make_shared<Influences>();
+  const auto found = FindBone(*entry, t);
+  if (found != entry->end()) {
+    found->second = weight;
+  } else {
+    entry->emplace_back(Engine::Ref<Transform>(t), weight);
+  }
+}
+
+void VertexRigData::RemoveInfluence(int index, const Transform* t) {
+  if (Influences* entry = GetInfluences(index)) {
+    const auto found = FindBone(*entry, t);
+    if (found != entry->end()) entry->erase(found);
+  }
+}
+
+void VertexRigData::ClearInfluence(int index) { data.Remove(index); }
+
+VertexRigData::Influences* VertexRigData::GetInfluences(int index) const {
+  const std::shared_ptr<Influences>* entry = data.Find(index);
+  return entry ? entry->get() : nullptr;
+}
+
+float VertexRigData::GetInfluence(int index, const Transform* t) const {
+  Influences* entry = GetInfluences(index);
+  if (!entry) return -1.0f;
+  const auto found = FindBone(*entry, t);
+  return found == entry->end() ? -1.0f : found->second;
+}
+
+void VertexRigData::Append(const VertexRigData& other) {
+  for (const auto& [index, entry] : other.data) data[index] = entry;
+}
+
+void VertexRigData::NormalizeInfluences(int index) {
+  Influences* entry = GetInfluences(index);
+  if (!entry) return;
+  float sum = 0;
+  for (const auto& bone : *entry) sum += bone.second;
+  if (sum == 0) return;
+  for (auto& bone : *entry) bone.second /= sum;
+}
+
+void VertexRigData::TrimInfluences(int index) {
+  Influences* entry = GetInfluences(index);
+  if (!entry) return;
+  Influences sorted = *entry;
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
+  Influences kept;
+  float sum = 0;
+  for (auto& bone : sorted) {
+    if (sum >= 1) break;
+    sum += bone.second;
+    if (sum > 1) {
+      bone.second -= sum - 1;
+      sum = 1;
+    }
+    kept.push_back(bone);
+  }
+  *entry = std::move(kept);
+}
+
+void VertexRigData::GenerateIndexMap(std::vector<Transform*>& array,
+                                     std::unordered_map<const Transform*, int>& dict) const {
+  array.clear();
+  dict.clear();
+  for (const auto& [index, entry] : data) {
+    for (const auto& [bone, weight] : *entry) {
+      Transform* t = bone.Get();
+      if (!t || dict.contains(t)) continue;
+      dict.emplace(t, int(array.size()));
+      array.push_back(t);
+    }
+  }
+}
+
+void Rig(const Transform& renderer, const Engine::Mesh& mesh, const VertexRigData& data,
+         Skin& skin) {
+  std::unordered_map<const Transform*, int> indexOf;
+  data.GenerateIndexMap(skin.bones, indexOf);
+  skin.boneWeights.assign(std::size_t(mesh.VertexCount()), BoneWeight());
+  for (const auto& [index, entry] : data.Entries()) {
+    if (index < 0 || index >= mesh.VertexCount()) continue;
+    BoneWeight& record = skin.boneWeights[std::size_t(index)];
+    int slot = 0;
+    for (const auto& [bone, weight] : *entry) {
+      const auto found = indexOf.find(bone.Get());
+      if (found == indexOf.end()) continue;
+      if (slot > 3) break;
+      record.boneIndex[slot] = found->second;
+      record.weight[slot] = weight;
+      ++slot;
+    }
+  }
+  skin.bindposes.clear();
+  for (const Transform* bone : skin.bones) {
+    skin.bindposes.push_back(bone->worldToLocalMatrix() * renderer.localToWorldMatrix());
+  }
+}
+
+}  // namespace Lumora::RiggingUtils
