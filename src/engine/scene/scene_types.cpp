@@ -7,6 +7,7 @@
 #include "engine/scene/data_asset.h"
 #include "engine/scene/persistent_call.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scene_switch.h"
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
 
@@ -93,6 +94,7 @@ void SceneClasses() {
       .Method("SetActive", &SceneObject::SetActive);
   Register<DataAsset>();
   Register<Template>();
+  Register<SceneSwitch>();
   Register<PersistentCall>();
   Register<PersistentCallList>();
 }
