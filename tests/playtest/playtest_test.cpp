@@ -158,6 +158,18 @@ TEST_F(PlaytestTool, TapsPressWhatTheScreenShows) {
   for (const Json& w : a[6]["widgets"]) EXPECT_NE(w["path"], "Canvas/Banner/Welcome");
 }
 
+TEST_F(PlaytestTool, TapsTheButtonThatContentWiresToAMethod) {
+  Write("scenes/Shop.json", kMenu);
+  const auto result = Play("tap SceneObject:Destroy\ntap SceneObject:SetActive\nget Label\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  auto a = Answers(result);
+  ASSERT_EQ(a.size(), 3u) << result.out;
+  EXPECT_EQ(a[0]["ok"], false);  // no button is wired to that method
+  EXPECT_EQ(a[1]["ok"], true) << a[1];
+  EXPECT_EQ(a[1]["x"], 270);  // the Play button, whose click hides the banner
+  EXPECT_EQ(a[2]["value"], "Play");
+}
+
 // A slider from 0 to 10 and a text field.
 constexpr const char* kForm = R"({"objects": [
   {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "CanvasRaycaster"}],

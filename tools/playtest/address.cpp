@@ -120,6 +120,15 @@ Place Resolve(std::string_view address) {
 
   Place place;
   place.type = type;
+  // "Type:Method" names the button wired to that method; no instance of the type is needed.
+  if (!cursor.Done() && cursor.Peek() == ':') {
+    ++cursor.at;
+    place.method = cursor.Name();
+    if (!cursor.Done()) throw AddressError("nothing may follow :" + place.method);
+    place.value = WiredButton(*type, place.method);
+    place.type = place.value.GetType();
+    return place;
+  }
   bool fromStatic = type->IsStaticClass();
   if (!fromStatic) {
     std::optional<std::size_t> pick;
@@ -137,12 +146,6 @@ Place Resolve(std::string_view address) {
       StepMember(place, cursor.Name(), fromStatic);
     } else if (c == '[') {
       StepIndex(place, cursor.Bracket());
-    } else if (c == ':') {
-      ++cursor.at;
-      place.method = cursor.Name();
-      if (!cursor.Done()) throw AddressError("nothing may follow :" + place.method);
-      place.value = WiredButton(*place.type, place.method);
-      place.type = place.value.GetType();
     } else {
       throw AddressError(std::string("unexpected '") + c + "' at position " +
                          std::to_string(cursor.at));

@@ -4,7 +4,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/scene/component.h"
+#include "engine/scene/object_search.h"
+#include "engine/scene/persistent_call.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widget_list.h"
 
@@ -54,7 +57,32 @@ ScreenSurvey SurveyScreen() {
   return survey;
 }
 
+namespace {
+
+// True when the call's target is, or is an object carrying, a component of `type`.
+bool TargetIs(const Engine::PersistentCall& call, const Engine::Type& type) {
+  Engine::Object* target = call.target.Get();
+  if (!target) return false;
+  auto is = [&](const Engine::Object& object) {
+    const Engine::Type* own =
+        Engine::TypeRegistry::Instance().Find(std::type_index(typeid(object)));
+    return own && type.IsAssignableFrom(own);
+  };
+  if (is(*target)) return true;
+  if (const auto* object = dynamic_cast<const SceneObject*>(target))
+    for (const auto& c : object->Components())
+      if (c->Alive() && is(*c)) return true;
+  return false;
+}
+
+}  // namespace
+
 Engine::Value WiredButton(const Engine::Type& type, const std::string& method) {
+  for (Engine::Button* button : Engine::FindObjectsOfType<Engine::Button>()) {
+    if (!button->IsActiveAndEnabled()) continue;
+    for (const Engine::PersistentCall& call : Engine::WiredEvents::CallsOf(*button))
+      if (call.method == method && TargetIs(call, type)) return Engine::Value::From(button);
+  }
   throw AddressError("no active button is wired to " + type.Name() + ":" + method);
 }
 

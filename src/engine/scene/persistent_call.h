@@ -60,6 +60,9 @@ namespace WiredEvents {
 void Wire(Object& source, const Member& event, PersistentCallList calls);
 // Wires `clone` as `source` is, with call targets passed through `remap`.
 void CopyWiring(const Object& source, Object& clone, const std::function<Object*(Object*)>& remap);
+// The calls wired from content to the events of `source`, in the order they were wired; tools
+// use it to find the button that reaches a given method.
+std::vector<PersistentCall> CallsOf(const Object& source);
 void Reset();
 
 }  // namespace WiredEvents

@@ -50,6 +50,14 @@ void CopyWiring(const Object& source, Object& clone, const std::function<Object*
   }
 }
 
+std::vector<PersistentCall> CallsOf(const Object& source) {
+  std::vector<PersistentCall> calls;
+  for (const Wiring& w : All())
+    if (w.source.Get() == &source)
+      calls.insert(calls.end(), w.calls.calls.begin(), w.calls.calls.end());
+  return calls;
+}
+
 void Reset() { All().clear(); }
 
 }  // namespace Engine::WiredEvents
