@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widget_list.h"
+#include "framework/core/popups/popup.h"
 
 namespace Mirou::Playtest {
 
@@ -44,6 +45,14 @@ bool SurveyAvailable() { return true; }
 
 ScreenSurvey SurveyScreen() {
   ScreenSurvey survey;
+  // An open popup is an active one; in hierarchy order the one drawn last, the topmost, comes last.
+  for (Lumora::PopupManager::Popup* popup :
+       Engine::FindObjectsOfType<Lumora::PopupManager::Popup>()) {
+    if (!popup->IsActiveAndEnabled()) continue;
+    const Engine::Type* type =
+        Engine::TypeRegistry::Instance().Find(std::type_index(typeid(*popup)));
+    survey.popups.push_back(type ? type->Name() : "Popup");
+  }
   for (const Engine::WidgetInfo& widget : Engine::WidgetList::OnScreen()) {
     WidgetInfo info{widget.path, widget.kind, widget.rect, {}, {}, {}, {}};
     if (widget.hasText) {
