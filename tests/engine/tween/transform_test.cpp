@@ -155,6 +155,26 @@ TEST_F(TransformTweens, TweensFollowTheirObjectsLife) {
   EXPECT_EQ(TweenManager::Current().Count(), 0u);
 }
 
+// An object may end itself from its own tween's callbacks, deferred or at once; the tween dies
+// with it and nothing touches the freed object afterwards (the sanitizer run checks the latter).
+TEST_F(TransformTweens, AnObjectDestroyedFromItsOwnTweenEndsCleanly) {
+  Tweens::MoveX(*t, 4, 1).OnUpdate([this] { Destroy(object); });
+  Frames(3);
+  EXPECT_EQ(TweenManager::Current().Count(), 0u);
+
+  SceneObject& other = SceneObject::Create("Other");
+  Transform& ot = other.GetTransform();
+  bool completed = false;
+  Tweens::MoveY(ot, 1, 0.05f).OnComplete([&] {
+    completed = true;
+    DestroyImmediate(&other);
+  });
+  Tweens::ScaleX(ot, 2, 1);  // a second tween on the same object must not outlive it
+  Frames(6);
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(TweenManager::Current().Count(), 0u);
+}
+
 TEST_F(TransformTweens, TheFrameLoopStepsEachClock) {
   float normal = 0, late = 0, fixed = 0, real = 0;
   auto& tweens = TweenManager::Current();
