@@ -97,10 +97,12 @@ Json Commands::Tap(std::string_view rest, bool hold) {
     throw std::invalid_argument("tap takes an address or X Y");
   }
   // Whatever covers the spot takes the press, which need not be the target itself.
+  // The name is taken before the press, which may destroy what it hit (a button that loads a
+  // scene, say).
   const Engine::PointerHit top = Engine::EventSystem::Current().RaycastTop(at);
-  Press(at, seconds);
   Json answer{{"ok", true}, {"x", at.x}, {"y", at.y}, {"hit", nullptr}};
   if (top.object) answer["hit"] = top.object->Name();
+  Press(at, seconds);
   return answer;
 }
 

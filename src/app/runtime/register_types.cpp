@@ -3,6 +3,7 @@
 #include "app/runtime/static_types.h"
 #include "engine/animation/clip_json.h"
 #include "engine/animation/register_types.h"
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/scene/scene_types.h"
@@ -19,6 +20,7 @@ void RegisterAllTypes() {
   Engine::SceneTypes::RegisterTypes();
   Engine::Tweens::RegisterTypes();
   Engine::PhysicsTypes::RegisterTypes();
+  Engine::AudioTypes::RegisterTypes();
   Engine::Ui::RegisterTypes();
   Engine::Animation::RegisterTypes();
   Engine::Graphics::RegisterTypes();
