@@ -1,9 +1,9 @@
 #include "framework/core/widgets/message_receiver.h"
 
 #include "engine/reflect/type_builder.h"
-#include "engine/scene/pools.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
+#include "framework/core/runtime/factory_object.h"
 #include "framework/core/widgets/message_animation.h"
 
 using namespace Engine;
@@ -17,11 +17,13 @@ void MessageItem::Play(const std::any& data) {
   if (_animation) _animation->PlayAnimation([this] { Release(); });
 }
 
-void MessageItem::Release() { Pools::Despawn(MessageReceiver::MessagePool, Owner()); }
+void MessageItem::Release() {
+  FactoryObject::Despawn(MessageReceiver::MessagePool, GetTransform());
+}
 
 void MessageReceiver::SendMessage(const MessageConfig& message, const std::string& templateName) {
-  SceneObject& item = Pools::Get(MessagePool).Spawn(templateName);
-  if (MessageItem* m = item.GetComponent<MessageItem>()) m->Play(std::any(message));
+  if (MessageItem* m = FactoryObject::Spawn<MessageItem>(MessagePool, templateName))
+    m->Play(std::any(message));
 }
 
 void MessageConfig::Describe(TypeBuilder<MessageConfig>& type) {
