@@ -7,36 +7,18 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "engine/base/field_index.h"
 #include "engine/base/mathf.h"
 
 namespace Engine {
 
+constexpr float Color::*kColorFields[] = {&Color::r, &Color::g, &Color::b, &Color::a};
 float Color::operator[](int index) const {
-  switch (index) {
-    case 0:
-      return r;
-    case 1:
-      return g;
-    case 2:
-      return b;
-    case 3:
-      return a;
-  }
-  throw std::out_of_range("colour index " + std::to_string(index) + " is out of range");
+  return Detail::FieldAt(*this, kColorFields, index, "colour");
 }
 
 float& Color::operator[](int index) {
-  switch (index) {
-    case 0:
-      return r;
-    case 1:
-      return g;
-    case 2:
-      return b;
-    case 3:
-      return a;
-  }
-  throw std::out_of_range("colour index " + std::to_string(index) + " is out of range");
+  return Detail::FieldAt(*this, kColorFields, index, "colour");
 }
 
 Color Color::Lerp(Color x, Color y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
@@ -137,32 +119,14 @@ Color32::Color32(const Color& c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)
 
 Color32::operator Color() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
+constexpr std::uint8_t Color32::*kColor32Fields[] = {&Color32::r, &Color32::g, &Color32::b,
+                                                     &Color32::a};
 std::uint8_t Color32::operator[](int index) const {
-  switch (index) {
-    case 0:
-      return r;
-    case 1:
-      return g;
-    case 2:
-      return b;
-    case 3:
-      return a;
-  }
-  throw std::out_of_range("colour index " + std::to_string(index) + " is out of range");
+  return Detail::FieldAt(*this, kColor32Fields, index, "colour");
 }
 
 std::uint8_t& Color32::operator[](int index) {
-  switch (index) {
-    case 0:
-      return r;
-    case 1:
-      return g;
-    case 2:
-      return b;
-    case 3:
-      return a;
-  }
-  throw std::out_of_range("colour index " + std::to_string(index) + " is out of range");
+  return Detail::FieldAt(*this, kColor32Fields, index, "colour");
 }
 
 Color32 Color32::Lerp(Color32 x, Color32 y, float t) {

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "engine/base/field_index.h"
 #include "engine/base/mathf.h"
 
 namespace Engine {
@@ -47,32 +48,14 @@ Quaternion FromBasis(Vector3 c0, Vector3 c1, Vector3 c2) {
 
 }  // namespace
 
+constexpr float Quaternion::*kQuaternionFields[] = {&Quaternion::x, &Quaternion::y, &Quaternion::z,
+                                                    &Quaternion::w};
 float Quaternion::operator[](int index) const {
-  switch (index) {
-    case 0:
-      return x;
-    case 1:
-      return y;
-    case 2:
-      return z;
-    case 3:
-      return w;
-  }
-  throw std::out_of_range("quaternion index " + std::to_string(index) + " is out of range");
+  return Detail::FieldAt(*this, kQuaternionFields, index, "quaternion");
 }
 
 float& Quaternion::operator[](int index) {
-  switch (index) {
-    case 0:
-      return x;
-    case 1:
-      return y;
-    case 2:
-      return z;
-    case 3:
-      return w;
-  }
-  throw std::out_of_range("quaternion index " + std::to_string(index) + " is out of range");
+  return Detail::FieldAt(*this, kQuaternionFields, index, "quaternion");
 }
 
 Quaternion Quaternion::Euler(float ex, float ey, float ez) {

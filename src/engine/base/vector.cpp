@@ -4,6 +4,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "engine/base/field_index.h"
 #include "engine/base/mathf.h"
 
 namespace Engine {
@@ -14,10 +15,6 @@ namespace {
 constexpr float kEqualSqr = 9.99999944e-11f;
 // Vectors at most this long normalise to zero rather than to noise.
 constexpr float kNormalizeMin = 1e-5f;
-
-[[noreturn]] void BadIndex(int index) {
-  throw std::out_of_range("vector index " + std::to_string(index) + " is out of range");
-}
 
 template <class V>
 V Normalized(const V& v) {
@@ -84,15 +81,12 @@ std::ostream& Print(std::ostream& out, const V& v, int n) {
 
 // Vector2
 
+constexpr float Vector2::*kVector2Fields[] = {&Vector2::x, &Vector2::y};
 float Vector2::operator[](int index) const {
-  if (index == 0) return x;
-  if (index == 1) return y;
-  BadIndex(index);
+  return Detail::FieldAt(*this, kVector2Fields, index, "vector");
 }
 float& Vector2::operator[](int index) {
-  if (index == 0) return x;
-  if (index == 1) return y;
-  BadIndex(index);
+  return Detail::FieldAt(*this, kVector2Fields, index, "vector");
 }
 float Vector2::magnitude() const { return std::sqrt(sqrMagnitude()); }
 Vector2 Vector2::normalized() const { return Normalized(*this); }
@@ -126,27 +120,12 @@ bool operator==(Vector2 a, Vector2 b) { return (a - b).sqrMagnitude() < kEqualSq
 
 // Vector3
 
+constexpr float Vector3::*kVector3Fields[] = {&Vector3::x, &Vector3::y, &Vector3::z};
 float Vector3::operator[](int index) const {
-  switch (index) {
-    case 0:
-      return x;
-    case 1:
-      return y;
-    case 2:
-      return z;
-  }
-  BadIndex(index);
+  return Detail::FieldAt(*this, kVector3Fields, index, "vector");
 }
 float& Vector3::operator[](int index) {
-  switch (index) {
-    case 0:
-      return x;
-    case 1:
-      return y;
-    case 2:
-      return z;
-  }
-  BadIndex(index);
+  return Detail::FieldAt(*this, kVector3Fields, index, "vector");
 }
 float Vector3::magnitude() const { return std::sqrt(sqrMagnitude()); }
 Vector3 Vector3::normalized() const { return Normalized(*this); }
@@ -246,31 +225,12 @@ bool operator==(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < kEqualSq
 
 // Vector4
 
+constexpr float Vector4::*kVector4Fields[] = {&Vector4::x, &Vector4::y, &Vector4::z, &Vector4::w};
 float Vector4::operator[](int index) const {
-  switch (index) {
-    case 0:
-      return x;
-    case 1:
-      return y;
-    case 2:
-      return z;
-    case 3:
-      return w;
-  }
-  BadIndex(index);
+  return Detail::FieldAt(*this, kVector4Fields, index, "vector");
 }
 float& Vector4::operator[](int index) {
-  switch (index) {
-    case 0:
-      return x;
-    case 1:
-      return y;
-    case 2:
-      return z;
-    case 3:
-      return w;
-  }
-  BadIndex(index);
+  return Detail::FieldAt(*this, kVector4Fields, index, "vector");
 }
 float Vector4::magnitude() const { return std::sqrt(sqrMagnitude()); }
 Vector4 Vector4::normalized() const { return Normalized(*this); }
@@ -297,15 +257,12 @@ bool operator==(Vector4 a, Vector4 b) { return (a - b).sqrMagnitude() < kEqualSq
 
 // Vector2Int
 
+constexpr int Vector2Int::*kVector2IntFields[] = {&Vector2Int::x, &Vector2Int::y};
 int Vector2Int::operator[](int index) const {
-  if (index == 0) return x;
-  if (index == 1) return y;
-  BadIndex(index);
+  return Detail::FieldAt(*this, kVector2IntFields, index, "vector");
 }
 int& Vector2Int::operator[](int index) {
-  if (index == 0) return x;
-  if (index == 1) return y;
-  BadIndex(index);
+  return Detail::FieldAt(*this, kVector2IntFields, index, "vector");
 }
 float Vector2Int::magnitude() const { return std::sqrt(static_cast<float>(sqrMagnitude())); }
 void Vector2Int::Clamp(Vector2Int min, Vector2Int max) {
@@ -335,27 +292,12 @@ Vector2Int operator/(Vector2Int a, int d) {
 
 // Vector3Int
 
+constexpr int Vector3Int::*kVector3IntFields[] = {&Vector3Int::x, &Vector3Int::y, &Vector3Int::z};
 int Vector3Int::operator[](int index) const {
-  switch (index) {
-    case 0:
-      return x;
-    case 1:
-      return y;
-    case 2:
-      return z;
-  }
-  BadIndex(index);
+  return Detail::FieldAt(*this, kVector3IntFields, index, "vector");
 }
 int& Vector3Int::operator[](int index) {
-  switch (index) {
-    case 0:
-      return x;
-    case 1:
-      return y;
-    case 2:
-      return z;
-  }
-  BadIndex(index);
+  return Detail::FieldAt(*this, kVector3IntFields, index, "vector");
 }
 float Vector3Int::magnitude() const { return std::sqrt(static_cast<float>(sqrMagnitude())); }
 void Vector3Int::Clamp(Vector3Int min, Vector3Int max) {
