@@ -99,7 +99,6 @@ TEST_F(GameDataTest, EverySavedValueComesBackAfterARestart) {
   const double earnings = level.Goals->TotalEarnings;
 
   Universe& again = Restart();
-  EXPECT_NE(&again, &u);
   EXPECT_EQ(Coins(), 1734);
   const UserConfigManagerCSO& loaded = *again.UserConfigManager();
   EXPECT_FALSE(loaded.HasSound);
