@@ -232,18 +232,12 @@ TEST_F(Economy, GoalsAreMetByCoinsHeldAndTheLastFiveDaysStars) {
   EXPECT_TRUE(star.GetIcon());
 }
 
-// The content's missions, reached the way content fills them: by the member's name.
-std::vector<MissionConfig>& Missions(LevelGoalCSO& goals) {
-  const Engine::Member* member = Engine::TypeOf<LevelGoalCSO>().FindMember("_missionDetails");
-  return *member->Address(Engine::Value::From(&goals)).TryGet<std::vector<MissionConfig>>();
-}
-
 TEST_F(Economy, TheNextMapStartsTheEconomyAfreshAndTheLastMapGoesNowhere) {
   std::vector<std::pair<std::string, std::vector<Engine::Value>>> events;
   GameEventLog::SetSink([&](const std::string& name, const std::vector<Engine::Value>& values) {
     events.emplace_back(name, values);
   });
-  std::vector<MissionConfig>& missions = Missions(*Level().Goals);
+  auto& missions = MemberOf<std::vector<MissionConfig>>(*Level().Goals, "_missionDetails");
   missions.resize(1);
   missions.push_back(missions[0]);
 
