@@ -5,11 +5,13 @@
 #include <filesystem>
 
 #include "engine/base/files.h"
+#include "framework/core/save/save_file.h"
 #include "game/data/catalogues.h"
 #include "game/data/currency.h"
 #include "game/data/game_data_fixture.h"
 #include "game/data/level_manager.h"
 #include "game/data/localization.h"
+#include "game/data/reports.h"
 #include "game/data/staff.h"
 #include "game/data/upgrades.h"
 #include "game/data/user_config.h"
@@ -123,6 +125,40 @@ TEST_F(SavedFaults, SavedNumbersThatPickATableEntryAreBroughtIntoRange) {
   ASSERT_TRUE(hired.Hired && hired.CurrentActiveStaff);
   EXPECT_EQ(hired.CurrentActiveStaff->Avatar, 2);  // three pictures
   EXPECT_TRUE(universe->StaffManager()->GetAvatarSprite(hired));
+}
+
+}  // namespace
+}  // namespace GameDataTesting
+
+namespace GameDataTesting {
+namespace {
+
+// The framework's sample save file, written with the game's record names: the game's own types
+// read it.
+TEST_F(GameDataTest, TheGamesRecordsReadASaveFileOfTheGamesFormat) {
+  std::string bytes;
+  ASSERT_TRUE(Engine::ReadFile("tests/framework/core/save/data/every-kind.sav", bytes));
+  auto root = Lumora::Core::Data::SaveFile::Read(bytes);
+  LevelReportCSO reports;
+  reports.WakeUp();
+  reports.LoadPersistentData(Node(*root, {"0a000004", "0b000002"}));
+  ASSERT_EQ(reports.Reports().size(), 3u);
+  EXPECT_EQ(reports.Reports()[0]->EndWith, "closing-time");
+  EXPECT_EQ(reports.Reports()[0]->RatioPrice, 0.75f);
+  EXPECT_EQ(reports.Reports()[1]->Profit, 80);
+
+  StaffSlotCSO hired, free;
+  hired.LoadPersistentData(Node(*root, {"0a000005", "0b000003"}));
+  ASSERT_TRUE(hired.Hired && hired.CurrentActiveStaff);
+  EXPECT_EQ(hired.CurrentActiveStaff->StaffType, StaffType::Barista);
+  EXPECT_EQ(hired.CurrentActiveStaff->StaffInfo.Item1, -0.25f);
+  EXPECT_EQ(hired.CurrentActiveStaff->StaffInfo.Item2, 80);
+  free.LoadPersistentData(Node(*root, {"0a000005", "0b000004"}));
+  EXPECT_FALSE(free.Hired || free.CurrentActiveStaff);
+
+  LocalizeManagerCSO language;
+  language.LoadPersistentData(Node(*root, {"0a000003"}));  // no Thai table here: stays
+  EXPECT_EQ(language.CurrentCountry, CountryCode::en);
 }
 
 }  // namespace
