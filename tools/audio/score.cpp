@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -73,9 +74,8 @@ std::vector<std::string> Expand(int line, const std::vector<std::string>& tokens
   while (at < tokens.size()) {
     const std::string& token = tokens[at++];
     if (token == "(") {
+      // The group's expansion returns only just past its ")xN", or throws.
       std::vector<std::string> group = Expand(line, tokens, at, true);
-      if (at >= tokens.size() || tokens[at - 1].rfind(")x", 0) != 0)
-        throw Error(line, "a ( without its )xN");
       const int times = Integer(line, tokens[at - 1].substr(2), 1, 64);
       for (int i = 0; i < times; ++i) out.insert(out.end(), group.begin(), group.end());
     } else if (token.rfind(")x", 0) == 0) {
@@ -230,6 +230,14 @@ Sheet Parse(std::string_view text) {
   }
   if (sheet.voices.empty()) throw Error(line, "a score without voices");
   if (sheet.LengthInBeats() <= 0.0) throw Error(line, "a score without notes");
+  if (sheet.loop) {
+    // A voice that ends early would leave a hole before the tune comes round again.
+    for (const Voice& v : sheet.voices) {
+      if (std::fabs(v.length - sheet.LengthInBeats()) > 1e-9)
+        throw Error(line, "voice " + v.name + " lasts " + std::to_string(v.length) +
+                              " beats of the loop's " + std::to_string(sheet.LengthInBeats()));
+    }
+  }
   if (std::count_if(sheet.voices.begin(), sheet.voices.end(),
                     [](const Voice& v) { return !v.drums; }) > 15)
     throw Error(line, "more than fifteen tuned voices");

@@ -18,7 +18,7 @@ tempo 120   # two beats a second
 voice lead program 73 volume 90 pan -10
 voice kit drums
 lead: !70 C4/4 F#4/8 Bb4 | [C4 E4 G4]/2 r/4 ( A4/8. )x2 E5/1*2~-3
-kit: n36/4 n38
+kit: ( n36/4 n38 )x2
 )");
   EXPECT_DOUBLE_EQ(sheet.tempo, 120.0);
   ASSERT_EQ(sheet.voices.size(), 2u);
@@ -42,7 +42,8 @@ kit: n36/4 n38
   EXPECT_DOUBLE_EQ(lead.notes[8].glide, -3.0);
   EXPECT_DOUBLE_EQ(sheet.LengthInBeats(), 14.5);
   EXPECT_TRUE(sheet.voices[1].drums);
-  EXPECT_EQ(sheet.voices[1].notes[1].key, 38);
+  ASSERT_EQ(sheet.voices[1].notes.size(), 4u);  // a group that ends the line
+  EXPECT_EQ(sheet.voices[1].notes[3].key, 38);
 }
 
 TEST(ScoreText, MistakesNameTheirLine) {
@@ -50,11 +51,17 @@ TEST(ScoreText, MistakesNameTheirLine) {
     const char* text;
     int line;
   } cases[] = {
-      {"voice a\na: H4/4", 2},           {"voice a\n\na: C4/3x", 3},
-      {"voice a\nb: C4/4", 2},           {"voice a\na: [C4 E4/4", 2},
-      {"voice a\na: ( C4/4 )", 2},       {"voice a\na: C4/4 )x2", 2},
-      {"voice a program 200\na: C4", 1}, {"tempo fast", 1},
-      {"voice a\nvoice a", 2},           {"voice a", 1},  // no notes
+      {"voice a\na: H4/4", 2},
+      {"voice a\n\na: C4/3x", 3},
+      {"voice a\nb: C4/4", 2},
+      {"voice a\na: [C4 E4/4", 2},
+      {"voice a\na: ( C4/4 )", 2},
+      {"voice a\na: C4/4 )x2", 2},
+      {"voice a program 200\na: C4", 1},
+      {"tempo fast", 1},
+      {"voice a\nvoice a", 2},
+      {"voice a", 1},  // no notes
+      {"loop\nvoice a\nvoice b\na: C4/1\nb: C4/2", 5},
   };
   for (const auto& c : cases) {
     try {
