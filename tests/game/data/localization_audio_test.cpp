@@ -170,6 +170,20 @@ class Sound : public GameDataTest {
   Engine::NullAudioDevice* device = nullptr;
 };
 
+TEST_F(Sound, TheContainerHoldsEveryNameTheGamePlays) {
+  const auto* container = Engine::Resources::Load<AudioContainerSO>("data/game/audio_container");
+  ASSERT_TRUE(container);
+  for (const char* name :
+       {"sfx-btn-click", "sfx-btn-startday", "sfx-pay", "sfx-tip", "sfx-drink",
+        "sfx-customer-drink", "sfx-balloon", "sfx-timeout", "sfx-GetStar1", "sfx-status-happy-0",
+        "sfx-status-like-0", "sfx-status-dislike-0", "sfx-status-puke-0", "sfx-status-angry-0",
+        "sfx_endday_0", "sfx_endday_1", "Sfx_upgrade", "complete", "drop_topping"})
+    EXPECT_TRUE(container->GetSFX(name)) << name;
+  for (const char* name : {"sfx_bgm_home_1", "sfx_bgm_home_2", "sfx_bgm_play_1"})
+    EXPECT_TRUE(container->GetBGM(name)) << name;
+  EXPECT_FALSE(container->GetSFX("sfx_bgm_home_1"));
+}
+
 TEST_F(Sound, MusicStartsOnceAndASwitchedOnTrackIsHeard) {
   Start();
   AudioManager& audio = MakeManager();
