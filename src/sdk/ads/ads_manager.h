@@ -102,6 +102,7 @@ class MediationAds final : public IAdsManager, public Engine::Trackable {
   int _rewardedRetryAttempt = 0;
   bool _isRewarded = false;
   bool _isBannerLoaded = false;
+  bool _setUp = false;
   Engine::Tween _tweenInterstitial;
   Engine::Tween _tweenRewardedVideo;
   std::function<void(bool)> _eventInterstitialClosed;

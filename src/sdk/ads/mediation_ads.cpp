@@ -63,6 +63,10 @@ void MediationAds::Unsubscribe() {
 }
 
 void MediationAds::OnSdkInitialized() {
+  // The service may report that it is ready more than once (each start asks it again); the
+  // formats are set up once, so that each event is handled once.
+  if (_setUp) return;
+  _setUp = true;
   InitializeInterstitial();
   InitializeRewarded();
   InitializeBanner();

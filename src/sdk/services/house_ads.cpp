@@ -128,7 +128,8 @@ bool HouseAdsMediation::IsReady(AdFormat format, const std::string& unit) const 
 void HouseAdsMediation::Show(AdFormat format, const std::string& unit) {
   HouseAdsView& view = View();
   if (failDisplay || !IsReady(format, unit)) {
-    pending_.push_back({clock_, format, unit, Pending::DisplayFailed});
+    // A failure to display is noticed a moment later, as a real ad takes a moment to start.
+    pending_.push_back({clock_ + kLoadSeconds, format, unit, Pending::DisplayFailed});
     return;
   }
   loaded_[{int(format), unit}] = false;
