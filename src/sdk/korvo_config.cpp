@@ -13,7 +13,9 @@ Ref<KorvoConfig> KorvoConfig::s_config;
 
 KorvoConfig& KorvoConfig::CONFIG() {
   if (!s_config) {
-    std::string path = std::string("data/") + s_rootFolderName + "/" + TypeOf<KorvoConfig>().Name();
+    // The type's full name has a dot of its own, so the file is named with its extension.
+    std::string path =
+        std::string("data/") + s_rootFolderName + "/" + TypeOf<KorvoConfig>().FullName() + ".json";
     KorvoConfig* loaded = Resources::Load<KorvoConfig>(path);
     if (!loaded) {
       // Once: the empty asset is held from now on, so a missing file is not read again.

@@ -13,6 +13,7 @@
 #include "sdk/log/remote_pref.h"
 #include "sdk/log/user_info.h"
 #include "sdk/scenes/ads_loading.h"
+#include "sdk/scenes/development_only.h"
 #include "sdk/scenes/popup_no_internet.h"
 #include "sdk/scenes/popup_privacy.h"
 #include "sdk/scenes/popup_rating.h"
@@ -90,6 +91,8 @@ void RegisterTypes() {
   Register<AdsLoading>();
   Register<PersistentSceneObject>();
   Register<KorvoSdkLog>();
+  Register<DevelopmentOnly>();
+  Register<SdkStartUp>();
   {
     TypeRegistry::ModuleScope test("KorvoTest");
     Register<KorvoTest::TestScene>();

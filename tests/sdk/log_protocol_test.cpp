@@ -81,6 +81,8 @@ TEST(LogProtocolTest, ReadsAnswersAndMasksSecrets) {
   EXPECT_EQ(url.find("SECRET"), std::string::npos);
   EXPECT_EQ(url.find("SIG"), std::string::npos);
   EXPECT_NE(url.find("revenue=_d1"), std::string::npos);
+  EXPECT_EQ(MaskUrl("https://h/log/api/4/iap/app-token/client?x=1", "app-token").find("app-token"),
+            std::string::npos);
   EXPECT_EQ(MaskBody(R"({"sessionId":"abc123","status":0})").find("abc123"), std::string::npos);
 }
 

@@ -289,7 +289,7 @@ void KorvoLog::ValidateIAP(std::function<void(const Response*)> callback,
     Engine::Log::Error(std::string("KorvoLog Log error: ") + e.what());
     return;
   }
-  Engine::Log::Info("validateIAP url: " + LogProtocol::MaskUrl(url));
+  Engine::Log::Info("validateIAP url: " + LogProtocol::MaskUrl(url, self->appToken));
   auto answered = [callback = std::move(callback)](const Response* answer) {
     Response apiError;
     LogProtocol::Complete<Response>(callback, NoAnswer(answer, apiError));

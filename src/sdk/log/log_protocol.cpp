@@ -224,8 +224,14 @@ std::string Mask(std::string_view secret) {
   return "***(" + std::to_string(secret.size()) + " chars)";
 }
 
-std::string MaskUrl(std::string_view url) {
+std::string MaskUrl(std::string_view url, std::string_view appToken) {
   std::string out(url);
+  if (!appToken.empty()) {
+    std::string segment = "/" + PathEscape(appToken) + "/";
+    for (std::size_t at = out.find(segment); at != std::string::npos;
+         at = out.find(segment, at + 1))
+      out.replace(at + 1, segment.size() - 2, Mask(appToken));
+  }
   for (std::string_view key : {"transaction_data=", "transaction_signature="}) {
     for (std::size_t at = out.find(key); at != std::string::npos; at = out.find(key, at + 1)) {
       if (at > 0 && out[at - 1] != '?' && out[at - 1] != '&') continue;

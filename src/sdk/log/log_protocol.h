@@ -95,8 +95,9 @@ Response ParseGetProperties(std::string_view body, std::string& clientDataJson);
 
 // Secrets in log lines: tokens, session ids, receipts and signatures show their length only.
 std::string Mask(std::string_view secret);
-// The URL with its query values for receipts and signatures masked.
-std::string MaskUrl(std::string_view url);
+// The URL with its query values for receipts and signatures masked, and the app token's path
+// segment too when one is given.
+std::string MaskUrl(std::string_view url, std::string_view appToken = {});
 // A JSON answer with its session id and token members masked; other text as it is.
 std::string MaskBody(std::string_view body);
 

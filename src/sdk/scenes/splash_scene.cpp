@@ -81,6 +81,11 @@ void SplashScene::OnStart() {
   const std::shared_ptr<Sprite>& logo = vesk ? iconVesk : iconPellwyn;
   ShowLogo(iconStudio.Get(), logo);
   ShowLogo(iconGame.Get(), logo);
+  // Content cannot name an image's own "type", so the bar is made a left-to-right fill here.
+  if (imgLoadingFill && imgLoadingFill->type == Image::Type::Simple) {
+    imgLoadingFill->type = Image::Type::Filled;
+    imgLoadingFill->fillMethod = Image::FillMethod::Horizontal;
+  }
   StartRoutine(*this, SplashRoutine(this));
 }
 

@@ -109,7 +109,8 @@ AdInfo HouseAdsMediation::Info(const std::string& unit) const {
 
 void HouseAdsMediation::Initialize() {
   View();
-  pending_.push_back({clock_, AdFormat::Banner, "", Pending::Ready});
+  // House ads need nothing from outside, so the service is ready at once.
+  sdkInitialized.Invoke();
 }
 
 void HouseAdsMediation::Load(AdFormat format, const std::string& unit) {
@@ -209,9 +210,6 @@ void HouseAdsMediation::Step(float unscaledDelta) {
   for (const Pending& p : due) {
     MediationFormatEvents& events = Events(p.format);
     switch (p.kind) {
-      case Pending::Ready:
-        sdkInitialized.Invoke();
-        break;
       case Pending::Loaded:
         loaded_[{int(p.format), p.unit}] = true;
         events.loaded.Invoke(p.unit, Info(p.unit));
@@ -265,7 +263,8 @@ void HouseAdsView::Build() {
                               Vector2(-110, -150), Vector2(150, 150));
   Fill(close, kStrawberry, true);
   Text(close.Owner(), "X", "✕", 72, Vector2(0, 0), Vector2(140, 140), kCream);
-  close.Owner().AddComponent<Button>().onClick.Add(this, &HouseAdsView::Close);
+  closeButton = &close.Owner().AddComponent<Button>();
+  closeButton->onClick.Add(this, &HouseAdsView::Close);
   full.Owner().SetActive(false);
 
   // The banner takes no taps: whatever lies under its strip stays pressable.
@@ -329,7 +328,9 @@ void HouseAdsView::OnDestroy() {
 }
 
 void HouseAdsView::Describe(TypeBuilder<HouseAdsView>& type) {
-  type.Base<Component>().Method("Close", &HouseAdsView::Close);
+  type.Base<Component>()
+      .Field("closeButton", &HouseAdsView::closeButton)
+      .Method("Close", &HouseAdsView::Close);
 }
 
 }  // namespace Korvo

@@ -16,6 +16,7 @@
 #include "sdk/services/mediation_service.h"
 
 namespace Engine {
+class Button;
 class Image;
 class Label;
 class RectTransform;
@@ -69,7 +70,7 @@ class HouseAdsMediation final : public IMediationService {
     float due = 0;
     AdFormat format;
     std::string unit;
-    enum Kind { Ready, Loaded, LoadFailed, DisplayFailed } kind;
+    enum Kind { Loaded, LoadFailed, DisplayFailed } kind;
   };
   struct Showing {
     AdFormat format;
@@ -95,6 +96,7 @@ class HouseAdsMediation final : public IMediationService {
 class HouseAdsView : public Engine::Component {
  public:
   HouseAdsMediation* service = nullptr;
+  Engine::Ref<Engine::Button> closeButton;  // on the full-screen ad
 
   void Build();
   void ShowFullScreen(AdFormat format, float seconds);

@@ -1,7 +1,8 @@
 #pragma once
 // What the ads manager asks of an ad-mediation service: start, load, ask, show, the banner and
 // the MREC, and an event for each thing that happens to an ad. Events name the unit and carry
-// the ad's information; they always come from the frame loop, never inside a call.
+// the ad's information; apart from the start's, they come from the frame loop, never inside a
+// call.
 
 #include <optional>
 #include <string>
