@@ -16,7 +16,7 @@ using namespace Engine;
 
 namespace Korvo::KorvoAdsSdk {
 
-std::unique_ptr<IAdsManager> s_adsManager;
+std::unique_ptr<IAdsManager>& s_adsManager = *new std::unique_ptr<IAdsManager>();
 float s_lastTimeShowInter = 0;
 float s_lastTimeShowBannerCollapsible = 0;
 std::optional<std::string> placementTemp;

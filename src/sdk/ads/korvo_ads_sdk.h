@@ -14,7 +14,8 @@
 
 namespace Korvo::KorvoAdsSdk {
 
-extern std::unique_ptr<IAdsManager> s_adsManager;
+// Never destroyed at exit: the manager's mediation service may already be gone by then.
+extern std::unique_ptr<IAdsManager>& s_adsManager;
 extern float s_lastTimeShowInter;
 extern float s_lastTimeShowBannerCollapsible;  // read by nothing
 extern std::optional<std::string> placementTemp;

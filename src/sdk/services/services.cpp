@@ -8,10 +8,17 @@
 namespace Korvo::Services {
 
 namespace {
-std::unique_ptr<IAnalyticsService> analytics;
-std::unique_ptr<IRemoteConfigService> remoteConfig;
-std::unique_ptr<IAttributionService> attribution;
-std::unique_ptr<IMediationService> mediation;
+// The slots live to the end of the process without being destroyed: a service's destructor
+// reaches into the scene, which may be gone by the time static objects are destroyed.
+template <class T>
+std::unique_ptr<T>& Slot() {
+  static auto* slot = new std::unique_ptr<T>();
+  return *slot;
+}
+std::unique_ptr<IAnalyticsService>& analytics = Slot<IAnalyticsService>();
+std::unique_ptr<IRemoteConfigService>& remoteConfig = Slot<IRemoteConfigService>();
+std::unique_ptr<IAttributionService>& attribution = Slot<IAttributionService>();
+std::unique_ptr<IMediationService>& mediation = Slot<IMediationService>();
 
 template <class T, class Made>
 T& Get(std::unique_ptr<T>& slot) {
