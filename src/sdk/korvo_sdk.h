@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sdk/korvo_enums.h"
+#include "sdk/log/korvo_log.h"
 #include "sdk/log/log_protocol.h"
 
 namespace Korvo {
@@ -48,6 +49,11 @@ void LogIAPRevenue(double localizedPrice, const std::string& isoCurrencyCode,
 
 void SetAbTestId(int id);
 void ShowRating();
+// The log server's data text read as T; defaultValue when empty or unreadable.
+template <class T>
+T GetData(T defaultValue) {
+  return KorvoLog::GetData<T>(std::move(defaultValue));
+}
 
 // Seconds since the first launch ever, on the wall clock.
 float SecondsSinceFirstOpen();

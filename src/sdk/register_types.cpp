@@ -3,6 +3,7 @@
 #include "engine/reflect/type_builder.h"
 #include "sdk/ads/app_open_manager.h"
 #include "sdk/ads/korvo_ads_sdk.h"
+#include "sdk/ads/native_ads_view.h"
 #include "sdk/ads/remote_config.h"
 #include "sdk/analytics/analytics_manager.h"
 #include "sdk/app_utils.h"
@@ -82,6 +83,7 @@ void RegisterTypes() {
   Register<RemotePref>();
   Register<KorvoAppOpenManager>();
   Register<HouseAdsView>();
+  Register<MediationNativeAdsView>();
   Register<PopupBase>();
   Register<PopupNoInternet>();
   Register<PopupPrivacy>();

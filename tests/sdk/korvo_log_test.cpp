@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "sdk/app_utils.h"
 #include "sdk/korvo_sdk.h"
+#include "sdk/log/user_info.h"
 #include "sdk/server_config.h"
 #include "sdk_fixture.h"
 #include "support/log_capture.h"
@@ -56,6 +57,13 @@ TEST_F(KorvoLogTest, QueuesEventsUntilTheSessionThenSendsThemOneByOne) {
   EXPECT_EQ(*log.sessionId, "s-1");
   EXPECT_EQ(Preferences::GetString(KorvoLog::CONFIG_ID), "cfg-7");
   EXPECT_EQ(ServerConfig::CONFIG->testInt, 99);
+  // The same text read as a record of the caller's.
+  EXPECT_EQ(KorvoSdk::GetData(UserInfo()).rank, 0);
+  log.data = R"({"id":"u","rank":4})";
+  EXPECT_EQ(KorvoSdk::GetData(UserInfo()).rank, 4);
+  log.data = "not json";
+  TestSupport::ExpectLogError("", 0);
+  EXPECT_EQ(KorvoSdk::GetData(UserInfo{"d", 9, {}, {}}).id, "d");
   for (int i = 0; i < 3; ++i) {
     ASSERT_EQ(http.Unanswered().size(), 1u) << i;
     EXPECT_TRUE(Contains(UnansweredUrls()[0], "/evt?n=_i" + std::to_string(i)));
