@@ -149,9 +149,10 @@ TEST_F(ScenesTest, AdBreakKeepsTheLastContinuationAndOneInstance) {
 
   SceneObject& second = SceneObject::Create("AdsLoading2");
   second.AddComponent<AdsLoading>();
+  Ref<SceneObject> secondRef(&second);  // its memory goes at the frame's end
   Frame();
   EXPECT_EQ(AdsLoading::INSTANCE(), &loading);
-  EXPECT_FALSE(second.Alive());
+  EXPECT_FALSE(secondRef);
 }
 
 TEST_F(ScenesTest, RatingAsksAtMostEveryFiveMinutesAndNeverAfterFiveStars) {
@@ -170,6 +171,7 @@ TEST_F(ScenesTest, RatingAsksAtMostEveryFiveMinutesAndNeverAfterFiveStars) {
   DeviceServices::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
   SceneObject& host = SceneObject::Create("Host");
   host.AddComponent<PopupRating>();  // a second one goes
+  Ref<SceneObject> hostRef(&host);
   Frame();
 
   PopupRating::ShowRate();
@@ -204,7 +206,7 @@ TEST_F(ScenesTest, RatingAsksAtMostEveryFiveMinutesAndNeverAfterFiveStars) {
   wallSeconds += 1000;
   PopupRating::ShowRate();
   EXPECT_FALSE(rating.IsShown());
-  EXPECT_FALSE(host.Alive());
+  EXPECT_FALSE(hostRef);
 }
 
 TEST_F(ScenesTest, NoInternetNoticeFollowsTheNetworkWhenSwitchedOn) {
