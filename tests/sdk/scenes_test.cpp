@@ -4,6 +4,7 @@
 
 #include "engine/base/preferences.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/content_flags.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
@@ -17,6 +18,7 @@
 #include "sdk/app_utils.h"
 #include "sdk/korvo_sdk.h"
 #include "sdk/scenes/ads_loading.h"
+#include "sdk/scenes/development_only.h"
 #include "sdk/scenes/popup_no_internet.h"
 #include "sdk/scenes/popup_privacy.h"
 #include "sdk/scenes/popup_rating.h"
@@ -277,6 +279,17 @@ TEST_F(ScenesTest, PrivacyIsSwitchedOffAndPopupBaseAnimates) {
   Run(0.5f);
   EXPECT_FALSE(RootShown(base));
   EXPECT_FLOAT_EQ(Scale(base), 0.85f);
+}
+
+TEST_F(ScenesTest, TheWayToTheTestSceneShowsInDevelopmentBuildsOnly) {
+  bool was = ContentFlags::IsDevelopment();
+  for (bool development : {false, true}) {
+    ContentFlags::SetDevelopment(development);
+    SceneObject& button = SceneObject::Create("SdkTest");
+    button.AddComponent<DevelopmentOnly>();
+    EXPECT_EQ(button.ActiveSelf(), development);
+  }
+  ContentFlags::SetDevelopment(was);
 }
 
 }  // namespace
