@@ -300,7 +300,7 @@ void HouseAdsView::ShowFullScreen(AdFormat format, float seconds) {
 void HouseAdsView::UpdateFullScreen(float left, float total) {
   progress_->SetFillAmount(std::clamp(1 - left / total, 0.0f, 1.0f));
   int seconds = int(std::ceil(std::max(left, 0.0f)));
-  countdown_->SetText(std::to_string(seconds) + " s");
+  countdown_->SetText("Ends in " + std::to_string(seconds) + " s");
 }
 
 void HouseAdsView::HideFullScreen() {
