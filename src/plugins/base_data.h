@@ -27,8 +27,10 @@ class BaseData : public ISaveable, public std::enable_shared_from_this<T> {
   // When the store last wrote in an earlier run, learned on this record's first save.
   std::optional<Engine::DateTime> lastUpdateInPreviousSession;
 
+  // Never null: when even the first load fails, the record starts from its defaults.
   static std::shared_ptr<T> Cache() {
     if (!cache) Load();
+    if (!cache) cache = LocalData::NewT<T>();
     return cache;
   }
   // Reads the stored record into the cached one (or a new one); a failure is logged and the

@@ -68,31 +68,54 @@ std::filesystem::path GetPath(std::string_view key) {
   return Engine::DataPaths::DataFolder() / ("D" + std::string(key));
 }
 
-std::optional<std::string> LoadJson(const std::string& key) {
+namespace {
+
+enum class Source { None, Cache, File };
+
+// The stored JSON and where it came from; an unreadable file is handled here.
+Source Fetch(const std::string& key, std::string& json) {
   State& s = Store();
-  if (auto cached = s.cache.find(key); cached != s.cache.end())
-    return BaoMat::GiaiMa(cached->second);
+  if (auto cached = s.cache.find(key); cached != s.cache.end()) {
+    json = BaoMat::GiaiMa(cached->second);
+    return Source::Cache;
+  }
   const std::filesystem::path path = GetPath(key);
   std::error_code ec;
   if (!std::filesystem::exists(path, ec) || std::filesystem::file_size(path, ec) == 0 || ec)
-    return std::nullopt;
+    return Source::None;
   std::string bytes;
   if (Engine::FileResult read = Engine::ReadFile(path, bytes); !read) {
     Engine::Log::Exception("Reading " + path.filename().string() + ": " + read.error);
-    return std::nullopt;
+    return Source::None;
   }
   std::vector<std::uint8_t> cipher(bytes.begin(), bytes.end());
-  std::string json;
   try {
     json = BaoMat::GiaiMa(cipher);
   } catch (const std::logic_error&) {
-    throw;  // no key material: a setting is missing, not the file broken
+    throw;  // no key material: a setting is missing, the file is not to blame
   } catch (const std::exception& e) {
     SetAside(path, e.what());
-    return std::nullopt;
+    return Source::None;
   }
   s.cache[key] = std::move(cipher);
-  return json;
+  return Source::File;
+}
+
+}  // namespace
+
+bool LoadInto(const std::string& key, const Engine::Value& target) {
+  std::string json;
+  const Source source = Fetch(key, json);
+  if (source == Source::None) return false;
+  try {
+    JsonWrapper::Overwrite(json, target);
+  } catch (const std::exception& e) {
+    if (source == Source::Cache) throw;
+    Store().cache.erase(key);
+    SetAside(GetPath(key), e.what());
+    return false;
+  }
+  return true;
 }
 
 bool SaveJson(const std::string& key, const std::string& json, std::string_view typeName,

@@ -29,10 +29,11 @@ std::string GetKey() {
 // std::invalid_argument, so no key can name a place outside it.
 std::filesystem::path GetPath(std::string_view key);
 
-// The decrypted JSON stored under the key, from the byte cache or the file; none without a
-// stored record. A file that cannot be read is logged and counts as none; one that does not
-// decrypt is logged and moved aside, and counts as none too.
-std::optional<std::string> LoadJson(const std::string& key);
+// Reads the record stored under the key into target, from the byte cache or the file; false
+// when none is stored. A file that cannot be read is logged and counts as none; one that does
+// not decrypt or does not hold the record is logged, moved aside and counts as none too. Bytes
+// from the cache that no longer fit throw (Lumora::SaveFormatError, or the cipher's error).
+bool LoadInto(const std::string& key, const Engine::Value& target);
 // Encrypts and stores the JSON under the key; the byte cache takes the new bytes even when the
 // file write then fails, which is logged and answers false. With log, one line names the type
 // and shows the JSON.
@@ -47,9 +48,9 @@ std::shared_ptr<T> NewT() {
 // is stored. JSON that does not fit the record throws Lumora::SaveFormatError.
 template <class T>
 std::shared_ptr<T> Load(std::shared_ptr<T> objectToOverwrite = nullptr) {
-  std::optional<std::string> json = LoadJson(GetKey<T>());
-  if (!json) return NewT<T>();
-  return JsonWrapper::FromJsonOverwrite<T>(*json, std::move(objectToOverwrite));
+  std::shared_ptr<T> target = objectToOverwrite ? std::move(objectToOverwrite) : NewT<T>();
+  if (!LoadInto(GetKey<T>(), Engine::Value::From(target.get()))) return NewT<T>();
+  return target;
 }
 
 template <class T>
