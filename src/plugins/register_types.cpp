@@ -3,6 +3,7 @@
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_builder.h"
 #include "plugins/base_data.h"
+#include "plugins/base_data_stream_server.h"
 #include "plugins/display_as_date_time.h"
 #include "plugins/fps_counter.h"
 #include "plugins/ip_and_location_data.h"
@@ -37,6 +38,7 @@ void RegisterTypes() {
   Engine::Register<DisplayAsDateTimeAttribute>();
   Engine::Register<FPSCounter>();
   Engine::Register<SwapImageToggle>();
+  Engine::Register<BaseDataStreamServer>();
 }
 
 }  // namespace PluginTypes
