@@ -13,6 +13,7 @@
 #include "framework/tools/register_types.h"
 #include "framework/util/register_types.h"
 #include "plugins/register_types.h"
+#include "sdk/register_types.h"
 
 namespace Mirou::Runtime {
 
@@ -29,6 +30,7 @@ void RegisterAllTypes() {
   Lumora::Util::RegisterTypes();
   Lumora::Tools::RegisterTypes();
   Lumora::CoreTypes::RegisterTypes();
+  Korvo::RegisterTypes();
   Tarnel::PluginTypes::RegisterTypes();
   RegisterStaticTypes();
 }

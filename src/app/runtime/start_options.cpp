@@ -8,6 +8,7 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/render/debug_draw.h"
 #include "engine/scene/content_flags.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
@@ -64,7 +65,10 @@ void Start(const StartOptions& options) {
   }
   Engine::Resources::SetContentRoot(state.content);
   // Builds without NDEBUG are development builds already; the option only turns it on.
-  if (options.development) Engine::ContentFlags::SetDevelopment(true);
+  if (options.development) {
+    Engine::ContentFlags::SetDevelopment(true);
+    Engine::DebugDraw::SetGizmosEnabled(true);
+  }
 
   state.seed = options.seed ? *options.seed
                             : static_cast<int>(std::chrono::system_clock::now().time_since_epoch() /
