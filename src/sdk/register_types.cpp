@@ -22,6 +22,7 @@
 #include "sdk/services/device_services.h"
 #include "sdk/services/house_ads.h"
 #include "sdk/services/services.h"
+#include "sdk/socket/register_types.h"
 
 namespace Korvo {
 
@@ -105,6 +106,7 @@ void RegisterTypes() {
       .Method("HideBanner", &KorvoAdsSdk::HideBanner)
       .Property("BannerVisible", &BannerVisible)
       .Property("FullScreenAdVisible", &FullScreenAdVisible);
+  SocketTypes::RegisterTypes();
 }
 
 void ResetSdkState() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/reflect/type_builder.h"
+#include "sdk/app_utils.h"
 #include "sdk/socket/socket_connection.h"
 
 namespace Korvo::Message {
@@ -33,7 +34,7 @@ Engine::TypeBuilder<T>& Message(Engine::TypeBuilder<T>& type, const char* name, 
 
 }  // namespace
 
-CSInitSession::CSInitSession() : timeZone(DeviceTimeZone()) {}
+CSInitSession::CSInitSession() : timeZone(DeviceTimeZone()), packageName(AppUtils::Identifier()) {}
 
 void CSInitSession::Describe(Engine::TypeBuilder<CSInitSession>& type) {
   Message(type, "CSInitSession", Events::INIT_SESSION)
@@ -103,11 +104,62 @@ void CSUserInfo::Describe(Engine::TypeBuilder<CSUserInfo>& type) {
       .Field("properties", &CSUserInfo::properties);
 }
 
+void SCInitSession::Describe(Engine::TypeBuilder<SCInitSession>& type) {
+  Message(type, "SCInitSession", Events::INIT_SESSION)
+      .Field("accessToken", &SCInitSession::accessToken)
+      .Field("userInfo", &SCInitSession::userInfo);
+}
+
 void SCGameSession::Describe(Engine::TypeBuilder<SCGameSession>& type) {
   Message(type, "SCGameSession", Events::GAME_SESSION).Field("id", &SCGameSession::id);
 }
 
-void RegisterClientMessages() {
+void SCLeaderBoard::Describe(Engine::TypeBuilder<SCLeaderBoard>& type) {
+  Message(type, "SCLeaderBoard", Events::LEADER_BOARD)
+      .Field("userInfos", &SCLeaderBoard::userInfos)
+      .Field("leaderBoardId", &SCLeaderBoard::leaderBoardId);
+}
+
+void SCMyRank::Describe(Engine::TypeBuilder<SCMyRank>& type) {
+  Message(type, "SCMyRank", Events::MY_RANK)
+      .Field("userInfos", &SCMyRank::userInfos)
+      .Field("leaderBoardId", &SCMyRank::leaderBoardId);
+}
+
+void SCRangeBoard::Describe(Engine::TypeBuilder<SCRangeBoard>& type) {
+  Message(type, "SCRangeBoard", Events::RANGE_BOARD)
+      .Field("userInfos", &SCRangeBoard::userInfos)
+      .Field("leaderBoardId", &SCRangeBoard::leaderBoardId)
+      .Field("offset", &SCRangeBoard::offset)
+      .Field("count", &SCRangeBoard::count);
+}
+
+void SCRankNotify::Describe(Engine::TypeBuilder<SCRankNotify>& type) {
+  Message(type, "SCRankNotify", Events::RANK_NOTIFY)
+      .Field("rankBelowFrom", &SCRankNotify::rankBelowFrom)
+      .Field("rankBelowTo", &SCRankNotify::rankBelowTo)
+      .Field("below", &SCRankNotify::below)
+      .Field("above", &SCRankNotify::above)
+      .Field("rankAboveFrom", &SCRankNotify::rankAboveFrom)
+      .Field("rankAboveTo", &SCRankNotify::rankAboveTo)
+      .Field("leaderBoardId", &SCRankNotify::leaderBoardId);
+}
+
+void SCUpdateRank::Describe(Engine::TypeBuilder<SCUpdateRank>& type) {
+  Message(type, "SCUpdateRank", Events::UPDATE_RANK)
+      .Field("id", &SCUpdateRank::id)
+      .Field("rank", &SCUpdateRank::rank)
+      .Field("total", &SCUpdateRank::total)
+      .Field("leaderBoardId", &SCUpdateRank::leaderBoardId);
+}
+
+void SCUserInfo::Describe(Engine::TypeBuilder<SCUserInfo>& type) {
+  Message(type, "SCUserInfo", Events::USER_INFO)
+      .Field("userInfo", &SCUserInfo::userInfo)
+      .Field("userId", &SCUserInfo::userId);
+}
+
+void RegisterMessages() {
   Engine::Register<CSInitSession>();
   Engine::Register<CSGameSession>();
   Engine::Register<CSUpdateProperty>();
@@ -116,7 +168,14 @@ void RegisterClientMessages() {
   Engine::Register<CSFetchRank>();
   Engine::Register<CSRangeBoard>();
   Engine::Register<CSUserInfo>();
+  Engine::Register<SCInitSession>();
   Engine::Register<SCGameSession>();
+  Engine::Register<SCLeaderBoard>();
+  Engine::Register<SCMyRank>();
+  Engine::Register<SCRangeBoard>();
+  Engine::Register<SCRankNotify>();
+  Engine::Register<SCUpdateRank>();
+  Engine::Register<SCUserInfo>();
 }
 
 }  // namespace Korvo::Message

@@ -2,12 +2,15 @@
 // The records of the socket session, each tied to its event by the attribute EventIO in its
 // description; their JSON members are their field names. Client-to-server records start with CS.
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/reflect/type_builder_fwd.h"
+#include "sdk/log/user_info.h"
 
 namespace Korvo::Message {
 
@@ -95,12 +98,63 @@ struct CSUserInfo {
   static void Describe(Engine::TypeBuilder<CSUserInfo>& type);
 };
 
+struct SCInitSession {
+  std::optional<std::string> accessToken;
+  std::shared_ptr<UserInfo> userInfo;
+  static void Describe(Engine::TypeBuilder<SCInitSession>& type);
+};
+
 struct SCGameSession {
   std::string id;
   static void Describe(Engine::TypeBuilder<SCGameSession>& type);
 };
 
+struct SCLeaderBoard {
+  std::vector<std::shared_ptr<UserInfo>> userInfos;
+  int leaderBoardId = 0;
+  static void Describe(Engine::TypeBuilder<SCLeaderBoard>& type);
+};
+
+struct SCMyRank {
+  std::vector<std::shared_ptr<UserInfo>> userInfos;
+  int leaderBoardId = 0;
+  static void Describe(Engine::TypeBuilder<SCMyRank>& type);
+};
+
+struct SCRangeBoard {
+  std::vector<std::shared_ptr<UserInfo>> userInfos;
+  int leaderBoardId = 0;
+  int offset = 0;
+  int count = 0;
+  static void Describe(Engine::TypeBuilder<SCRangeBoard>& type);
+};
+
+struct SCRankNotify {
+  std::int64_t rankBelowFrom = 0;
+  std::int64_t rankBelowTo = 0;
+  std::shared_ptr<UserInfo> below;
+  std::shared_ptr<UserInfo> above;
+  std::int64_t rankAboveFrom = 0;
+  std::int64_t rankAboveTo = 0;
+  int leaderBoardId = 0;
+  static void Describe(Engine::TypeBuilder<SCRankNotify>& type);
+};
+
+struct SCUpdateRank {
+  std::string id;
+  std::int64_t rank = 0;
+  std::int64_t total = 0;
+  int leaderBoardId = 0;
+  static void Describe(Engine::TypeBuilder<SCUpdateRank>& type);
+};
+
+struct SCUserInfo {
+  std::shared_ptr<UserInfo> userInfo;
+  std::string userId;
+  static void Describe(Engine::TypeBuilder<SCUserInfo>& type);
+};
+
 // Describes the records above; the socket module's RegisterTypes calls it.
-void RegisterClientMessages();
+void RegisterMessages();
 
 }  // namespace Korvo::Message

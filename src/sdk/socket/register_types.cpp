@@ -3,6 +3,7 @@
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_builder.h"
 #include "sdk/socket/messages.h"
+#include "sdk/socket/server_logger.h"
 #include "sdk/socket/socket_connection.h"
 
 namespace Korvo::SocketTypes {
@@ -15,7 +16,8 @@ void RegisterTypes() {
       .Entry("Disconnected", ConnectionEvents::Disconnected)
       .Entry("Error", ConnectionEvents::Error);
   Engine::Register<SocketConnection>();
-  Message::RegisterClientMessages();
+  Engine::Register<ServerLogger>();
+  Message::RegisterMessages();
 }
 
 }  // namespace Korvo::SocketTypes

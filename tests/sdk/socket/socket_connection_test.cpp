@@ -67,16 +67,6 @@ class SocketConnectionTest : public CoreTesting::RuntimeTest {
     SocketTesting::Frame();  // starts it
     return c;
   }
-  static bool Until(const std::function<bool()>& done) {
-    for (int i = 0; i < 1500 && !done(); ++i) SocketTesting::Frame();
-    return done();
-  }
-  static std::function<bool(const std::string&)> Seen(const std::string& what) {
-    return [what](const std::string& line) {
-      const json j = json::parse(line, nullptr, false);
-      return j.is_object() && j.value("seen", "") == what;
-    };
-  }
 };
 
 TEST_F(SocketConnectionTest, MessagesGoBothWaysAndTheSessionComesBackAfterADrop) {

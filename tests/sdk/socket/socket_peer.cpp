@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/frame_loop.h"
 
 extern char** environ;
@@ -39,6 +41,18 @@ bool OnPath(const std::string& program) {
 void Frame() {
   Engine::FrameLoop::RunFrame(0.02f);
   std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+bool Until(const std::function<bool()>& done) {
+  for (int i = 0; i < 1500 && !done(); ++i) Frame();
+  return done();
+}
+
+std::function<bool(const std::string&)> Seen(const std::string& what) {
+  return [what](const std::string& line) {
+    const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+    return j.is_object() && j.value("seen", "") == what;
+  };
 }
 
 std::string SocketPeer::Missing() {

@@ -40,5 +40,9 @@ class SocketPeer {
 
 // Frames run while waiting, with the connection's components polled as in the game.
 void Frame();
+// Runs frames until done() holds, for about thirty seconds at the most.
+bool Until(const std::function<bool()>& done);
+// A check for WaitFor: the peer's line about the named thing it saw.
+std::function<bool(const std::string&)> Seen(const std::string& what);
 
 }  // namespace SocketTesting
