@@ -26,7 +26,7 @@ void FPSCounter::OnUpdate() {
       frames = 0;
     }
   }
-  label.Show(*this, Engine::ToString(fps, "F2", Engine::CultureInfo::Invariant()) + "FPS",
+  label.Show(*this, Engine::ToString(fps, "F2", Engine::CultureInfo::Current()) + "FPS",
              Engine::Rect(15, 80, 100, 25), textStyle);
 }
 

@@ -126,7 +126,10 @@ TEST_F(SceneUtilsTest, FrameRateStaysANumberWhileTheGameIsHeld) {
   Frame(0.1f, 12);
   EXPECT_FALSE(std::isnan(fps.Fps()));
   EXPECT_NEAR(fps.Fps(), 10, 0.01);
-  EXPECT_EQ(fps.Text(), "10.00FPS");
+  Engine::CultureInfo::SetCurrent("it-IT");
+  Frame(0.1f);
+  EXPECT_EQ(fps.Text(), "10,00FPS");  // in the device's culture
+  Engine::CultureInfo::SetCurrent(Engine::CultureInfo::Invariant());
 }
 
 }  // namespace
