@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <deque>
@@ -37,6 +38,27 @@ std::string Printable(std::string_view text) {
   std::string out(text);
   for (char& c : out) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  return out;
+}
+
+// The body as UTF-8: a Latin-1 body (by its declared character set) is converted, any other is
+// taken as UTF-8 already.
+std::string BodyText(const httplib::Request& req) {
+  std::string type = req.get_header_value("Content-Type");
+  for (char& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (type.find("charset=iso-8859-1") == std::string::npos &&
+      type.find("charset=latin1") == std::string::npos) {
+    return req.body;
+  }
+  std::string out;
+  for (unsigned char c : req.body) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
   }
   return out;
 }
@@ -182,7 +204,7 @@ void BaseDataStreamServer::OnStart() {
     auto p = std::make_shared<Listener::Pending>();
     p->method = req.method;
     p->path = req.path;
-    p->body = req.body;
+    p->body = BodyText(req);
     std::optional<std::string> answer = raw->Ask(p, seconds);
     if (!answer) {
       res.status = 503;

@@ -41,7 +41,9 @@ class DataServerTest : public StoreTest {
       client.set_read_timeout(5);
       httplib::Result r = method == "GET"    ? client.Get(path.c_str())
                           : method == "POST" ? client.Post(path.c_str(), body, "application/json")
-                                             : client.Put(path.c_str(), body, "text/plain");
+                          : method == "LATIN1"
+                              ? client.Post(path.c_str(), body, "text/plain; charset=ISO-8859-1")
+                              : client.Put(path.c_str(), body, "text/plain");
       Reply reply;
       if (r) reply = Reply{r->status, r->body, r->get_header_value("Content-Type")};
       return reply;
@@ -71,6 +73,9 @@ TEST_F(DataServerTest, RecordsAreReadAndReplacedByTypeName) {
   EXPECT_TRUE(std::filesystem::exists(file));
   EXPECT_EQ(Send(port, "GET", "/Progress").body, R"({"coins":77,"shop":"Corner","days":[3]})");
   EXPECT_EQ(Progress::Cache()->coins, 77);
+  EXPECT_EQ(Send(port, "LATIN1", "/Progress", "{\"coins\":77,\"shop\":\"Caf\xE9\"}").body,
+            "Successfully");
+  EXPECT_EQ(Progress::Cache()->shop, "Caf\xC3\xA9");
 
   Reply broken = Send(port, "POST", "/Progress", "{\"coins\": <b>");
   EXPECT_NE(broken.body.find("invalid JSON"), std::string::npos);
