@@ -24,6 +24,7 @@
 #include "sdk/services/device_services.h"
 #include "sdk/services/house_ads.h"
 #include "sdk/services/services.h"
+#include "sdk/socket/register_types.h"
 
 namespace Korvo {
 
@@ -110,6 +111,7 @@ void RegisterTypes() {
       .Method("HideBanner", &KorvoAdsSdk::HideBanner)
       .Property("BannerVisible", &BannerVisible)
       .Property("FullScreenAdVisible", &FullScreenAdVisible);
+  SocketTypes::RegisterTypes();
 }
 
 void ResetSdkState() {

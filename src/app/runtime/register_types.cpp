@@ -12,6 +12,7 @@
 #include "framework/core/runtime/register_types.h"
 #include "framework/tools/register_types.h"
 #include "framework/util/register_types.h"
+#include "plugins/register_types.h"
 #include "sdk/register_types.h"
 
 namespace Mirou::Runtime {
@@ -30,6 +31,7 @@ void RegisterAllTypes() {
   Lumora::Tools::RegisterTypes();
   Lumora::CoreTypes::RegisterTypes();
   Korvo::RegisterTypes();
+  Tarnel::PluginTypes::RegisterTypes();
   RegisterStaticTypes();
 }
 
