@@ -25,6 +25,7 @@
 #include "sdk/services/house_ads.h"
 #include "sdk/services/services.h"
 #include "sdk/socket/register_types.h"
+#include "sdk/socket_queries.h"
 
 namespace Korvo {
 
@@ -115,6 +116,7 @@ void RegisterTypes() {
 }
 
 void ResetSdkState() {
+  KorvoSdk::ResetQueries();
   KorvoAdsSdk::Reset();
   Services::Reset();
   KorvoSdk::Reset();
