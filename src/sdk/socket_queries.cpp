@@ -80,6 +80,14 @@ ServerLogger* Client() {
   return client;
 }
 
+// The client; without one the callback hears none at once.
+template <class Answer>
+ServerLogger* ClientOrNone(const std::function<void(std::shared_ptr<Answer>)>& callback) {
+  ServerLogger* client = Client();
+  if (!client && callback) callback(nullptr);
+  return client;
+}
+
 }  // namespace
 
 void UpdateUserInfo(const KeyValues& keyValues) {
@@ -88,11 +96,8 @@ void UpdateUserInfo(const KeyValues& keyValues) {
 
 void GetUserInfo(const std::optional<std::string>& userId, const std::vector<std::string>& keys,
                  UserInfoCallback callback) {
-  ServerLogger* client = Client();
-  if (!client) {
-    if (callback) callback(nullptr);
-    return;
-  }
+  ServerLogger* client = ClientOrNone(callback);
+  if (!client) return;
   State().users.push_back({std::nullopt, userId, std::move(callback)});
   client->GetUserInfo(userId, keys);
 }
@@ -103,22 +108,16 @@ void GetMyUserInfo(const std::vector<std::string>& keys, UserInfoCallback callba
 
 void GetTopRank(int boardId, int numRow, const std::vector<std::string>& key,
                 LeaderBoardCallback callback) {
-  ServerLogger* client = Client();
-  if (!client) {
-    if (callback) callback(nullptr);
-    return;
-  }
+  ServerLogger* client = ClientOrNone(callback);
+  if (!client) return;
   State().boards.push_back({boardId, std::nullopt, std::move(callback)});
   client->GetLeaderBoard(boardId, 0, numRow, key);
 }
 
 void GetNearbyMyRank(int boardId, int numAbove, int numBelow, const std::vector<std::string>& key,
                      MyRankCallback callback) {
-  ServerLogger* client = Client();
-  if (!client) {
-    if (callback) callback(nullptr);
-    return;
-  }
+  ServerLogger* client = ClientOrNone(callback);
+  if (!client) return;
   State().ranks.push_back({boardId, std::nullopt, std::move(callback)});
   client->GetMyRank(boardId, numAbove, numBelow, key);
 }
