@@ -13,6 +13,8 @@
 #include "framework/tools/register_types.h"
 #include "framework/util/register_types.h"
 #include "game/data/register_types.h"
+#include "plugins/register_types.h"
+#include "sdk/register_types.h"
 
 namespace Mirou::Runtime {
 
@@ -29,6 +31,8 @@ void RegisterAllTypes() {
   Lumora::Util::RegisterTypes();
   Lumora::Tools::RegisterTypes();
   Lumora::CoreTypes::RegisterTypes();
+  Korvo::RegisterTypes();
+  Tarnel::PluginTypes::RegisterTypes();
   Mirou::GameData::RegisterTypes();
   RegisterStaticTypes();
 }
