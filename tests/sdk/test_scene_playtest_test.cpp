@@ -64,6 +64,7 @@ TEST_F(TestScenePlaytest, ButtonsShowAdsRatingAndValidations) {
       "tap TestScene.btnShowRate\n"
       "wait 0.5\n"
       "get PopupRating.IsShown\n"
+      "ui\n"
       "tap PopupRating.listBtnStar[2]\n"
       "wait 1.5\n"
       "get PopupRating.IsShown\n"
@@ -75,7 +76,7 @@ TEST_F(TestScenePlaytest, ButtonsShowAdsRatingAndValidations) {
   ASSERT_EQ(result.status, 0) << result.err;
   std::vector<Json> a;
   for (const auto& line : result.OutLines()) a.push_back(Json::parse(line));
-  ASSERT_EQ(a.size(), 27u) << result.out;
+  ASSERT_EQ(a.size(), 28u) << result.out;
   for (const Json& answer : a) EXPECT_EQ(answer["ok"], true) << answer;
   EXPECT_EQ(a[1]["value"], true);
   EXPECT_EQ(a[2]["value"], true);   // the test scene shows the banner
@@ -86,8 +87,11 @@ TEST_F(TestScenePlaytest, ButtonsShowAdsRatingAndValidations) {
   EXPECT_EQ(a[13]["hit"], "CloseAd");
   EXPECT_EQ(a[14]["value"], false);
   EXPECT_EQ(a[18]["value"], true);
-  EXPECT_EQ(a[21]["value"], false);  // three stars: it hides, and nothing is opened
-  EXPECT_EQ(a[26]["errors"], 0);
+  // The screen's list of open popups names it, topmost last.
+  ASSERT_FALSE(a[19]["popups"].empty()) << a[19];
+  EXPECT_EQ(a[19]["popups"].back(), "PopupRating") << a[19]["popups"];
+  EXPECT_EQ(a[22]["value"], false);  // three stars: it hides, and nothing is opened
+  EXPECT_EQ(a[27]["errors"], 0);
   int failed = 0;
   for (const auto& line : result.ErrLines())
     failed += line.find("Validate IAP Failed: Api error") != std::string::npos;
