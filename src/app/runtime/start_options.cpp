@@ -49,6 +49,16 @@ std::filesystem::path FindContentFolder() {
   return "content";
 }
 
+std::filesystem::path FindGeneratedFolder() {
+  // Built: <source>/build/<preset>/generated. Installed, the generated files lie in the content.
+  const auto bin = ExecutableFolder();
+  if (bin.empty()) return {};
+  std::error_code error;
+  const auto candidate = std::filesystem::weakly_canonical(bin / "../generated", error);
+  return !error && std::filesystem::is_directory(candidate, error) ? candidate
+                                                                   : std::filesystem::path();
+}
+
 void Start(const StartOptions& options) {
   State& state = Current();
   if (!options.dataFolder.empty()) Engine::DataPaths::SetDataFolder(options.dataFolder);
@@ -64,6 +74,7 @@ void Start(const StartOptions& options) {
       Engine::Log::Error(line);
   }
   Engine::Resources::SetContentRoot(state.content);
+  Engine::Resources::SetGeneratedRoot(FindGeneratedFolder());
   // Builds without NDEBUG are development builds already; the option only turns it on.
   if (options.development) {
     Engine::ContentFlags::SetDevelopment(true);
