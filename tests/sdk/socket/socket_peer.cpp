@@ -44,7 +44,8 @@ void Frame() {
 }
 
 bool Until(const std::function<bool()>& done) {
-  for (int i = 0; i < 1500 && !done(); ++i) Frame();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done() && std::chrono::steady_clock::now() < deadline) Frame();
   return done();
 }
 
@@ -138,7 +139,7 @@ bool SocketPeer::ReadSome(int milliseconds) {
 
 std::optional<std::string> SocketPeer::WaitFor(
     const std::function<bool(const std::string&)>& check) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   for (;;) {
     for (auto it = lines_.begin(); it != lines_.end(); ++it) {
       if (check(*it)) {

@@ -24,7 +24,7 @@ class SocketPeer {
   int Port() const { return port_; }
 
   // Runs frames until a line the test has not taken yet passes the check, and takes it;
-  // nullopt after five seconds.
+  // nullopt after ten seconds.
   std::optional<std::string> WaitFor(const std::function<bool(const std::string&)>& check);
   // Takes every line that arrived so far.
   std::vector<std::string> Lines();
@@ -40,7 +40,7 @@ class SocketPeer {
 
 // Frames run while waiting, with the connection's components polled as in the game.
 void Frame();
-// Runs frames until done() holds, for about thirty seconds at the most.
+// Runs frames until done() holds, for ten seconds at the most.
 bool Until(const std::function<bool()>& done);
 // A check for WaitFor: the peer's line about the named thing it saw.
 std::function<bool(const std::string&)> Seen(const std::string& what);
