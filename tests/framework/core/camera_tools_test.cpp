@@ -2,6 +2,7 @@
 // of the screenshot view, each leaving the camera as it was.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
