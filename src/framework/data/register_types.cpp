@@ -2,10 +2,15 @@
 
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_builder.h"
+#include "framework/data/channels/comparison.h"
+#include "framework/data/channels/data_setter.h"
 #include "framework/data/reflection/converter.h"
 #include "framework/data/reflection/reflection_target.h"
 #include "framework/data/reflection/reflection_viewers.h"
+#include "framework/data/values/chasing_values.h"
+#include "framework/data/values/combiner.h"
 #include "framework/data/values/evented_value.h"
+#include "framework/data/values/value_holders.h"
 
 namespace Lumora::Data {
 
@@ -19,6 +24,15 @@ void RegisterTypes() {
   Engine::Register<ReflectionTargetViewer>();
   Engine::Register<ReflectionTargetViewerMulti>();
   RegisterValueTypes();
+  RegisterHolderTypes();
+  RegisterCombinerTypes();
+  RegisterComparisonTypes();
+  Engine::Register<SetRule>();
+  Engine::Register<DataSetter>();
+  Engine::Register<TestDataGiver>();
+  Engine::Register<MonoSlider>();
+  Engine::Register<MonoChaseFloat>();
+  Engine::Register<MonoChaseSlider>();
 }
 
 }  // namespace Lumora::Data

@@ -100,11 +100,23 @@ Value Converter::Convert(const Value& from) const {
   }
 }
 
+namespace {
+// Content may write a converter as the name of its kind alone.
+Converter FromName(const std::string& name) {
+  std::int64_t value = 0;
+  if (!Engine::TypeOf<Converter::Type>().ParseEnum(name, value)) {
+    throw std::invalid_argument("unknown converter kind \"" + name + "\"");
+  }
+  return Converter{Converter::Type(value)};
+}
+}  // namespace
+
 void Converter::Describe(Engine::TypeBuilder<Converter>& type) {
   type.Name("Lumora.DataArchitecture.Converter")
       .Attr("Serializable")
       .Field("type", &Converter::type)
-      .Method("Convert", &Converter::Convert);
+      .Method("Convert", &Converter::Convert)
+      .ConvertFrom<std::string>(&FromName);
   Engine::TypeBuilder<Type>()
       .Name("Lumora.DataArchitecture.Converter.Type")
       .Entry("None", Type::None)

@@ -38,7 +38,7 @@ bool IsExactly(const Engine::Value& value) {
   }
 }
 
-class EventedValueBase : public virtual IValue, public IEvent {
+class EventedValueBase : public IValue, public IEvent {
  public:
   // Drops writes of a value equal to the held one.
   bool checkEquals = false;

@@ -16,8 +16,9 @@ class IValue {
 
 // A holder whose value reads and writes as a T.
 template <class T>
-class IValueOf : public virtual IValue {
+class IValueOf {
  public:
+  virtual ~IValueOf() = default;
   virtual T Value() const = 0;
   virtual void SetValue(T value) = 0;
 };
