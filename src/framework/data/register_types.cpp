@@ -4,6 +4,7 @@
 #include "engine/reflect/type_builder.h"
 #include "framework/data/channels/comparison.h"
 #include "framework/data/channels/data_setter.h"
+#include "framework/data/parameters/parameter_pack.h"
 #include "framework/data/reflection/converter.h"
 #include "framework/data/reflection/reflection_target.h"
 #include "framework/data/reflection/reflection_viewers.h"
@@ -25,6 +26,7 @@ void RegisterTypes() {
   Engine::Register<ReflectionTargetViewerMulti>();
   RegisterValueTypes();
   RegisterHolderTypes();
+  RegisterPackTypes();
   RegisterCombinerTypes();
   RegisterComparisonTypes();
   Engine::Register<SetRule>();
