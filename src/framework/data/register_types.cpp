@@ -4,6 +4,8 @@
 #include "engine/reflect/type_builder.h"
 #include "framework/data/channels/comparison.h"
 #include "framework/data/channels/data_setter.h"
+#include "framework/data/idle/levelables.h"
+#include "framework/data/idle/universe.h"
 #include "framework/data/parameters/parameter_pack.h"
 #include "framework/data/reflection/converter.h"
 #include "framework/data/reflection/reflection_target.h"
@@ -27,6 +29,8 @@ void RegisterTypes() {
   RegisterValueTypes();
   RegisterHolderTypes();
   RegisterPackTypes();
+  Idle::RegisterUniverseTypes();
+  Idle::RegisterLevelableTypes();
   RegisterCombinerTypes();
   RegisterComparisonTypes();
   Engine::Register<SetRule>();
