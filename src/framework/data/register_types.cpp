@@ -8,6 +8,7 @@
 #include "framework/data/idle/universe.h"
 #include "framework/data/parameters/parameter_pack.h"
 #include "framework/data/reflection/converter.h"
+#include "framework/data/reflection/invokers.h"
 #include "framework/data/reflection/reflection_target.h"
 #include "framework/data/reflection/reflection_viewers.h"
 #include "framework/data/values/chasing_values.h"
@@ -26,6 +27,7 @@ void RegisterTypes() {
   Engine::Register<Converter>();
   Engine::Register<ReflectionTargetViewer>();
   Engine::Register<ReflectionTargetViewerMulti>();
+  RegisterInvokerTypes();
   RegisterValueTypes();
   RegisterHolderTypes();
   RegisterPackTypes();
