@@ -14,6 +14,7 @@
 #include "framework/data/values/chasing_values.h"
 #include "framework/data/values/combiner.h"
 #include "framework/data/values/evented_value.h"
+#include "framework/data/values/random_values.h"
 #include "framework/data/values/value_holders.h"
 
 namespace Lumora::Data {
@@ -38,6 +39,8 @@ void RegisterTypes() {
   Engine::Register<SetRule>();
   Engine::Register<DataSetter>();
   Engine::Register<TestDataGiver>();
+  Engine::Register<MonoRandomNumbers>();
+  Engine::Register<MonoRandomValue>();
   Engine::Register<MonoSlider>();
   Engine::Register<MonoChaseFloat>();
   Engine::Register<MonoChaseSlider>();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data_fixture.h"
+#include "framework/data/values/random_values.h"
 #include "framework/data/values/reference_value.h"
 #include "framework/data/values/runtime_set.h"
 #include "framework/data/values/scriptable_event.h"
@@ -114,6 +115,29 @@ TEST_F(HoldersTest, EventsAndSetsAnnounceChanges) {
   set.Remove(&a);
   set.Add(&a);
   EXPECT_EQ(heard, 4);
+}
+
+}  // namespace DataTesting
+
+namespace DataTesting {
+
+TEST_F(HoldersTest, RandomComponentsDrawWithinTheirSettings) {
+  Write("templates/dice.json", R"({"name": "Dice", "components": [
+    {"type": "Lumora.DataArchitecture.MonoRandomNumbers", "randomValues": [2, 4]},
+    {"type": "Lumora.DataArchitecture.MonoRandomNumbers"},
+    {"type": "Lumora.DataArchitecture.MonoRandomValue", "range": {"a": 5, "b": 2}}]})");
+  Engine::SceneObject& dice = Engine::InstantiateTemplate("dice");
+  auto numbers = dice.GetComponents<MonoRandomNumbers>();
+  auto& range = On<MonoRandomValue>(dice, "");
+  for (int i = 0; i < 50; ++i) {
+    const float n = numbers[0]->RandomFloat();
+    EXPECT_TRUE(n == 2 || n == 4);
+    EXPECT_EQ(numbers[1]->RandomFloat(), 0);
+    const float r = range.RandomFloat();
+    EXPECT_GE(r, 2);
+    EXPECT_LE(r, 5);
+    EXPECT_GE(range.RandomInt(), 2);
+  }
 }
 
 }  // namespace DataTesting
