@@ -64,7 +64,7 @@ TEST_F(UniverseTest, EarnsLevelsSwitchesSavesAndLoads) {
   LogLines log;
   universe.Initialize();
   universe.Initialize();  // once only
-  EXPECT_EQ(Universes::Active, &universe);
+  EXPECT_EQ(Universes::Active.Get(), &universe);
   EXPECT_FALSE(universe.CurrentWorld);  // no save yet
   universe.SwitchWorld(&WorldAt(0));
   World& meadow = WorldAt(0);
@@ -98,7 +98,7 @@ TEST_F(UniverseTest, EarnsLevelsSwitchesSavesAndLoads) {
   EXPECT_TRUE(std::filesystem::exists(WorldAt(2).DataSaver().filePath));
   EXPECT_FALSE(std::filesystem::exists(WorldAt(1).DataSaver().filePath));
   universe.Terminate();
-  EXPECT_EQ(Universes::Active, nullptr);
+  EXPECT_FALSE(Universes::Active);
 
   // A fresh start reads everything back.
   universe.Initialize();

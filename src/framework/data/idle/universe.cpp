@@ -54,7 +54,7 @@ const DataArchitecture::ParametersBlueprint* WorldParameterPicker::Blueprint() c
 }
 
 std::shared_ptr<ParameterPack> WorldParameterPicker::Pack() const {
-  Universes* active = Universes::Active;
+  Universes* active = Universes::Active.Get();
   if (!active || !active->CurrentWorld) return nullptr;
   return active->CurrentWorld->Parameters;
 }
@@ -196,7 +196,7 @@ void Universes::End() {
   for (const auto& world : worlds) {
     if (world) world->End();
   }
-  if (Active == this) Active = nullptr;
+  if (Active.Get() == this) Active = nullptr;
 }
 
 void Universes::Terminate() {

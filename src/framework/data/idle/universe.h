@@ -96,8 +96,8 @@ class Universes : public Engine::DataAsset,
     static void Describe(Engine::TypeBuilder<PersistentData>& type);
   };
 
-  // The universe that woke last; null after its End.
-  static inline Universes* Active = nullptr;
+  // The universe that woke last; null after its End (or once the asset is gone).
+  static inline Engine::Ref<Universes> Active;
   static inline Engine::Event<World*> OnWorldChanged;
 
   std::string saveName = "universe.dat";
