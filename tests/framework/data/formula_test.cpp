@@ -120,8 +120,11 @@ TEST(FormulaParserTest, CachesByExactTextAndRefusesWhatItCannotRead) {
   EXPECT_NE(&a, &FormulaParser::GetCachedFormula("1 + 1"));
   EXPECT_THROW(FormulaParser::GetCachedFormula("a,b,c"), FormulaParseError);
   EXPECT_THROW(FormulaParser::Parse("max(1,2),"), FormulaParseError);
-  EXPECT_THROW(FormulaParser::GetCachedFormula(std::string(5000, '(') + "1"), FormulaParseError);
-  EXPECT_THROW(FormulaParser::Parse(std::string(5000, '!') + "1"), FormulaParseError);
+  std::string brackets(5000, '('), nots(5000, '!');
+  brackets.push_back('1');
+  nots.push_back('1');
+  EXPECT_THROW(FormulaParser::GetCachedFormula(brackets), FormulaParseError);
+  EXPECT_THROW(FormulaParser::Parse(nots), FormulaParseError);
 }
 
 TEST(FormulaParserTest, NumbersUseADecimalPointInEveryCulture) {

@@ -58,9 +58,7 @@ std::unique_ptr<AFormulaPiece> CreatePiece(const std::string& token) {
   return std::make_unique<FormulaPieceString>(token);
 }
 
-bool LastIsValue(const FormulaSection& section,
-                 const std::vector<std::unique_ptr<AFormulaPiece>>& p) {
-  (void)section;
+bool LastIsValue(const std::vector<std::unique_ptr<AFormulaPiece>>& p) {
   return !p.empty() && p.back()->IsValue();
 }
 
@@ -105,15 +103,14 @@ class FormulaSectionBuilder {
                std::make_unique<FormulaPieceOperator>(op));
           continue;
         }
-        if (kind == SectionKind::Implicit && LastIsValue(section, pieces) &&
-            precedence <= openPrecedence) {
+        if (kind == SectionKind::Implicit && LastIsValue(pieces) && precedence <= openPrecedence) {
           return;
         }
         ++s.SplitIndex;
         // The rightmost operator that binds less tightly takes everything after it as its
         // right operand, which then continues in a section of its own.
         std::size_t m = pieces.size();
-        if (LastIsValue(section, pieces)) {
+        if (LastIsValue(pieces)) {
           for (std::size_t i = pieces.size(); i-- > 0;) {
             if (!pieces[i]->IsValue() &&
                 FormulaOperatorUtils::GetPrecedence(
@@ -211,9 +208,9 @@ void FormulaParser::Tokenize(std::string_view text, std::vector<std::string>& to
 }
 
 std::string FormulaParser::GetRegexPattern() {
-  static const std::string pattern = std::string("(") + "\\," + "|" + "[\\+\\-\\*\\/\\^\\!\\&\\|]" +
-                                     "|" + "\\w*\\(|\\)" + "|" + "[#]|[<>=]{1,2}" + ")";
-  return pattern;
+  // A comma; one of + - * / ^ ! & |; word characters followed by "("; ")"; "#"; one or two of
+  // < > =. The tokenizer applies these alternatives in this order at each place.
+  return R"((\,|[\+\-\*\/\^\!\&\|]|\w*\(|\)|[#]|[<>=]{1,2}))";
 }
 
 bool FormulaParser::AreBrackets(const std::vector<std::string>& tokens, int open, int close) {
