@@ -134,3 +134,22 @@ TEST_F(BlueprintTest, MarkedMembersAreBoundByLabelWithAGroupedLog) {
 }
 
 }  // namespace DataTesting
+
+namespace DataTesting {
+
+TEST_F(BlueprintTest, AViewerOfABlueprintBuildsAFreshPackAtEachRead) {
+  Write("data/bp.json", R"({"type": "Lumora.DataArchitecture.ParametersBlueprint",
+    "entries": [{"label": "A", "guid": "a", "constant": 1}]})");
+  Write("templates/viewer.json", R"({"name": "Viewer", "components": [
+    {"type": "Lumora.DataArchitecture.ParameterPackViewer",
+     "target": {"target": {"asset": "data/bp"}}}]})");
+  auto& viewer = On<ParameterPackViewer>(Engine::InstantiateTemplate("viewer"), "");
+  auto first = viewer.Pack(), second = viewer.Pack();
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first, second);
+  EXPECT_EQ((*first)["A"]->Value(), 1);
+  viewer.target.target = nullptr;
+  EXPECT_EQ(viewer.Pack(), nullptr);
+}
+
+}  // namespace DataTesting
