@@ -4,6 +4,7 @@
 #include "engine/reflect/type_builder.h"
 #include "framework/data/channels/comparison.h"
 #include "framework/data/channels/data_setter.h"
+#include "framework/data/formula/formula_parser.h"
 #include "framework/data/idle/levelables.h"
 #include "framework/data/idle/universe.h"
 #include "framework/data/parameters/parameter_pack.h"
@@ -44,6 +45,16 @@ void RegisterTypes() {
   Engine::Register<MonoSlider>();
   Engine::Register<MonoChaseFloat>();
   Engine::Register<MonoChaseSlider>();
+}
+
+void ResetState() {
+  FormulaParser::ClearCache();
+  FormulaFunctionUtils::SeedRnd(0);
+  Idle::Universes::ResetStatics();
+  Idle::ALevelableBase::OnAnyLevelChanged.Clear();
+  Idle::APowerupBase::OnAnyDurationChanged.Clear();
+  Idle::APowerupBase::OnAnyActiveChanged.Clear();
+  DataArchitecture::ParameterPackLookupHelper::BeginGroupLog();
 }
 
 }  // namespace Lumora::Data

@@ -4,5 +4,8 @@
 namespace Lumora::Data {
 
 void RegisterTypes();
+// Forgets the module's process-wide state (cached formulas, the active universe and the static
+// listener lists), so that tests can share a process.
+void ResetState();
 
 }  // namespace Lumora::Data

@@ -44,6 +44,7 @@ class DataTest : public testing::Test {
     Engine::Resources::Reset();
     Engine::ContentFlags::Reset();
     Engine::Time::SetTimeScale(1);
+    Lumora::Data::ResetState();
   }
 
   // Writes a file under the test's content folder ("templates/panel.json").
