@@ -85,11 +85,14 @@ TEST_F(DataSetterTest, RulesRunInOrderAndAnEmptyPathReadsTheSource) {
   Engine::SceneObject& child = Engine::SceneObject::Create("Child");
   child.GetTransform().SetParent(&object.GetTransform());
   MonoInt& childSink = child.AddComponent<MonoInt>();
-  Make(child, &source, &childSink);  // disabled, on an active object
+  Make(child, &source, &childSink);  // disabled, on an object made inactive below
+  MonoInt& ownSink = object.AddComponent<MonoInt>();
+  Make(object, &source, &ownSink);  // disabled, on an active object
   child.SetActive(false);
   source.SetValue(7);
   DataSetter::UpdateChildrenSetters(setter, false);
   EXPECT_EQ(childSink.Value(), 0);
+  EXPECT_EQ(ownSink.Value(), 7);
   DataSetter::UpdateChildrenSetters(setter, true);
   EXPECT_EQ(childSink.Value(), 7);
 }
