@@ -10,6 +10,7 @@
 #include "engine/tween/register_types.h"
 #include "engine/ui/ui_types.h"
 #include "framework/core/runtime/register_types.h"
+#include "framework/data/register_types.h"
 #include "framework/tools/register_types.h"
 #include "framework/util/register_types.h"
 #include "game/data/register_types.h"
@@ -31,6 +32,7 @@ void RegisterAllTypes() {
   Lumora::Util::RegisterTypes();
   Lumora::Tools::RegisterTypes();
   Lumora::CoreTypes::RegisterTypes();
+  Lumora::Data::RegisterTypes();
   Korvo::RegisterTypes();
   Tarnel::PluginTypes::RegisterTypes();
   Mirou::GameData::RegisterTypes();
