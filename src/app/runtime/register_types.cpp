@@ -12,6 +12,7 @@
 #include "framework/core/runtime/register_types.h"
 #include "framework/tools/register_types.h"
 #include "framework/util/register_types.h"
+#include "game/data/register_types.h"
 
 namespace Mirou::Runtime {
 
@@ -28,6 +29,7 @@ void RegisterAllTypes() {
   Lumora::Util::RegisterTypes();
   Lumora::Tools::RegisterTypes();
   Lumora::CoreTypes::RegisterTypes();
+  Mirou::GameData::RegisterTypes();
   RegisterStaticTypes();
 }
 
