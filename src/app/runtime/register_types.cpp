@@ -13,6 +13,7 @@
 #include "framework/tools/register_types.h"
 #include "framework/util/register_types.h"
 #include "game/data/register_types.h"
+#include "game/day/register_types.h"
 
 namespace Mirou::Runtime {
 
@@ -30,6 +31,7 @@ void RegisterAllTypes() {
   Lumora::Tools::RegisterTypes();
   Lumora::CoreTypes::RegisterTypes();
   Mirou::GameData::RegisterTypes();
+  Mirou::DayTypes::RegisterTypes();
   RegisterStaticTypes();
 }
 
