@@ -8,6 +8,7 @@
 #include "game/customers/customer_queue_views.h"
 #include "game/customers/customer_view.h"
 #include "game/day/booster_controller.h"
+#include "game/day/game_pools.h"
 #include "game/day/level_controller.h"
 #include "game/day/level_controller_view.h"
 #include "game/day/report_controller.h"
@@ -67,6 +68,8 @@ void RegisterTypes() {
   Engine::Register<CustomerTopping>();
   Engine::Register<CustomerBooster>();
   // Views and scene components.
+  Engine::Register<GamePool>();
+  Engine::Register<GamePools>();
   Engine::Register<LevelControllerView>();
   Engine::Register<LevelControllerView_Injecter>();
   Engine::Register<CustomerControllerView>();
