@@ -7,6 +7,8 @@
 #include "game/customers/customer_order_views.h"
 #include "game/customers/customer_queue_views.h"
 #include "game/customers/customer_view.h"
+#include "game/customers/delivery_customers.h"
+#include "game/customers/vip_customers.h"
 #include "game/day/booster_controller.h"
 #include "game/day/game_pools.h"
 #include "game/day/level_controller.h"
@@ -84,6 +86,14 @@ void RegisterTypes() {
   Engine::Register<CustomerBoosterView>();
   Engine::Register<CustomerOrderView>();
   Engine::Register<CustomerToppingView>();
+  Engine::Register<CelebsConfig>();
+  Engine::Register<CustomerControllerView_VIPCustomer>();
+  Engine::Register<CustomerControllerView_Celebs>();
+  Engine::Register<CustomerVipView>();
+  Engine::Register<CustomerVipView_Celebs>();
+  Engine::Register<CustomerControllerView_Shipper>();
+  Engine::Register<CustomerShipperView>();
+  Engine::Register<CustomerOrderView_Shipper>();
   Engine::Register<ShopkeeperControllerView>();
   Engine::Register<ShopkeeperControllerView_Barista>();
   Engine::Register<ReportControllerView>();
