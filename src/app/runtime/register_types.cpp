@@ -14,6 +14,7 @@
 #include "framework/util/register_types.h"
 #include "game/data/register_types.h"
 #include "game/day/register_types.h"
+#include "sdk/register_types.h"
 
 namespace Mirou::Runtime {
 
@@ -30,6 +31,7 @@ void RegisterAllTypes() {
   Lumora::Util::RegisterTypes();
   Lumora::Tools::RegisterTypes();
   Lumora::CoreTypes::RegisterTypes();
+  Korvo::RegisterTypes();
   Mirou::GameData::RegisterTypes();
   Mirou::DayTypes::RegisterTypes();
   RegisterStaticTypes();

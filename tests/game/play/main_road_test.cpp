@@ -63,7 +63,7 @@ class MainRoad : public testing::Test {
 TEST_F(MainRoad, ADayFromTheBusinessPanelToItsStoredReport) {
   const fs::path shot = folder / "report.png";
   auto a = Play({
-      {"tap Button[1]"},  // the start screen's play button
+      {"tap Button[2]"},  // the start screen's play button
       {"wait 2"},
       {"tap HomePanelConfig.MakeMirouBtn"},
       {"wait 1"},
@@ -124,7 +124,7 @@ TEST_F(MainRoad, ADayFromTheBusinessPanelToItsStoredReport) {
   EXPECT_TRUE(HasWidget(a["home"], "Canvas/Home/MakeMirouBtn")) << a["home"].dump();
 
   // Quitting saved the day: a new start finds the report, the day after it and the coins.
-  auto b = Play({{"tap Button[1]"},
+  auto b = Play({{"tap Button[2]"},
                  {"wait 2"},
                  {"get LevelUtils.LevelDay", "day"},
                  {"get LevelUtils.CurrentReport", "report"},
