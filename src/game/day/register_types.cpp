@@ -26,6 +26,7 @@
 #include "game/product/business_controller.h"
 #include "game/product/product_controller.h"
 #include "game/product/recipe_panels.h"
+#include "game/screens/game_scene_manager.h"
 #include "game/screens/home_ui_view.h"
 #include "game/screens/ingame_ui.h"
 
@@ -115,6 +116,8 @@ void RegisterTypes() {
   Engine::Register<DayNightControllerView>();
   Engine::Register<IngameUIPanelConfig>();
   Engine::Register<IngameUIView>();
+  Engine::Register<GameSceneManager>();
+  Engine::Register<AdsManagerView>();
   Engine::Register<HomePanelConfig>();
   Engine::Register<HomeUIView>();
   Engine::Register<ReportPopupConfig>();

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/core/widgets/sliding_value.h"
+#include "game/data/currency.h"
 #include "game/data/level_utils.h"
 #include "game/data/localization.h"
 #include "game/data/reports.h"
@@ -20,6 +21,9 @@
 #include "game/day/level_controller.h"
 #include "game/day/report_controller.h"
 #include "game/day/ui_controller.h"
+#include "sdk/ads/korvo_ads_sdk.h"
+#include "sdk/korvo_enums.h"
+#include "sdk/korvo_sdk.h"
 
 using namespace Engine;
 
@@ -201,12 +205,52 @@ Task<> ReportPopup::ShowStarRate(bool animation) {
   }
 }
 
+namespace {
+
+// The map and the day as the ad and event logs name them.
+Korvo::KeyValues AdsLog(Korvo::GameLoggerAdsType type, const char* id) {
+  return {Value::From(std::string("idMap")),
+          Value::From(LevelUtils::LevelMap()),
+          Value::From(std::string("day")),
+          Value::From(LevelUtils::LevelDay()),
+          Value::From(type),
+          Value::From(std::string(id))};
+}
+
+}  // namespace
+
+void ReportPopup::ClaimX2() {
+  if (!_enableClosed || !config->IsEndgame) return;
+  std::shared_ptr<Mirou::ReportController> report = _reportController;
+  Korvo::KorvoAdsSdk::ShowRewarded(
+      [report](bool rewarded) {
+        if (rewarded && report)
+          CurrencyExtensions::PlusValue(CurrencyType::Coin, report->TotalIncome, true);
+      },
+      Format("idMap_{0}", LevelUtils::LevelMap()),
+      {Value::From(Format("day_{0}", LevelUtils::LevelDay())),
+       Value::From(std::string("ReportPopup_ClaimX2"))});
+  Korvo::KorvoSdk::LogEvent("AdsLog",
+                            AdsLog(Korvo::GameLoggerAdsType::REWARDED, "ReportPopup_ClaimX2"));
+  CloseWithSound();
+}
+
 void ReportPopup::CloseWithSound() {
   if (!_enableClosed) return;
   // A second tap while the popup closes neither returns home again nor claims again.
   _enableClosed = false;
-  if (config->IsEndgame && _reportController)
+  if (config->IsEndgame && _reportController) {
     _reportController->LevelController().UIController->InvokeBackToHome();
+    Korvo::KorvoSdk::LogEvent(
+        "DayPerMap",
+        {Value::From(std::string("checkpoint")), Value::From(LevelUtils::LevelMap()),
+         Value::From(std::string("checkpoint_index")), Value::From(LevelUtils::LevelDay())});
+    if (!LevelUtils::IsDisableInterAds()) {
+      Korvo::KorvoAdsSdk::ShowInterstitial("ReportPopup_EndDayBtn", {});
+      Korvo::KorvoSdk::LogEvent(
+          "AdsLog", AdsLog(Korvo::GameLoggerAdsType::INTERSTITIAL, "ReportPopup_EndDayBtn"));
+    }
+  }
   GameSound::PlaySFX("sfx-btn-click", 1);
   HidePopup();
 }
@@ -234,6 +278,7 @@ void ReportPopup::Describe(TypeBuilder<ReportPopup>& type) {
       .Field("_container", &ReportPopup::_container)
       .Field("_claimX2Btn", &ReportPopup::_claimX2Btn)
       .Property("EnableClosed", &ReportPopup::EnableClosed)
+      .Method("ClaimX2", &ReportPopup::ClaimX2)
       .Method("CloseWithSound", &ReportPopup::CloseWithSound);
 }
 

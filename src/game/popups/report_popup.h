@@ -57,6 +57,8 @@ class ReportPopup : public Lumora::PopupManager::Popup {
   Engine::Ref<Engine::Transform> _container;
   Engine::Ref<Engine::SceneObject> _claimX2Btn;
 
+  // The day's income once more through a rewarded ad; the popup closes at once.
+  void ClaimX2();
   void CloseWithSound();
   bool EnableClosed() const { return _enableClosed; }
 

@@ -63,8 +63,8 @@ class MainRoad : public testing::Test {
 TEST_F(MainRoad, ADayFromTheBusinessPanelToItsStoredReport) {
   const fs::path shot = folder / "report.png";
   auto a = Play({
-      {"tap Button[2]"},  // the start screen's play button
-      {"wait 2"},
+      {"tap Button[1]"},  // the start screen's play button, after the showcase's
+      {"wait 5"},         // the loading overlay and the stand-in app-open ad
       {"tap HomePanelConfig.MakeMirouBtn"},
       {"wait 1"},
       {"tap DrinkPanelConfig.NextButton"},
@@ -124,8 +124,8 @@ TEST_F(MainRoad, ADayFromTheBusinessPanelToItsStoredReport) {
   EXPECT_TRUE(HasWidget(a["home"], "Canvas/Home/MakeMirouBtn")) << a["home"].dump();
 
   // Quitting saved the day: a new start finds the report, the day after it and the coins.
-  auto b = Play({{"tap Button[2]"},
-                 {"wait 2"},
+  auto b = Play({{"tap Button[1]"},
+                 {"wait 5"},
                  {"get LevelUtils.LevelDay", "day"},
                  {"get LevelUtils.CurrentReport", "report"},
                  {"get CurrencyManagerCSO._currencies.items[1].CurrentValue", "coins"}});
