@@ -24,6 +24,7 @@
 #include "game/popups/end_day_popup.h"
 #include "game/popups/report_popup.h"
 #include "game/product/business_controller.h"
+#include "game/product/drink_preview.h"
 #include "game/product/product_controller.h"
 #include "game/product/recipe_panels.h"
 #include "game/screens/game_scene_manager.h"
@@ -110,6 +111,10 @@ void RegisterTypes() {
   Engine::Register<DrinkControllerView>();
   Engine::Register<ToppingControllerView>();
   Engine::Register<CupControllerView>();
+  Engine::Register<ToppingConfig>();
+  Engine::Register<WaterPhysic>();
+  Engine::Register<ProductPreviewConfig>();
+  Engine::Register<ProductPreviewControllerView>();
   Engine::Register<MapConfig>();
   Engine::Register<MoneyEffect>();
   Engine::Register<MapControllerView>();
