@@ -7,6 +7,9 @@
 
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/customers/customer_controller.h"
 #include "game/data/celebs.h"
 #include "game/data/currency.h"
@@ -18,6 +21,9 @@
 #include "game/day/level_controller_view.h"
 #include "game/day/report_controller.h"
 #include "game/day/shopkeeper_controller.h"
+#include "game/day/ui_controller.h"
+#include "game/popups/end_day_popup.h"
+#include "game/popups/report_popup.h"
 #include "game/product/business_controller.h"
 #include "game/product/product_controller.h"
 #include "game_data_fixture.h"
@@ -41,6 +47,17 @@ class DayTest : public GameDataTesting::GameDataTest {
   BusinessController& Business() { return *Product().BusinessController; }
   void SetRecipe(std::initializer_list<std::pair<Ingredients, int>> amounts) {
     for (auto [ingredient, amount] : amounts) Product().MyFormula()[ingredient] = amount;
+  }
+  // A popup as the popup framework expects it: a backdrop image and a panel below it.
+  template <class P>
+  static P& MakePopup(const std::string& name) {
+    Engine::SceneObject& root = Engine::SceneObject::Create(name);
+    root.AddComponent<Engine::RectTransform>();
+    root.AddComponent<Engine::Image>();
+    Engine::SceneObject& body = Engine::SceneObject::Create("Body");
+    body.GetTransform().SetParent(&root.GetTransform(), false);
+    body.AddComponent<Engine::RectTransform>();
+    return root.AddComponent<P>();
   }
   static void Seconds(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 10); ++i) Frame(0.1f);
@@ -205,6 +222,42 @@ TEST_F(DayTest, TheDaysReportAndPayout) {
   EXPECT_EQ(LevelUtils::CurrentReport()->Profit, -12);
   EXPECT_EQ(LevelUtils::CurrentReport()->EndWith, "closing-time");
   view.Teardown();
+}
+
+}  // namespace DayTesting
+
+namespace DayTesting {
+
+// The two popups of the day's end, with their mended faults: confirming the end-day popup after
+// the day has ended by itself only closes it, and a second tap on a closing report neither
+// returns home again nor pays again.
+TEST_F(DayTest, TheDaysEndPopupsActOnce) {
+  int ends = 0, homes = 0;
+  level->OnEndLevel.Add([&](EndLevelType) { ++ends; });
+  level->UIController->OnBackToHome.Add([&] { ++homes; });
+
+  auto& endDay = MakePopup<EndDayPopup>("EndDay");
+  level->InvokeStartLevel();
+  endDay.InitPopup(level.get());
+  endDay.ShowPopup();
+  level->InvokeEndLevel(EndLevelType::OutOfIngredients);  // the restock ran out meanwhile
+  endDay.EndNow();
+  EXPECT_EQ(ends, 1);
+
+  auto config = std::make_shared<ReportPopupConfig>();
+  config->ReportController = level->ReportController;
+  config->IsEndgame = true;
+  auto& report = MakePopup<ReportPopup>("Report");
+  report.InitPopup(config);
+  report.ShowPopup();  // with no parts to animate the opening ends at once
+  Seconds(1);
+  ASSERT_TRUE(report.EnableClosed());
+  const double coins = Coins();
+  report.CloseWithSound();
+  report.CloseWithSound();
+  report.ClaimX2();
+  EXPECT_EQ(homes, 1);
+  EXPECT_EQ(Coins(), coins);
 }
 
 }  // namespace DayTesting
