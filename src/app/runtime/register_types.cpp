@@ -14,6 +14,7 @@
 #include "framework/tools/register_types.h"
 #include "framework/util/register_types.h"
 #include "game/data/register_types.h"
+#include "game/day/register_types.h"
 #include "plugins/register_types.h"
 #include "sdk/register_types.h"
 
@@ -36,6 +37,7 @@ void RegisterAllTypes() {
   Korvo::RegisterTypes();
   Tarnel::PluginTypes::RegisterTypes();
   Mirou::GameData::RegisterTypes();
+  Mirou::DayTypes::RegisterTypes();
   RegisterStaticTypes();
 }
 

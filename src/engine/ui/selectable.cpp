@@ -33,7 +33,13 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
 }
 
 void Selectable::EvaluateAndTransition() {
-  if (IsActiveAndEnabled()) DoStateTransition(currentSelectionState(), false);
+  if (!IsActiveAndEnabled()) return;
+  shownInteractable_ = IsInteractable();
+  DoStateTransition(currentSelectionState(), false);
+}
+
+void Selectable::OnLateUpdate() {
+  if (IsInteractable() != shownInteractable_) EvaluateAndTransition();
 }
 
 void Selectable::OnEnable() {

@@ -76,6 +76,8 @@ class Selectable : public Component,
   void OnLoaded() override;
   void OnEnable() override;
   void OnDisable() override;
+  // A canvas group above may allow or block presses at any time; the look follows it here.
+  void OnLateUpdate() override;
 
   static void Describe(TypeBuilder<Selectable>& type);
 
@@ -96,6 +98,7 @@ class Selectable : public Component,
     Vector3 scale;
   };
   bool interactable_ = true;
+  bool shownInteractable_ = true;  // as the last transition showed it
   bool sunk_ = false;
   std::vector<Sunk> sunkRects_;
   std::shared_ptr<Sprite> restSprite_;

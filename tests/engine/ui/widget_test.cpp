@@ -75,6 +75,21 @@ TEST_F(UiTest, AButtonClicksOnlyWhenPressedAndReleasedOverIt) {
                                                     "click", "exit"}));
 }
 
+TEST_F(UiTest, AButtonLooksDisabledWhileAGroupAboveBlocksIt) {
+  Canvas& canvas = MakeCanvas("Canvas");
+  Image& face = Panel(canvas, "Play", {0, -200}, {400, 160});
+  face.Owner().AddComponent<Button>();
+  FrameLoop::RunFrames(10);
+  const float normal = face.CurrentTint().r;
+  CanvasGroup& group = canvas.Owner().AddComponent<CanvasGroup>();
+  group.interactable = false;  // as a popup does while it opens
+  FrameLoop::RunFrames(10);
+  EXPECT_LT(face.CurrentTint().r, normal);
+  group.interactable = true;
+  FrameLoop::RunFrames(10);
+  EXPECT_EQ(face.CurrentTint().r, normal);
+}
+
 TEST_F(UiTest, ASinkingButtonDropsWhilePressedAndComesBack) {
   Canvas& canvas = MakeCanvas("Canvas");
   Image& face = Panel(canvas, "Play", {0, -200}, {400, 160});
