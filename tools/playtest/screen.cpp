@@ -49,10 +49,10 @@ ScreenSurvey SurveyScreen() {
   // An open popup is an active one, the game's or the SDK's; in hierarchy order the one drawn
   // last, the topmost, comes last.
   for (Component* popup : Engine::FindObjectsOfType<Component>()) {
-    if (!dynamic_cast<Lumora::PopupManager::Popup*>(popup) &&
-        !dynamic_cast<Korvo::PopupBase*>(popup))
-      continue;
+    const auto* sdkPopup = dynamic_cast<Korvo::PopupBase*>(popup);
+    if (!dynamic_cast<Lumora::PopupManager::Popup*>(popup) && !sdkPopup) continue;
     if (!popup->IsActiveAndEnabled()) continue;
+    if (sdkPopup && !sdkPopup->IsShown()) continue;  // the SDK keeps its popups on standby
     const Engine::Type* type =
         Engine::TypeRegistry::Instance().Find(std::type_index(typeid(*popup)));
     survey.popups.push_back(type ? type->Name() : "Popup");
