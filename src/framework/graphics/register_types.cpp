@@ -1,0 +1,18 @@
+#include "framework/graphics/register_types.h"
+
+#include "engine/reflect/type.h"
+#include "engine/reflect/type_builder.h"
+#include "framework/graphics/pipe_mesh.h"
+#include "framework/graphics/test_pipe_mesh.h"
+
+namespace Lumora::Graphics {
+
+void RegisterTypes() {
+  Engine::TypeRegistry::ModuleScope module("Lumora.Graphics");
+  Engine::Register<RawPipePoint>();
+  Engine::Register<RawPipePath>();
+  Engine::Register<PipeMeshConfig>();
+  Engine::Register<TestPipeMesh>();
+}
+
+}  // namespace Lumora::Graphics
