@@ -10,6 +10,7 @@
 #include "engine/tween/register_types.h"
 #include "engine/ui/ui_types.h"
 #include "framework/core/runtime/register_types.h"
+#include "framework/movement/register_types.h"
 #include "framework/pooling/register_types.h"
 #include "framework/tools/register_types.h"
 #include "framework/util/register_types.h"
@@ -30,6 +31,7 @@ void RegisterAllTypes() {
   Lumora::Tools::RegisterTypes();
   Lumora::CoreTypes::RegisterTypes();
   Lumora::PoolingTypes::RegisterTypes();
+  Lumora::MovementTypes::RegisterTypes();
   RegisterStaticTypes();
 }
 
