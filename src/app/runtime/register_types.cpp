@@ -10,6 +10,8 @@
 #include "engine/tween/register_types.h"
 #include "engine/ui/ui_types.h"
 #include "framework/core/runtime/register_types.h"
+#include "framework/movement/register_types.h"
+#include "framework/pooling/register_types.h"
 #include "framework/graphics/register_types.h"
 #include "framework/tools/register_types.h"
 #include "framework/util/register_types.h"
@@ -29,6 +31,8 @@ void RegisterAllTypes() {
   Lumora::Util::RegisterTypes();
   Lumora::Tools::RegisterTypes();
   Lumora::CoreTypes::RegisterTypes();
+  Lumora::PoolingTypes::RegisterTypes();
+  Lumora::MovementTypes::RegisterTypes();
   Lumora::Graphics::RegisterTypes();
   RegisterStaticTypes();
 }
