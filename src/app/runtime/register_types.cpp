@@ -10,9 +10,9 @@
 #include "engine/tween/register_types.h"
 #include "engine/ui/ui_types.h"
 #include "framework/core/runtime/register_types.h"
+#include "framework/graphics/register_types.h"
 #include "framework/movement/register_types.h"
 #include "framework/pooling/register_types.h"
-#include "framework/graphics/register_types.h"
 #include "framework/tools/register_types.h"
 #include "framework/util/register_types.h"
 

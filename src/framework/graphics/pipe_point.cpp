@@ -27,33 +27,27 @@ bool Same(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 
 PipePoint::PipePoint() = default;
 
-int PipePoint::Index() const {
-  int i = 0;
-  for (const PipePoint* p = prev_; p; p = p->prev_) i++;
-  return i;
-}
+using Base = Points::ALinked3DPoint_<PipePoint>;
 
-// A change that moves the chain: stored, reported and followed by a refresh of what depends on
-// it, all in one batch so that listeners hear of it once.
-template <class T>
-void PipePoint::SetLinked(T& field, T value, Flags flag) {
+template <class Store>
+void PipePoint::ChangeLinked(Store store, Flags flag) {
   BeginChanges();
-  field = value;
+  store();
   Change(flag);
   RefreshLinked();
   EndChanges();
 }
 
 void PipePoint::SetPos(Vector3 value) {
-  if (!Same(pos, value)) SetLinked(pos, value, Flags::Pos);
+  if (!Same(pos, value)) ChangeLinked([&] { pos = value; }, Flags::Pos);
 }
 
 void PipePoint::SetPrev(PipePoint* value) {
-  if (prev_ != value) SetLinked(prev_, value, Flags::Prev);
+  if (Prev() != value) ChangeLinked([&] { Base::SetPrev(value); }, Flags::Prev);
 }
 
 void PipePoint::SetNext(PipePoint* value) {
-  if (next_ != value) SetLinked(next_, value, Flags::Next);
+  if (Next() != value) ChangeLinked([&] { Base::SetNext(value); }, Flags::Next);
 }
 
 void PipePoint::SetUp(Vector3 value) {
@@ -75,14 +69,14 @@ void PipePoint::SetRadius(float value) {
 }
 
 void PipePoint::SetDeltaDist(float value) {
-  if (deltaDist_ == value) return;
-  deltaDist_ = value;
+  if (DeltaDist() == value) return;
+  ALinked3DPoint::SetDeltaDist(value);
   Change(Flags::Distances);
 }
 
 void PipePoint::SetTotalDist(float value) {
-  if (totalDist_ == value) return;
-  totalDist_ = value;
+  if (TotalDist() == value) return;
+  ALinked3DPoint::SetTotalDist(value);
   Change(Flags::Distances);
 }
 
@@ -120,19 +114,19 @@ void PipePoint::RefreshLinked() {
       p->RecalculateDists();
       p->RecalculateDirs();
     }
-    if (p->prev_ && ContainsAny(p->FlagChanges.Combined(), {Flags::Pos, Flags::Prev})) {
-      p->prev_->RecalculateDirs();
+    if (p->Prev() && ContainsAny(p->FlagChanges.Combined(), {Flags::Pos, Flags::Prev})) {
+      p->Prev()->RecalculateDirs();
     }
     bool go = ContainsAny(p->FlagChanges.Combined(), {Flags::Pos, Flags::Distances, Flags::Next});
     p->EndChanges();
-    p = go ? p->next_ : nullptr;
+    p = go ? p->Next() : nullptr;
   }
 }
 
 void PipePoint::RecalculateDists() {
-  if (prev_) {
-    SetDeltaDist(Vector3::Distance(pos, prev_->pos));
-    SetTotalDist(prev_->TotalDist() + deltaDist_);
+  if (PipePoint* prev = Prev()) {
+    SetDeltaDist(Vector3::Distance(pos, prev->pos));
+    SetTotalDist(prev->TotalDist() + DeltaDist());
   } else {
     SetDeltaDist(0);
     SetTotalDist(0);
@@ -140,13 +134,14 @@ void PipePoint::RecalculateDists() {
 }
 
 void PipePoint::RecalculateDirs() {
+  PipePoint *prev = Prev(), *next = Next();
   Vector3 d(0, 0, 1);
-  if (next_ && prev_) {
-    d = ((next_->pos - pos).normalized() + (pos - prev_->pos).normalized()) * 0.5f;
-  } else if (next_) {
-    d = (next_->pos - pos).normalized();
-  } else if (prev_) {
-    d = (pos - prev_->pos).normalized();
+  if (next && prev) {
+    d = ((next->pos - pos).normalized() + (pos - prev->pos).normalized()) * 0.5f;
+  } else if (next) {
+    d = (next->pos - pos).normalized();
+  } else if (prev) {
+    d = (pos - prev->pos).normalized();
   }
   SetDir(d);
   SetUp(Quaternion::FromToRotation(Vector3(0, 0, 1), d) * Vector3(0, 1, 0));
@@ -155,6 +150,7 @@ void PipePoint::RecalculateDirs() {
 void PipePath::AppendPoint(const RawPipePoint& raw) {
   auto owned = std::make_unique<PipePoint>();
   PipePoint& point = *owned;
+  point.SetIndex(int(points.size()));
   point.SetPos(raw.position);
   point.SetRadius(raw.radius);
   PipePoint* last = points.empty() ? nullptr : points.back().get();

@@ -8,11 +8,12 @@
 
 #include "engine/base/vector.h"
 #include "engine/reflect/type_builder_fwd.h"
+#include "framework/movement/points/linked_point.h"
 #include "framework/util/combined_flag_change.h"
 
 namespace Lumora {
 
-class PipePoint {
+class PipePoint : public Points::ALinked3DPoint_<PipePoint> {
  public:
   enum class ChangeFlags : int {
     Pos = 2,
@@ -29,24 +30,19 @@ class PipePoint {
   PipePoint(const PipePoint&) = delete;
   PipePoint& operator=(const PipePoint&) = delete;
 
-  Engine::Vector3 Pos() const { return pos; }
-  void SetPos(Engine::Vector3 value);
-  Engine::Vector3 Dir() const { return dir; }
-  void SetDir(Engine::Vector3 value);
-  Engine::Vector3 Up() const { return up; }
-  void SetUp(Engine::Vector3 value);
+  // Each setter does nothing when the value does not change (vectors within 1e-5).
+  Engine::Vector3 Pos() const override { return pos; }
+  void SetPos(Engine::Vector3 value) override;
+  Engine::Vector3 Dir() const override { return dir; }
+  void SetDir(Engine::Vector3 value) override;
+  Engine::Vector3 Up() const override { return up; }
+  void SetUp(Engine::Vector3 value) override;
   float Radius() const { return radius; }
   void SetRadius(float value);
-  float DeltaDist() const { return deltaDist_; }
-  void SetDeltaDist(float value);
-  float TotalDist() const { return totalDist_; }
-  void SetTotalDist(float value);
-  PipePoint* Prev() const { return prev_; }
-  void SetPrev(PipePoint* value);
-  PipePoint* Next() const { return next_; }
-  void SetNext(PipePoint* value);
-  // The position in the chain: the number of points before this one.
-  int Index() const;
+  void SetDeltaDist(float value) override;
+  void SetTotalDist(float value) override;
+  void SetPrev(PipePoint* value) override;
+  void SetNext(PipePoint* value) override;
 
   void ManualRecalculateAll();
   void RecalculateDists();
@@ -66,12 +62,9 @@ class PipePoint {
   void EndChanges();
   void Change(ChangeFlags flag);
   void RefreshLinked();
-  template <class T>
-  void SetLinked(T& field, T value, ChangeFlags flag);
-
-  float deltaDist_ = 0, totalDist_ = 0;
-  PipePoint* prev_ = nullptr;
-  PipePoint* next_ = nullptr;
+  // Stores through the setter, reports the flag and refreshes what depends on it, in one batch.
+  template <class Store>
+  void ChangeLinked(Store store, ChangeFlags flag);
 };
 
 namespace ChangeFlagsExt {
