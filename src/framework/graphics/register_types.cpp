@@ -2,7 +2,9 @@
 
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_builder.h"
+#include "framework/graphics/mesh_drawers.h"
 #include "framework/graphics/pipe_mesh.h"
+#include "framework/graphics/shadow_mesh_maker.h"
 #include "framework/graphics/test_pipe_mesh.h"
 
 namespace Lumora::Graphics {
@@ -13,6 +15,11 @@ void RegisterTypes() {
   Engine::Register<RawPipePath>();
   Engine::Register<PipeMeshConfig>();
   Engine::Register<TestPipeMesh>();
+  Engine::Register<ShadowMeshMaker>();
+  Engine::Register<DisableShadowCasting>();
+  Engine::Register<ShadowMeshDrawAgent>();
+  Engine::Register<SimpleMeshDrawer>();
+  Engine::Register<CachedMeshDrawer>();
 }
 
 }  // namespace Lumora::Graphics
