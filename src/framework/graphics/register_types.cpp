@@ -6,6 +6,7 @@
 #include "framework/graphics/pipe_mesh.h"
 #include "framework/graphics/shadow_mesh_maker.h"
 #include "framework/graphics/test_pipe_mesh.h"
+#include "framework/graphics/texture_liquify_test.h"
 
 namespace Lumora::Graphics {
 
@@ -20,6 +21,7 @@ void RegisterTypes() {
   Engine::Register<ShadowMeshDrawAgent>();
   Engine::Register<SimpleMeshDrawer>();
   Engine::Register<CachedMeshDrawer>();
+  Engine::Register<TextureLiquifyTest>();
 }
 
 }  // namespace Lumora::Graphics
