@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_builder.h"
+#include "framework/graphics/graph.h"
 #include "framework/graphics/mesh_drawers.h"
 #include "framework/graphics/pipe_mesh.h"
 #include "framework/graphics/shadow_mesh_maker.h"
@@ -22,6 +23,12 @@ void RegisterTypes() {
   Engine::Register<SimpleMeshDrawer>();
   Engine::Register<CachedMeshDrawer>();
   Engine::Register<TextureLiquifyTest>();
+  Engine::TypeBuilder<Graphing::Axis::Divide::Type>()
+      .Name("Lumora.Graphing.Axis.Divide.Type")
+      .Entry("Count", Graphing::Axis::Divide::Type::Count)
+      .Entry("Value", Graphing::Axis::Divide::Type::Value)
+      .Entry("Pixel", Graphing::Axis::Divide::Type::Pixel);
+  Engine::Register<Graphing::Graph>();
 }
 
 }  // namespace Lumora::Graphics
