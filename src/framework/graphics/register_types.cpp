@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_builder.h"
+#include "framework/graphics/gmg_builder.h"
 #include "framework/graphics/graph.h"
 #include "framework/graphics/mesh_drawers.h"
 #include "framework/graphics/pipe_mesh.h"
@@ -29,6 +30,8 @@ void RegisterTypes() {
       .Entry("Value", Graphing::Axis::Divide::Type::Value)
       .Entry("Pixel", Graphing::Axis::Divide::Type::Pixel);
   Engine::Register<Graphing::Graph>();
+  Engine::Register<GMGBuilder>();
+  Engine::Register<GMGHub>();
 }
 
 }  // namespace Lumora::Graphics
