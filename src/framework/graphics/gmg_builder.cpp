@@ -271,6 +271,11 @@ std::shared_ptr<Mesh> GMGBuilder::Build() {
   return mesh;
 }
 
+void GMGBuilder::OnStart() {
+  GMGHub* h = hub();
+  if (h && h->mf && !h->mf->sharedMesh) Build();
+}
+
 bool GMGBuilder::IsMeshFromBuilder(const std::shared_ptr<Mesh>& mesh) {
   return mesh && mesh->name.rfind("gmg-temp-", 0) == 0;
 }

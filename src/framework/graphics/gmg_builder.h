@@ -66,6 +66,11 @@ class GMGBuilder : public Engine::Component {
 
   static void Describe(Engine::TypeBuilder<GMGBuilder>& type);
 
+ protected:
+  // A content scene cannot keep a mesh built beforehand, so a hub that shows none yet gets one
+  // when the scene starts.
+  void OnStart() override;
+
  private:
   ObjectExtensions::Slot<GMGHub> hub_;
 };
