@@ -9,6 +9,7 @@
 #include "engine/graphics/debug_lines.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/graphics/queued_draws.h"
 #include "engine/graphics/registry.h"
 #include "engine/graphics/renderer_component.h"
 #include "engine/graphics/sorting_layers.h"
@@ -89,6 +90,7 @@ void Collect(Frame& frame, const std::vector<CameraComponent*>& cameras) {
     }
   }
   StaticBatching::AppendItems(frame.items);
+  QueuedDraws::AppendItems(frame.items);
 }
 
 }  // namespace
@@ -106,6 +108,7 @@ void Reset() {
   if (S().hook) FrameLoop::RemoveHook(S().hook);
   StaticBatching::Reset();
   DebugLines::Reset();
+  QueuedDraws::Reset();
   S() = State();
   GraphicsRegistry::Cameras().Clear();
   GraphicsRegistry::Renderers().Clear();

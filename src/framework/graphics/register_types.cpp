@@ -4,6 +4,7 @@
 #include "engine/reflect/type_builder.h"
 #include "framework/graphics/gmg_builder.h"
 #include "framework/graphics/graph.h"
+#include "framework/graphics/los_caster.h"
 #include "framework/graphics/mesh_drawers.h"
 #include "framework/graphics/pipe_mesh.h"
 #include "framework/graphics/shadow_mesh_maker.h"
@@ -32,6 +33,12 @@ void RegisterTypes() {
   Engine::Register<Graphing::Graph>();
   Engine::Register<GMGBuilder>();
   Engine::Register<GMGHub>();
+  Engine::TypeBuilder<MeshType>()
+      .Name("Lumora.MeshType")
+      .Entry("Fan", MeshType::Fan)
+      .Entry("Quads", MeshType::Quads);
+  Engine::Register<LOSCaster>();
+  Engine::Register<LOSEditorDebug>();
 }
 
 }  // namespace Lumora::Graphics
