@@ -10,6 +10,8 @@
 #include "framework/graphics/shadow_mesh_maker.h"
 #include "framework/graphics/test_pipe_mesh.h"
 #include "framework/graphics/texture_liquify_test.h"
+#include "framework/graphics/vol_lights.h"
+#include "framework/graphics/volume_lights.h"
 
 namespace Lumora::Graphics {
 
@@ -39,6 +41,13 @@ void RegisterTypes() {
       .Entry("Quads", MeshType::Quads);
   Engine::Register<LOSCaster>();
   Engine::Register<LOSEditorDebug>();
+  Engine::Register<AVolLight>();
+  Engine::Register<VolLightBox>();
+  Engine::Register<VolLightCapsule>();
+  Engine::Register<VolLightCone>();
+  Engine::Register<VolLightMesh>();
+  Engine::Register<VolumeLightData>();
+  Engine::Register<VolumeLights>();
 }
 
 }  // namespace Lumora::Graphics

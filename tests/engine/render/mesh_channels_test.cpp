@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/render/mesh.h"
+#include "engine/render/texture_3d.h"
 
 using namespace Engine;
 
@@ -36,4 +37,19 @@ TEST(MeshChannels, OptimizeRenumbersVerticesByFirstUseAndKeepsTheShape) {
   EXPECT_EQ(mesh.Vertices()[3], Vector3(9, 9, 9));  // unused, moved last
   EXPECT_EQ(mesh.GetUVs(3)[1], Vector2(1, 0));
   EXPECT_NE(mesh.Version(), version);
+}
+
+TEST(Texture3D, HoldsOneByteATexelInXThenYThenZOrder) {
+  Texture3D tex(2, 3, 4);
+  EXPECT_EQ(tex.GetPixels().size(), 24u);
+  std::vector<std::uint8_t> texels(24);
+  texels[1 + (2 + 3 * 3) * 2] = 200;  // (1, 2, 3)
+  auto version = tex.Version();
+  tex.SetPixels(texels);
+  tex.Apply();
+  EXPECT_NE(tex.Version(), version);
+  EXPECT_EQ(tex.GetPixel(1, 2, 3), 200);
+  EXPECT_EQ(tex.GetPixel(9, 9, 9), 200);  // clamped to the far corner
+  EXPECT_THROW(tex.SetPixels(std::vector<std::uint8_t>(5)), std::invalid_argument);
+  EXPECT_THROW(Texture3D(0, 1, 1), std::invalid_argument);
 }
