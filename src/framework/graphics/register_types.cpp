@@ -10,6 +10,7 @@
 #include "framework/graphics/shadow_mesh_maker.h"
 #include "framework/graphics/test_pipe_mesh.h"
 #include "framework/graphics/texture_liquify_test.h"
+#include "framework/graphics/vehicle_wheels.h"
 #include "framework/graphics/vol_lights.h"
 #include "framework/graphics/volume_lights.h"
 
@@ -48,6 +49,14 @@ void RegisterTypes() {
   Engine::Register<VolLightMesh>();
   Engine::Register<VolumeLightData>();
   Engine::Register<VolumeLights>();
+  Engine::TypeBuilder<Axis>()
+      .Name("Lumora.Axis")
+      .Flags()
+      .Entry("X", Axis::X)
+      .Entry("Y", Axis::Y)
+      .Entry("Z", Axis::Z);
+  Engine::Register<VehicleTurning>();
+  Engine::Register<VehicleWheel>();
 }
 
 }  // namespace Lumora::Graphics

@@ -20,7 +20,7 @@ using namespace Engine;
 namespace Lumora {
 
 Transform& VolumeLights::LightsRoot() {
-  return targetLightsRoot ? *targetLightsRoot : Owner().GetTransform();
+  return targetLightsRoot ? targetLightsRoot->GetTransform() : Owner().GetTransform();
 }
 
 std::vector<AVolLight*> VolumeLights::GetLights() {

@@ -17,6 +17,7 @@
 #include "engine/scene/data_asset.h"
 
 namespace Engine {
+class SceneObject;
 class Texture3D;
 class Transform;
 }  // namespace Engine
@@ -37,8 +38,9 @@ class VolumeLightData : public Engine::DataAsset {
 class VolumeLights : public Engine::Component {
  public:
   Engine::Vector3 voxelSize{0.15f, 0.15f, 0.15f};
-  Engine::Ref<Engine::Transform> targetTransform;
-  Engine::Ref<Engine::Transform> targetLightsRoot;
+  // Objects stand for their transforms.
+  Engine::Ref<Engine::SceneObject> targetTransform;
+  Engine::Ref<Engine::SceneObject> targetLightsRoot;
   std::shared_ptr<VolumeLightData> targetData;
 
   // Above this many voxels, only voxels inside the merged light boxes are evaluated.
