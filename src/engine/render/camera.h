@@ -11,6 +11,7 @@
 #include "engine/base/ray.h"
 #include "engine/base/rect.h"
 #include "engine/base/vector.h"
+#include "engine/render/image_blit.h"
 
 namespace Engine {
 
@@ -32,6 +33,8 @@ struct Camera {
   std::shared_ptr<RenderTexture> targetTexture;  // null draws to the window
   std::uint32_t cullingMask = 0xFFFFFFFFu;       // one bit for each layer 0 to 31
   float depth = 0.0f;
+  // When set, the camera draws into a texture of its target's size and this copies it on.
+  RenderImageHook onRenderImage;
 
   Vector3 Position() const { return Vector3(transform.m03, transform.m13, transform.m23); }
   Vector3 Forward() const { return Vector3(transform.m02, transform.m12, transform.m22); }

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_builder.h"
+#include "framework/graphics/camera_post_process.h"
 #include "framework/graphics/gmg_builder.h"
 #include "framework/graphics/graph.h"
 #include "framework/graphics/los_caster.h"
@@ -57,6 +58,7 @@ void RegisterTypes() {
       .Entry("Z", Axis::Z);
   Engine::Register<VehicleTurning>();
   Engine::Register<VehicleWheel>();
+  Engine::Register<CameraPostProcess>();
 }
 
 }  // namespace Lumora::Graphics
