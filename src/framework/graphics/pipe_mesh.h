@@ -56,6 +56,7 @@ class PipeMesh {
   PipeMesh(const PipeMesh&) = delete;
   PipeMesh& operator=(const PipeMesh&) = delete;
 
+  // The path must outlive the set-up: clean up (or set up again) before it goes.
   void Setup(const PipeMeshConfig& config, PipePath* path);
   // Drops the rings and the path's subscription. The writer's lists stay, so a second Setup
   // writes over them from slot 0.

@@ -144,6 +144,7 @@ TEST(PipeMesh, ASecondSetupLeavesNoOldGeometryAndAppendsGrowTheTube) {
   EXPECT_EQ(tube.mesh.MeshWriter.Tris.size(), 96u);
   tube.mesh.WriteMesh();
   EXPECT_EQ(tube.target->TriangleCount(), 32);
+  tube.mesh.CleanUp();  // before the path it follows goes
 }
 
 TEST(PipeMesh, ARingWithoutSlotsLogsAndWritesNothing) {
