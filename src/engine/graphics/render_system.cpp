@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/graphics/camera_component.h"
 #include "engine/graphics/debug_lines.h"
+#include "engine/graphics/immediate_gui.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/queued_draws.h"
@@ -109,6 +110,7 @@ void Reset() {
   StaticBatching::Reset();
   DebugLines::Reset();
   QueuedDraws::Reset();
+  ImmediateGui::Reset();
   S() = State();
   GraphicsRegistry::Cameras().Clear();
   GraphicsRegistry::Renderers().Clear();
@@ -159,6 +161,7 @@ Frame BuildFrame() {
   Collect(frame, cameras);
   auto contributors = S().contributors;  // one may remove itself
   for (auto& [id, contribute] : contributors) contribute(frame);
+  ImmediateGui::AppendTo(frame, ScreenSize());
   return frame;
 }
 

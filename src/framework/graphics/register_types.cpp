@@ -5,6 +5,7 @@
 #include "framework/graphics/camera_post_process.h"
 #include "framework/graphics/gmg_builder.h"
 #include "framework/graphics/graph.h"
+#include "framework/graphics/graph_drawer.h"
 #include "framework/graphics/los_caster.h"
 #include "framework/graphics/mesh_drawers.h"
 #include "framework/graphics/pipe_mesh.h"
@@ -35,6 +36,7 @@ void RegisterTypes() {
       .Entry("Value", Graphing::Axis::Divide::Type::Value)
       .Entry("Pixel", Graphing::Axis::Divide::Type::Pixel);
   Engine::Register<Graphing::Graph>();
+  Engine::Register<Graphing::PlotTest>();
   Engine::Register<GMGBuilder>();
   Engine::Register<GMGHub>();
   Engine::TypeBuilder<MeshType>()
