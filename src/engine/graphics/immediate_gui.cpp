@@ -231,16 +231,7 @@ void ImmediateGui::AppendTo(Frame& frame, Vector2Int screen) {
   s.groups.assign(1, Vector2());
   if (s.pieces.empty()) return;
   if (shared == frame.cameras.end()) {
-    Camera camera;
-    camera.orthographic = true;
-    camera.orthographicSize = float(screen.y) * 0.5f;
-    camera.transform = Matrix4x4::Translate(Vector3(screen.x * 0.5f, screen.y * 0.5f, -500.0f));
-    camera.nearClipPlane = 1.0f;
-    camera.farClipPlane = 1000.0f;
-    camera.clearFlags = CameraClearFlags::Depth;
-    camera.cullingMask = 1u << kLayer;
-    camera.depth = 101.0f;
-    frame.cameras.push_back(camera);
+    frame.cameras.push_back(ScreenOverlayCamera(screen, 1u << kLayer, 101.0f));
   }
   int order = 0;
   for (Piece& p : s.pieces) {

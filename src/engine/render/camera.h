@@ -51,4 +51,8 @@ struct Camera {
   Ray ViewportPointToRay(Vector2 viewport, float aspect) const;
 };
 
+// An orthographic camera over the screen in pixels from the bottom left, which clears only depth
+// and sees only the layers in mask: for what draws on top of the scene.
+Camera ScreenOverlayCamera(Vector2Int screen, std::uint32_t mask, float depth);
+
 }  // namespace Engine

@@ -25,34 +25,25 @@ const Material& Mat() {
 
 void GLPrepare() { GL::SetPass(Mat()); }
 
-void GLQuad(Rect r, Color c) {
-  if (c.a <= 0) return;
-  GL::Begin(GL::Mode::Quads);
-  GL::Color(c);
-  GL::Vertex3(r.x, r.y, 0);
-  GL::Vertex3(r.x + r.width, r.y, 0);
-  GL::Vertex3(r.x + r.width, r.y + r.height, 0);
-  GL::Vertex3(r.x, r.y + r.height, 0);
-  GL::End();
-}
-
 void GLLine(Vector2 a, Vector2 b, Color c) { GLLines(c, {a, b}); }
 
-void GLLines(Color c, const std::vector<Vector2>& vs) {
+namespace {
+void Shape(GL::Mode mode, Color c, const std::vector<Vector2>& vs) {
   if (c.a <= 0) return;
-  GL::Begin(GL::Mode::Lines);
+  GL::Begin(mode);
   GL::Color(c);
   for (Vector2 v : vs) GL::Vertex3(v.x, v.y, 0);
   GL::End();
+}
+}  // namespace
+
+void GLQuad(Rect r, Color c) {
+  Shape(GL::Mode::Quads, c, {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}});
 }
 
-void GLLineStrip(Color c, const std::vector<Vector2>& vs) {
-  if (c.a <= 0) return;
-  GL::Begin(GL::Mode::LineStrip);
-  GL::Color(c);
-  for (Vector2 v : vs) GL::Vertex3(v.x, v.y, 0);
-  GL::End();
-}
+void GLLines(Color c, const std::vector<Vector2>& vs) { Shape(GL::Mode::Lines, c, vs); }
+
+void GLLineStrip(Color c, const std::vector<Vector2>& vs) { Shape(GL::Mode::LineStrip, c, vs); }
 
 namespace {
 
