@@ -11,6 +11,9 @@
 #include "engine/ui/ui_types.h"
 #include "framework/core/runtime/register_types.h"
 #include "framework/data/register_types.h"
+#include "framework/graphics/register_types.h"
+#include "framework/movement/register_types.h"
+#include "framework/pooling/register_types.h"
 #include "framework/tools/register_types.h"
 #include "framework/util/register_types.h"
 #include "game/data/register_types.h"
@@ -34,6 +37,9 @@ void RegisterAllTypes() {
   Lumora::Tools::RegisterTypes();
   Lumora::CoreTypes::RegisterTypes();
   Lumora::Data::RegisterTypes();
+  Lumora::PoolingTypes::RegisterTypes();
+  Lumora::MovementTypes::RegisterTypes();
+  Lumora::Graphics::RegisterTypes();
   Korvo::RegisterTypes();
   Tarnel::PluginTypes::RegisterTypes();
   Mirou::GameData::RegisterTypes();

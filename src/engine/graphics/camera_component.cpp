@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/mathf.h"
+#include "engine/graphics/image_effect.h"
 #include "engine/graphics/registry.h"
 #include "engine/graphics/render_system.h"
 #include "engine/reflect/type_builder.h"
@@ -94,6 +95,7 @@ Camera CameraComponent::ToRenderCamera() const {
   c.targetTexture = targetTexture;
   c.cullingMask = cullingMask;
   c.depth = depth;
+  c.onRenderImage = ImageEffectHook(*this);
   return c;
 }
 

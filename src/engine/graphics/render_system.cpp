@@ -7,8 +7,10 @@
 #include "engine/base/log.h"
 #include "engine/graphics/camera_component.h"
 #include "engine/graphics/debug_lines.h"
+#include "engine/graphics/immediate_gui.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/graphics/queued_draws.h"
 #include "engine/graphics/registry.h"
 #include "engine/graphics/renderer_component.h"
 #include "engine/graphics/sorting_layers.h"
@@ -89,6 +91,7 @@ void Collect(Frame& frame, const std::vector<CameraComponent*>& cameras) {
     }
   }
   StaticBatching::AppendItems(frame.items);
+  QueuedDraws::AppendItems(frame.items);
 }
 
 }  // namespace
@@ -106,6 +109,8 @@ void Reset() {
   if (S().hook) FrameLoop::RemoveHook(S().hook);
   StaticBatching::Reset();
   DebugLines::Reset();
+  QueuedDraws::Reset();
+  ImmediateGui::Reset();
   S() = State();
   GraphicsRegistry::Cameras().Clear();
   GraphicsRegistry::Renderers().Clear();
@@ -156,6 +161,7 @@ Frame BuildFrame() {
   Collect(frame, cameras);
   auto contributors = S().contributors;  // one may remove itself
   for (auto& [id, contribute] : contributors) contribute(frame);
+  ImmediateGui::AppendTo(frame, ScreenSize());
   return frame;
 }
 

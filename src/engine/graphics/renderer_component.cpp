@@ -117,6 +117,8 @@ void RendererComponent::Describe(TypeBuilder<RendererComponent>& type) {
                 &RendererComponent::SetSharedMaterial)
       .Attr("Transient")
       .Field("sortingLayerID", &RendererComponent::sortingLayerID)
+      .Field("castShadows", &RendererComponent::castShadows)
+      .Field("receiveShadows", &RendererComponent::receiveShadows)
       .Property("sortingLayerName", &RendererComponent::SortingLayerName,
                 &RendererComponent::SetSortingLayerName)
       .Attr("Transient")

@@ -43,6 +43,11 @@ class RendererComponent : public Component {
   std::string SortingLayerName() const;
   void SetSortingLayerName(const std::string& name);
 
+  // Whether it casts and receives real-time shadows. Code that bakes a cheaper shadow of its own
+  // turns casting off; a shadow pass skips renderers that do not cast.
+  bool castShadows = true;
+  bool receiveShadows = true;
+
   // Merged into a static batch when its scene loads; it must not move afterwards.
   bool isStatic = false;
   // True while a static batch draws it instead.

@@ -2,6 +2,7 @@
 
 #include "engine/physics/buoyancy_effector_2d.h"
 #include "engine/physics/colliders_2d.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/physics/rigidbody.h"
@@ -65,6 +66,7 @@ void RegisterTypes() {
   Register<BoxCollider>();
   Register<SphereCollider>();
   Register<CapsuleCollider>();
+  Register<MeshCollider>();
   Register<Rigidbody>();
   Register<Collider2D>();
   Register<BoxCollider2D>();

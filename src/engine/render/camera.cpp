@@ -43,4 +43,17 @@ Ray Camera::ViewportPointToRay(Vector2 viewport, float aspect) const {
   return Ray(transform.MultiplyPoint3x4(origin), transform.MultiplyVector(direction));
 }
 
+Camera ScreenOverlayCamera(Vector2Int screen, std::uint32_t mask, float depth) {
+  Camera camera;
+  camera.orthographic = true;
+  camera.orthographicSize = float(screen.y) * 0.5f;
+  camera.transform = Matrix4x4::Translate(Vector3(screen.x * 0.5f, screen.y * 0.5f, -500.0f));
+  camera.nearClipPlane = 1.0f;
+  camera.farClipPlane = 1000.0f;
+  camera.clearFlags = CameraClearFlags::Depth;
+  camera.cullingMask = mask;
+  camera.depth = depth;
+  return camera;
+}
+
 }  // namespace Engine

@@ -11,6 +11,7 @@
 #include "engine/base/ray.h"
 #include "engine/base/rect.h"
 #include "engine/base/vector.h"
+#include "engine/render/image_blit.h"
 
 namespace Engine {
 
@@ -32,6 +33,8 @@ struct Camera {
   std::shared_ptr<RenderTexture> targetTexture;  // null draws to the window
   std::uint32_t cullingMask = 0xFFFFFFFFu;       // one bit for each layer 0 to 31
   float depth = 0.0f;
+  // When set, the camera draws into a texture of its target's size and this copies it on.
+  RenderImageHook onRenderImage;
 
   Vector3 Position() const { return Vector3(transform.m03, transform.m13, transform.m23); }
   Vector3 Forward() const { return Vector3(transform.m02, transform.m12, transform.m22); }
@@ -47,5 +50,9 @@ struct Camera {
   // The ray from the camera through a viewport point.
   Ray ViewportPointToRay(Vector2 viewport, float aspect) const;
 };
+
+// An orthographic camera over the screen in pixels from the bottom left, which clears only depth
+// and sees only the layers in mask: for what draws on top of the scene.
+Camera ScreenOverlayCamera(Vector2Int screen, std::uint32_t mask, float depth);
 
 }  // namespace Engine

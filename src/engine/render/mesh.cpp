@@ -19,6 +19,7 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
   Keep(uv_);
   Keep(uv2_);
   Keep(tangents_);
+  for (auto& uvs : extraUvs_) Keep(uvs);
   Touch();
 }
 
@@ -132,6 +133,7 @@ void Mesh::Clear() {
   uv_.clear();
   uv2_.clear();
   tangents_.clear();
+  for (auto& uvs : extraUvs_) uvs.clear();
   subMeshes_.assign(1, {});
   bounds_ = Bounds{};
   Touch();

@@ -30,6 +30,11 @@ class Mesh : public GpuResource {
   void SetUv2(std::vector<Vector2> uv2);
   const std::vector<Vector4>& Tangents() const { return tangents_; }
   void SetTangents(std::vector<Vector4> tangents);
+  // Texture channels 0 to 7 by number; 0 and 1 are Uv() and Uv2(). Another channel throws
+  // std::out_of_range.
+  static constexpr int kUvChannels = 8;
+  const std::vector<Vector2>& GetUVs(int channel) const;
+  void SetUVs(int channel, std::vector<Vector2> uvs);
   int VertexCount() const { return int(vertices_.size()); }
 
   // Triangles are index triples, clockwise when seen from the front. Throws std::out_of_range
@@ -50,6 +55,10 @@ class Mesh : public GpuResource {
   // their faces' hard edges.
   void RecalculateNormals();
 
+  // Renumbers the vertices in the order the triangles first use them, so that a draw reads
+  // them front to back; vertices that no triangle uses go last, in their old order.
+  void Optimize();
+
   void MarkDynamic() { dynamic_ = true; }
   bool Dynamic() const { return dynamic_; }
   void Clear();
@@ -65,6 +74,7 @@ class Mesh : public GpuResource {
   std::vector<Color> colors_;
   std::vector<Vector2> uv_, uv2_;
   std::vector<Vector4> tangents_;
+  std::vector<Vector2> extraUvs_[kUvChannels - 2];
   std::vector<std::vector<int>> subMeshes_{1};
   Bounds bounds_;
   bool dynamic_ = false;

@@ -83,7 +83,7 @@ void Renderer::RenderCamera(const Camera& camera, const Frame& frame) {
   float aspect = float(viewport.width) / float(viewport.height);
 
   RenderPass pass;
-  pass.target = target;
+  pass.target = camera.onRenderImage ? &CameraImage(size) : target;
   pass.viewport = viewport;
   pass.clear = camera.clearFlags;
   pass.clearColor = camera.backgroundColor;
@@ -105,6 +105,7 @@ void Renderer::RenderCamera(const Camera& camera, const Frame& frame) {
     return a.distance > b.distance;
   });
   Submit(entries);
+  if (camera.onRenderImage) camera.onRenderImage(*this, cameraImage_, target);
 }
 
 void Renderer::Collect(const Camera& camera, const Matrix4x4& view, const Matrix4x4& viewProjection,

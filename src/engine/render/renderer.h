@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/image_blit.h"
 #include "engine/render/render_device.h"
 
 namespace Engine {
 
 class Mesh;
+class RenderTexture;
 
-class Renderer {
+class Renderer : public ImageBlitter {
  public:
   explicit Renderer(RenderDevice& device);
   ~Renderer();
@@ -26,6 +28,9 @@ class Renderer {
 
   // Meshes up to this many vertices join dynamic batches; 0 turns batching off.
   int dynamicBatchVertices = 300;
+
+  void Blit(const std::shared_ptr<RenderTexture>& source, const RenderTexture* destination,
+            const Material* material) override;
 
  private:
   // The part of the view a draw covers, in clip coordinates.
@@ -49,11 +54,15 @@ class Renderer {
   bool Batchable(const DrawItem& item) const;
   void Draw(const Mesh& mesh, int subMesh, const Material& material, const Matrix4x4& matrix);
   Mesh& BatchMesh();
+  RenderTexture& CameraImage(Vector2Int size);
 
   RenderDevice& device_;
   RenderStats stats_;
   std::vector<std::unique_ptr<Mesh>> batchMeshes_;  // reused from frame to frame
   std::size_t batchMeshesUsed_ = 0;
+  // The image of a camera with an image hook, kept while the target keeps its size.
+  std::shared_ptr<RenderTexture> cameraImage_;
+  std::unique_ptr<Mesh> blitQuad_;
 };
 
 }  // namespace Engine

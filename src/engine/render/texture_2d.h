@@ -26,6 +26,11 @@ class Texture2D : public Texture {
   void SetPixels32(std::span<const Color32> pixels);
   void SetPixels(std::span<const Color> pixels);
   const std::vector<Color32>& GetPixels32() const { return pixels_; }
+  // Every pixel as floats, rows from the bottom.
+  std::vector<Color> GetPixels() const;
+  // A block of w × h pixels at (x, y), rows from the bottom; the block must lie inside the
+  // texture and the span hold w × h pixels, else std::invalid_argument. Apply sends it.
+  void SetPixels(int x, int y, int w, int h, std::span<const Color> pixels);
   // Copies a block of another texture into this one at (x, y); parts outside are cut off.
   void CopyFrom(const Texture2D& source, int sourceX, int sourceY, int width, int height, int x,
                 int y);

@@ -23,13 +23,12 @@ Routine DespawnLater(Pool* pool, Ref<SceneObject> instance, float delay, Ref<Tra
   pool->Despawn(*instance, parent.Get());
 }
 
-// Templates made from an object are listed under a key that no template name can take.
-std::string ObjectKey(const SceneObject& templateObject) {
+}  // namespace
+
+std::string Pool::ObjectKey(const SceneObject& templateObject) {
   return "\n#" + std::to_string(templateObject.Id().index) + "." +
          std::to_string(templateObject.Id().generation);
 }
-
-}  // namespace
 
 Pool::Pool(Factory factory, Cloner cloner)
     : factory_(std::move(factory)), cloner_(std::move(cloner)) {}

@@ -52,6 +52,13 @@ class Pool : public Component {
   void Prewarm(const std::string& templateName, int count);
 
   bool IsInstance(const SceneObject& object) const;
+  // True for an instance of this pool that waits in it.
+  bool IsDespawned(const SceneObject& object) const;
+  // A new instance of the template object even when given-back ones wait, placed as Spawn
+  // places a new one; later spawns of that template reuse it once it is given back.
+  SceneObject& Create(const SceneObject& templateObject, Transform* parent = nullptr);
+  // Every live instance, in the order they were made, those in use and those given back.
+  std::vector<SceneObject*> Instances() const;
   // Every live instance the pool made, those in use and those back in the pool.
   int InstanceCount() const;
   int SpawnedCount() const;
@@ -67,6 +74,8 @@ class Pool : public Component {
 
   SceneObject& Take(const std::string& key, const std::function<SceneObject&()>& make,
                     Transform* parent, const Vector3* position, const Quaternion* rotation);
+  // Templates made from an object are listed under a key that no template name can take.
+  static std::string ObjectKey(const SceneObject& templateObject);
   Instance* Find(const SceneObject& object);
   const Instance* Find(const SceneObject& object) const;
   void Prune() const;

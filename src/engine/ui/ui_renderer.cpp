@@ -72,16 +72,7 @@ void UiRenderer::AppendTo(Frame& frame) {
   UiLayout::UpdateAll();
   std::vector<Canvas*> roots = Canvas::DrawOrder();
   Vector2Int screen = UiScreen::Size();
-  Camera camera;
-  camera.orthographic = true;
-  camera.orthographicSize = float(screen.y) * 0.5f;
-  camera.transform = Matrix4x4::Translate(Vector3(screen.x * 0.5f, screen.y * 0.5f, -500.0f));
-  camera.nearClipPlane = 1.0f;
-  camera.farClipPlane = 1000.0f;
-  camera.clearFlags = CameraClearFlags::Depth;
-  camera.cullingMask = 1u << layer;
-  camera.depth = 100.0f;
-  frame.cameras.push_back(camera);
+  frame.cameras.push_back(ScreenOverlayCamera(screen, 1u << layer, 100.0f));
   int index = 0;
   for (Canvas* c : roots) AppendCanvas(*c, frame, index++);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "framework/util/math_2d_utils.h"
@@ -34,7 +35,15 @@ Engine::Generator<Segment> Lines(Vector2 from, Vector2 to, float spacing, float 
   o = o > s ? s : o;
   o = o < 0 ? 0 : o;
   const Vector2 lineDir(-1, -1);
-  for (float dx = -o; dx <= w + h + o; dx += spacing) {
+  const float end = w + h + o;
+  // A spacing that is negative, or so small that adding it leaves dx where it was, would never
+  // reach the end; neither would an endless rectangle. Both end the hatching.
+  if (!std::isfinite(end)) co_return;
+  const auto advance = [spacing](float dx) {
+    const float next = dx + spacing;
+    return next > dx ? next : std::numeric_limits<float>::infinity();
+  };
+  for (float dx = -o; dx <= end; dx = advance(dx)) {
     const Vector2 p(xMin + dx, yMin + h);
     const std::optional<Vector2> second =
         dx <= h ? Crossing(p, lineDir, c0, c1) : Crossing(p, lineDir, c0, c3);

@@ -14,7 +14,8 @@ namespace Lumora::DrawingGenerator {
 // itself limited to the width). The edges come first: left up, top right, right down, bottom
 // left; then the hatch lines from the top-left corner toward the bottom-right one, each from the
 // top or right edge down-left to the left or bottom edge. A spacing of 0 or NaN gives only the
-// outline.
+// outline, as do a negative spacing, one too small to move the lines on, and an endless
+// rectangle.
 Engine::LazySequence<std::pair<Engine::Vector2, Engine::Vector2>> GenerateCrossedRectLines(
     Engine::Vector2 from, Engine::Vector2 to, float spacing, float offset);
 

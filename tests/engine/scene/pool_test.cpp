@@ -178,4 +178,26 @@ TEST_F(Pooling, TemplateObjectsNeedAClonerAndArePooledApart) {
   EXPECT_EQ(clones, 1);
 }
 
+TEST_F(Pooling, CreateMakesANewInstanceWhileOthersWaitAndInstancesAreListed) {
+  Pool& pool = Pools::Create(
+      "Cups", [](const std::string& name) -> SceneObject& { return SceneObject::Create(name); },
+      [](const SceneObject& t) -> SceneObject& { return SceneObject::Create(t.Name() + "+"); });
+  SceneObject& templ = SceneObject::Create("Cup");
+  SceneObject& parent = SceneObject::Create("tray");
+  SceneObject& first = pool.Spawn(templ);
+  pool.Despawn(first);
+  SceneObject& second = pool.Create(templ, &parent.GetTransform());
+  EXPECT_NE(&second, &first);
+  EXPECT_EQ(second.GetTransform().parent(), &parent.GetTransform());
+  EXPECT_TRUE(pool.IsDespawned(first));
+  EXPECT_FALSE(pool.IsDespawned(second));
+  EXPECT_FALSE(pool.IsDespawned(templ));
+  EXPECT_EQ(pool.Instances(), (std::vector<SceneObject*>{&first, &second}));
+
+  pool.Despawn(second);  // shares the template's list: the latest given back comes out first
+  EXPECT_EQ(&pool.Spawn(templ), &second);
+  DestroyImmediate(&first);
+  EXPECT_EQ(pool.Instances(), (std::vector<SceneObject*>{&second}));
+}
+
 }  // namespace

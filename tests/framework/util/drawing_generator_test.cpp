@@ -50,4 +50,11 @@ TEST(DrawingGenerator, NoSpacingGivesOnlyTheOutline) {
   EXPECT_EQ(Lines({1, 1}, {1, 3}, 1, 0).size(), 4u);
 }
 
+TEST(DrawingGenerator, HatchingEndsWhenItCannotMoveOnOrHasNoEnd) {
+  // Far from the origin a tiny spacing is lost to rounding: one line, then the walk ends.
+  EXPECT_LE(Lines({1e8f, 0}, {1e8f + 4, 2}, 1e-3f, 0).size(), 5u);
+  EXPECT_LE(Lines({0, 0}, {4, 2}, -1, 0).size(), 5u);
+  EXPECT_EQ(Lines({0, 0}, {INFINITY, 2}, 1, 0).size(), 4u);
+}
+
 }  // namespace

@@ -1,0 +1,51 @@
+#include "engine/render/texture_3d.h"
+#include "engine/scene/content_errors.h"
+#include "engine/scene/content_scenes.h"
+#include "engine/scene/object_search.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_manager.h"
+#include "framework/graphics/vehicle_wheels.h"
+#include "framework/graphics/vol_lights.h"
+#include "framework/graphics/volume_lights.h"
+#include "scene_fixture.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Lumora;
+
+class ContentPartsTest : public GraphicsTesting::SceneTest {
+ protected:
+  void TearDown() override {
+    SceneTest::TearDown();
+    Resources::Reset();
+  }
+};
+
+// The components that no demonstration scene shows, read from a content file by name.
+TEST_F(ContentPartsTest, VolumeLightsAndWheelsLoadFromContent) {
+  SceneManager::AddScene("GraphicsParts",
+                         [](Scene& scene) { ContentScenes::Build("GraphicsParts", scene); });
+  SceneManager::LoadScene("GraphicsParts");
+  Frame();
+  auto* baker = FindObjectOfType<VolumeLights>();
+  ASSERT_TRUE(baker);
+  EXPECT_EQ(baker->GetLights().size(), 4u);
+  auto* cone = FindObjectOfType<VolLightCone>();
+  ASSERT_TRUE(cone);
+  EXPECT_TRUE(cone->softAtEnd);
+  EXPECT_GT(FindObjectOfType<VolLightMesh>()->GetLocalBounds().size().magnitude(), 0);
+  std::shared_ptr<Texture3D> tex;
+  Bounds bounds;
+  baker->Bake(tex, bounds);
+  ASSERT_TRUE(tex);
+  EXPECT_GT(tex->Width(), 10);
+
+  auto* turning = FindObjectOfType<VehicleTurning>();
+  ASSERT_TRUE(turning);
+  EXPECT_TRUE(turning->Enabled());
+  EXPECT_FLOAT_EQ(turning->Distance(), 1);
+  EXPECT_EQ(FindObjectOfType<VehicleWheel>()->axes, Axis::X);
+}
+
+}  // namespace
