@@ -2,9 +2,21 @@
 
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_builder.h"
+#include "framework/movement/movers/simple_mover.h"
+#include "framework/movement/movers/simple_path_mover.h"
+#include "framework/movement/pathing/linear_path.h"
+#include "framework/movement/pathing/simple_path.h"
 
 namespace Lumora::MovementTypes {
 
-void RegisterTypes() { Engine::TypeRegistry::ModuleScope module("Lumora.Movement"); }
+void RegisterTypes() {
+  Engine::TypeRegistry::ModuleScope module("Lumora.Movement");
+  Engine::Register<Pathing::LinearPath>();
+  Engine::Register<Pathing::SimplePath>();
+  Engine::Register<Pathing::SimpleMover::MoveParams>();
+  Engine::Register<Pathing::SimpleMover>();
+  Engine::Register<Pathing::SimplePathMover::PathMoveParams>();
+  Engine::Register<Pathing::SimplePathMover>();
+}
 
 }  // namespace Lumora::MovementTypes
