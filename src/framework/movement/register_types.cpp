@@ -4,6 +4,9 @@
 #include "engine/reflect/type_builder.h"
 #include "framework/movement/movers/simple_mover.h"
 #include "framework/movement/movers/simple_path_mover.h"
+#include "framework/movement/one_way/ow_node.h"
+#include "framework/movement/one_way/ow_node_group.h"
+#include "framework/movement/one_way/ow_node_group_connector.h"
 #include "framework/movement/pathing/linear_path.h"
 #include "framework/movement/pathing/simple_path.h"
 
@@ -17,6 +20,10 @@ void RegisterTypes() {
   Engine::Register<Pathing::SimpleMover>();
   Engine::Register<Pathing::SimplePathMover::PathMoveParams>();
   Engine::Register<Pathing::SimplePathMover>();
+  Engine::Register<Pathing::OWNode>();
+  Engine::Register<Pathing::OWNodeReplacement>();
+  Engine::Register<Pathing::OWNodeGroup>();
+  Engine::Register<Pathing::OWNodeGroupConnector>();
 }
 
 }  // namespace Lumora::MovementTypes
