@@ -4,6 +4,7 @@
 #include "engine/reflect/type_builder.h"
 #include "framework/movement/movers/simple_mover.h"
 #include "framework/movement/movers/simple_path_mover.h"
+#include "framework/movement/one_way/node_mover.h"
 #include "framework/movement/one_way/ow_node.h"
 #include "framework/movement/one_way/ow_node_group.h"
 #include "framework/movement/one_way/ow_node_group_connector.h"
@@ -24,6 +25,7 @@ void RegisterTypes() {
   Engine::Register<Pathing::OWNodeReplacement>();
   Engine::Register<Pathing::OWNodeGroup>();
   Engine::Register<Pathing::OWNodeGroupConnector>();
+  Engine::Register<Pathing::NodeMover>();
 }
 
 }  // namespace Lumora::MovementTypes

@@ -1,6 +1,7 @@
 #include "framework/movement/one_way/ow_node.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_object.h"
@@ -21,6 +22,18 @@ bool RemoveFrom(std::vector<Engine::Ref<OWNode>>& list, const OWNode* node) {
 }
 
 }  // namespace
+
+OWSegmentKey OWSegmentKey::Of(const OWSegment& s) {
+  return {s.first ? s.first->Id() : Engine::ObjectId{},
+          s.second ? s.second->Id() : Engine::ObjectId{}};
+}
+
+bool OWSegmentKey::operator<(const OWSegmentKey& o) const {
+  auto t = [](const OWSegmentKey& k) {
+    return std::tuple(k.a.index, k.a.generation, k.b.index, k.b.generation);
+  };
+  return t(*this) < t(o);
+}
 
 int OWPairHash(const OWNode* a, const OWNode* b) {
   std::uint32_t x = a ? a->Id().index : 0, y = b ? b->Id().index : 0;

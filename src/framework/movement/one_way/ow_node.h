@@ -20,6 +20,14 @@ class OWNode;
 
 using OWSegment = std::pair<OWNode*, OWNode*>;
 
+// A segment by the ids of its nodes, which stays a valid key after either is destroyed.
+struct OWSegmentKey {
+  Engine::ObjectId a, b;
+  static OWSegmentKey Of(const OWSegment& s);
+  bool operator==(const OWSegmentKey&) const = default;
+  bool operator<(const OWSegmentKey& o) const;
+};
+
 // Order-dependent: (a, b) and (b, a) hash apart.
 int OWPairHash(const OWNode* a, const OWNode* b);
 
