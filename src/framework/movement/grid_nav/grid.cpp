@@ -140,10 +140,11 @@ std::shared_ptr<GridPath> Grid::CalculatePath(int x1, int z1, int x2, int z2) {
     }
   }
   std::vector<Cell*>& route = SharedPath();
-  bool found = PathFindings::AStar<Cell*>(
-      n1, n2, [this](Cell* c, std::vector<Cell*>& out) { SameTypeNeighbours(c, out); },
+  bool found = PathFindings::Search<Cell*>(
+      n1, [n2](Cell* c) { return c == n2; },
+      [this](Cell* c, std::vector<Cell*>& out) { SameTypeNeighbours(c, out); },
       [this](Cell* a, Cell* b) { return TraverseCost(*a, *b); },
-      [](Cell* c, Cell* goal) { return ManhattanDistance(*c, *goal); }, &route);
+      [n2](Cell* c) { return ManhattanDistance(*c, *n2); }, &route);
   if (!found) return nullptr;
   return std::make_shared<GridPath>(n1, n2, route);
 }

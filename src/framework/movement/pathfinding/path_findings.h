@@ -122,16 +122,13 @@ std::vector<T>& GetCachedList() {
   return list;
 }
 
-// Searches from n1 to the first node that passes `predicate`. A null costFunc makes every step
-// cost 1, a null heuristicFunc estimates 0. There is no closed set: a node whose cost improves is
-// queued again. On success `result` (when given) reads from n1 to the goal; on failure it is
-// emptied.
-template <class T>
-bool ShortestPath(T n1, const std::function<bool(T)>& predicate,
-                  const NeighborsFunc<T>& neighborsFunc, const CostFunc<T>& costFunc,
-                  const std::function<float(T)>& heuristicFunc, std::vector<T>* result) {
-  if (n1 == T{} || !neighborsFunc || !predicate)
-    throw std::invalid_argument("a route search needs a start, a goal test and neighbours");
+// The search itself, over any callables: neighbours(node, list) fills the list, cost(from, to)
+// prices a step and estimate(node) guesses the rest. Callers that search often call it with
+// their own lambdas, which the compiler can then inline.
+template <class T, class Pred, class Neigh, class Cost, class Estimate>
+bool Search(T n1, Pred&& predicate, Neigh&& neighbours, Cost&& cost, Estimate&& estimate,
+            std::vector<T>* result) {
+  if (n1 == T{}) throw std::invalid_argument("a route search needs a start");
   Detail::Containers<T>& c = Detail::Pooled<T>();
   c.queue.Clear();
   c.maps.Clear();
@@ -152,20 +149,35 @@ bool ShortestPath(T n1, const std::function<bool(T)>& predicate,
       return true;
     }
     const float here = *c.maps.Cost(current);
-    std::vector<T>& neighbours = c.neighbours;
-    neighbours.clear();
-    neighborsFunc(current, neighbours);
-    for (std::size_t i = 0; i < neighbours.size(); ++i) {
-      T next = neighbours[i];
-      float cost = here + (costFunc ? costFunc(current, next) : 1.0f);
+    std::vector<T>& around = c.neighbours;
+    around.clear();
+    neighbours(current, around);
+    for (std::size_t i = 0; i < around.size(); ++i) {
+      T next = around[i];
+      float total = here + cost(current, next);
       const float* known = c.maps.Cost(next);
-      if (known && !(cost < *known)) continue;
-      c.maps.Set(next, cost, current);
-      c.queue.Enqueue(next, cost + (heuristicFunc ? heuristicFunc(next) : 0.0f));
+      if (known && !(total < *known)) continue;
+      c.maps.Set(next, total, current);
+      c.queue.Enqueue(next, total + estimate(next));
     }
   }
   if (result) result->clear();
   return false;
+}
+
+// Searches from n1 to the first node that passes `predicate`. A null costFunc makes every step
+// cost 1, a null heuristicFunc estimates 0. There is no closed set: a node whose cost improves is
+// queued again. On success `result` (when given) reads from n1 to the goal; on failure it is
+// emptied.
+template <class T>
+bool ShortestPath(T n1, const std::function<bool(T)>& predicate,
+                  const NeighborsFunc<T>& neighborsFunc, const CostFunc<T>& costFunc,
+                  const std::function<float(T)>& heuristicFunc, std::vector<T>* result) {
+  if (!neighborsFunc || !predicate)
+    throw std::invalid_argument("a route search needs a goal test and neighbours");
+  return Search<T>(
+      n1, predicate, neighborsFunc, [&](T a, T b) { return costFunc ? costFunc(a, b) : 1.0f; },
+      [&](T n) { return heuristicFunc ? heuristicFunc(n) : 0.0f; }, result);
 }
 
 // ShortestPath to n2 alone, with the estimate heuristicFunc(node, n2).
