@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_builder.h"
+#include "framework/movement/grid_nav/grid_nav.h"
 #include "framework/movement/movers/simple_mover.h"
 #include "framework/movement/movers/simple_path_mover.h"
 #include "framework/movement/one_way/node_mover.h"
@@ -26,6 +27,8 @@ void RegisterTypes() {
   Engine::Register<Pathing::OWNodeGroup>();
   Engine::Register<Pathing::OWNodeGroupConnector>();
   Engine::Register<Pathing::NodeMover>();
+  Engine::Register<GridNav::GridNavCostArea>();
+  Engine::Register<GridNav::GridNav>();
 }
 
 }  // namespace Lumora::MovementTypes

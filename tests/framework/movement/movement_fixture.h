@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/physics.h"
 #include "engine/physics/register_types.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/instantiate.h"
@@ -44,6 +45,7 @@ class MovementTest : public testing::Test {
     Engine::TweenManager::Current().Reset();
     Engine::Scenes::ResetAll();
     Engine::Resources::Reset();
+    Engine::Physics::Reset();
     Engine::Time::SetTimeScale(1);
   }
 
