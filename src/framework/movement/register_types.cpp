@@ -15,6 +15,8 @@
 #include "framework/movement/one_way/ow_node_group_connector.h"
 #include "framework/movement/pathing/linear_path.h"
 #include "framework/movement/pathing/simple_path.h"
+#include "framework/movement/time/time_interval_picker.h"
+#include "framework/movement/time/time_period.h"
 
 namespace Lumora::MovementTypes {
 
@@ -39,6 +41,32 @@ void RegisterAnimations() {
   Engine::Register<MonoAnimRunner>();
 }
 
+void RegisterTime() {
+  using namespace Time;
+  Engine::TypeBuilder<TimePeriodType>()
+      .Name("Lumora.Time.TimePeriodType")
+      .Entry("Tick", TimePeriodType::Tick)
+      .Entry("Nanosecond", TimePeriodType::Nanosecond)
+      .Entry("Millisecond", TimePeriodType::Millisecond)
+      .Entry("Second", TimePeriodType::Second)
+      .Entry("Minute", TimePeriodType::Minute)
+      .Entry("Hour", TimePeriodType::Hour)
+      .Entry("Day", TimePeriodType::Day)
+      .Entry("Week", TimePeriodType::Week)
+      .Entry("Month", TimePeriodType::Month)
+      .Entry("Year", TimePeriodType::Year);
+  Engine::TypeBuilder<TimeIntervalPicker::IntervalModes>()
+      .Name("Lumora.Time.TimeIntervalPicker.IntervalModes")
+      .Entry("StartToStart", TimeIntervalPicker::IntervalModes::StartToStart)
+      .Entry("EndToStart", TimeIntervalPicker::IntervalModes::EndToStart)
+      .Entry("StartToEnd", TimeIntervalPicker::IntervalModes::StartToEnd)
+      .Entry("EndToEnd", TimeIntervalPicker::IntervalModes::EndToEnd);
+  Engine::Register<TimePicker>();
+  Engine::Register<TimeSpanPicker>();
+  Engine::Register<TimeIntervalPicker>();
+  Engine::Register<TimeIntervalScriptable>();
+}
+
 }  // namespace
 
 void RegisterTypes() {
@@ -57,6 +85,7 @@ void RegisterTypes() {
   Engine::Register<GridNav::GridNavCostArea>();
   Engine::Register<GridNav::GridNav>();
   RegisterAnimations();
+  RegisterTime();
 }
 
 }  // namespace Lumora::MovementTypes
