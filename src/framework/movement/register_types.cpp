@@ -3,8 +3,11 @@
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_builder.h"
 #include "framework/movement/grid_nav/grid_nav.h"
+#include "framework/movement/mono_anim/continuous_motions.h"
+#include "framework/movement/mono_anim/continuous_tweens.h"
 #include "framework/movement/mono_anim/faders.h"
 #include "framework/movement/mono_anim/mono_wait.h"
+#include "framework/movement/mono_anim/quick_timer.h"
 #include "framework/movement/mono_anim/transform_anims.h"
 #include "framework/movement/mono_anim/value_runs.h"
 #include "framework/movement/movers/simple_mover.h"
@@ -39,6 +42,43 @@ void RegisterAnimations() {
   Engine::Register<MonoTranslate>();
   Engine::Register<MonoWait>();
   Engine::Register<MonoAnimRunner>();
+  Engine::TypeBuilder<QuickTimer::WaitType>()
+      .Name("Lumora.MonoAnim.QuickTimer.WaitType")
+      .Entry("EndOfFrame", QuickTimer::WaitType::EndOfFrame)
+      .Entry("PhysicsStep", QuickTimer::WaitType::PhysicsStep)
+      .Entry("NextFrame", QuickTimer::WaitType::NextFrame)
+      .Entry("NextFrames", QuickTimer::WaitType::NextFrames)
+      .Entry("Seconds", QuickTimer::WaitType::Seconds)
+      .Entry("SecondsRealtime", QuickTimer::WaitType::SecondsRealtime);
+  Engine::Register<QuickTimer>();
+}
+
+void RegisterContinuousAnimations() {
+  using namespace MonoAnim;
+  // The spinner's choice of axes; the scene module offers the space as a plain enum.
+  if (!Engine::TypeRegistry::Instance().Find("Engine.Space"))
+    Engine::TypeBuilder<Engine::Space>()
+        .Name("Engine.Space")
+        .Entry("World", Engine::Space::World)
+        .Entry("Self", Engine::Space::Self);
+  Engine::TypeBuilder<Mover::TimeMode>()
+      .Name("Lumora.MonoAnim.Mover.TimeMode")
+      .Entry("SpeedBased", Mover::TimeMode::SpeedBased)
+      .Entry("TimeBased", Mover::TimeMode::TimeBased);
+  Engine::TypeBuilder<Mover::SpeedSpace>()
+      .Name("Lumora.MonoAnim.Mover.SpeedSpace")
+      .Entry("Local", Mover::SpeedSpace::Local)
+      .Entry("World", Mover::SpeedSpace::World);
+  Engine::Register<CanvasGroupFader>();
+  Engine::Register<Fader>();
+  Engine::Register<SpriteFader>();
+  Engine::Register<Glider>();
+  Engine::Register<Zoomer>();
+  Engine::Register<Roller>();
+  Engine::Register<Pulser>();
+  Engine::Register<Tilter>();
+  Engine::Register<Spinner>();
+  Engine::Register<Mover>();
 }
 
 void RegisterTime() {
@@ -85,6 +125,7 @@ void RegisterTypes() {
   Engine::Register<GridNav::GridNavCostArea>();
   Engine::Register<GridNav::GridNav>();
   RegisterAnimations();
+  RegisterContinuousAnimations();
   RegisterTime();
 }
 
