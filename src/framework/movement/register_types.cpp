@@ -16,6 +16,7 @@
 #include "framework/movement/one_way/ow_node.h"
 #include "framework/movement/one_way/ow_node_group.h"
 #include "framework/movement/one_way/ow_node_group_connector.h"
+#include "framework/movement/pathing/appending_path.h"
 #include "framework/movement/pathing/linear_path.h"
 #include "framework/movement/pathing/simple_path.h"
 #include "framework/movement/time/time_interval_picker.h"
@@ -112,6 +113,12 @@ void RegisterTime() {
 void RegisterTypes() {
   Engine::TypeRegistry::ModuleScope module("Lumora.Movement");
   Engine::Register<Pathing::LinearPath>();
+  Engine::TypeBuilder<Pathing::ComplexControlPoint::HandleType>()
+      .Name("Lumora.Pathing.ComplexControlPoint.HandleType")
+      .Entry("None", Pathing::ComplexControlPoint::HandleType::None)
+      .Entry("Free", Pathing::ComplexControlPoint::HandleType::Free);
+  Engine::Register<Pathing::ComplexControlPoint>();
+  Engine::Register<Pathing::ComplexPath>();
   Engine::Register<Pathing::SimplePath>();
   Engine::Register<Pathing::SimpleMover::MoveParams>();
   Engine::Register<Pathing::SimpleMover>();
