@@ -18,6 +18,7 @@
 #include "framework/movement/one_way/ow_node_group_connector.h"
 #include "framework/movement/pathing/appending_path.h"
 #include "framework/movement/pathing/linear_path.h"
+#include "framework/movement/pathing/path_group.h"
 #include "framework/movement/pathing/simple_path.h"
 #include "framework/movement/time/time_interval_picker.h"
 #include "framework/movement/time/time_period.h"
@@ -119,6 +120,7 @@ void RegisterTypes() {
       .Entry("Free", Pathing::ComplexControlPoint::HandleType::Free);
   Engine::Register<Pathing::ComplexControlPoint>();
   Engine::Register<Pathing::ComplexPath>();
+  Engine::Register<Pathing::PathGroup>();
   Engine::Register<Pathing::SimplePath>();
   Engine::Register<Pathing::SimpleMover::MoveParams>();
   Engine::Register<Pathing::SimpleMover>();
