@@ -10,6 +10,7 @@
 #include "framework/movement/mono_anim/quick_timer.h"
 #include "framework/movement/mono_anim/transform_anims.h"
 #include "framework/movement/mono_anim/value_runs.h"
+#include "framework/movement/movers/mover_v2.h"
 #include "framework/movement/movers/simple_mover.h"
 #include "framework/movement/movers/simple_path_mover.h"
 #include "framework/movement/one_way/node_mover.h"
@@ -131,6 +132,13 @@ void RegisterTypes() {
   Engine::Register<Pathing::OWNodeGroup>();
   Engine::Register<Pathing::OWNodeGroupConnector>();
   Engine::Register<Pathing::NodeMover>();
+  Engine::TypeBuilder<Pathing::Mover_V2::RotateMode>()
+      .Name("Lumora.Pathing.Mover_V2.RotateMode")
+      .Entry("Instant", Pathing::Mover_V2::RotateMode::Instant)
+      .Entry("ByRotateSpeed", Pathing::Mover_V2::RotateMode::ByRotateSpeed)
+      .Entry("ByTranslate", Pathing::Mover_V2::RotateMode::ByTranslate);
+  Engine::Register<Pathing::Mover_V2>();
+  Engine::Register<Pathing::Mover_V2_Test>();
   Engine::Register<GridNav::GridNavCostArea>();
   Engine::Register<GridNav::GridNav>();
   RegisterAnimations();
