@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_builder.h"
+#include "framework/movement/graph_nav/graph_map.h"
 #include "framework/movement/grid_nav/grid_nav.h"
 #include "framework/movement/mono_anim/continuous_motions.h"
 #include "framework/movement/mono_anim/continuous_tweens.h"
@@ -141,6 +142,9 @@ void RegisterTypes() {
   Engine::Register<Pathing::Mover_V2_Test>();
   Engine::Register<GridNav::GridNavCostArea>();
   Engine::Register<GridNav::GridNav>();
+  Engine::Register<GraphNav::Node>();
+  Engine::Register<GraphNav::Edge>();
+  Engine::Register<GraphNav::GraphMap>();
   RegisterAnimations();
   RegisterContinuousAnimations();
   RegisterTime();
