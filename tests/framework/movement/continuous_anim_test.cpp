@@ -84,7 +84,7 @@ TEST_F(ContinuousAnimTest, TweenKindsKeepTheirSpeedAndBeginOnce) {
   panel.AddComponent<Engine::CanvasGroup>();
   auto& fade = panel.AddComponent<CanvasGroupFader>();
   Bell& bell = SceneObject::Create("bell").AddComponent<Bell>();
-  fade.onComplete.Add({&bell, "Complete"});
+  fade.onComplete.Add({&bell, "Complete", {}});
   fade.SetSpeed(2);
   Frame(0.1f, 5);  // one second at twice the speed
   EXPECT_EQ(panel.GetComponent<Engine::CanvasGroup>()->alpha, 0);
@@ -137,8 +137,8 @@ TEST_F(ContinuousAnimTest, QuickTimersWaitInTheirUnitsAndWireByName) {
   o.SetActive(false);
   auto& timer = o.AddComponent<QuickTimer>();
   Bell& bell = o.AddComponent<Bell>();
-  timer.onStart.Add({&bell, "Start"});
-  timer.onComplete.Add({&bell, "Complete"});
+  timer.onStart.Add({&bell, "Start", {}});
+  timer.onComplete.Add({&bell, "Complete", {}});
   timer.timerType = QuickTimer::WaitType::NextFrames;
   timer.time = {2.5f, 2.5f};
   timer.delayType = QuickTimer::WaitType::NextFrames;
@@ -158,7 +158,7 @@ TEST_F(ContinuousAnimTest, QuickTimersWaitInTheirUnitsAndWireByName) {
 
   auto& fast = SceneObject::Create("fast").AddComponent<QuickTimer>();
   Bell& done = fast.Owner().AddComponent<Bell>();
-  fast.onComplete.Add({&done, "Complete"});
+  fast.onComplete.Add({&done, "Complete", {}});
   fast.timeScale = 2;
   Frame(0.1f, 6);
   EXPECT_EQ(done.completes, 0);

@@ -19,7 +19,6 @@ TEST_F(GraphMapTest, BakesFromContentAndFindsRoutesBothWays) {
   EXPECT_EQ(data->nodes.size(), 4u);  // the inactive one too
   EXPECT_EQ(data->edges.size(), 3u);  // A-B once, and the broken edge left out
   NodeData* a = data->nodeDict.at(&Find<Node>(root, "A"));
-  NodeData* b = data->nodeDict.at(&Find<Node>(root, "B"));
   NodeData* c = data->nodeDict.at(&Find<Node>(root, "C"));
   NodeData* lone =
       data->nodeDict.at(root.GetTransform().Find("Lone")->Owner().GetComponent<Node>());

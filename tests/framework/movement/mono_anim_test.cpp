@@ -56,10 +56,10 @@ class MonoAnimTest : public MovementTesting::MovementTest {
     int& revert = tally->revert;
     int& stop = tally->stop;
     void Watch(AMonoAnimBase& a) const {
-      a.eventConfig.onStart.Add({tally, "Started"});
-      a.eventConfig.onComplete.Add({tally, "Completed"});
-      a.eventConfig.onRevert.Add({tally, "Reverted"});
-      a.eventConfig.onStop.Add({tally, "Stopped"});
+      a.eventConfig.onStart.Add({tally, "Started", {}});
+      a.eventConfig.onComplete.Add({tally, "Completed", {}});
+      a.eventConfig.onRevert.Add({tally, "Reverted", {}});
+      a.eventConfig.onStop.Add({tally, "Stopped", {}});
     }
   };
 };
@@ -71,7 +71,7 @@ TEST_F(MonoAnimTest, RunRevertStopAndTags) {
   run.Revert();
   EXPECT_EQ(e.revert, 0);  // never ran
   std::vector<float>& seen = e.tally->values;
-  run.animConfig.onValue.Add({e.tally, "Value"});
+  run.animConfig.onValue.Add({e.tally, "Value", {}});
   run.Run();
   Frame(0.1f, 3);
   EXPECT_EQ(e.start, 1);

@@ -157,8 +157,9 @@ TEST(TimeIntervalTest, AgreesWithPlainEnumeration) {
       EXPECT_TRUE(got.Contains(dt));
       // Windows longer than the step between them overlap: then any window that holds the
       // moment will do; otherwise it is the one.
-      if (p.CalculateNextInterval(expected).start > expected.end)
+      if (p.CalculateNextInterval(expected).start > expected.end) {
         EXPECT_EQ(got.start, expected.start) << "round " << round << " probe " << probe;
+      }
       hits += want;
     }
   }
