@@ -222,7 +222,10 @@ TEST_F(MonoAnimTest, ContentWiresValuesAndSequencesAndTheRunnerPicksByTag) {
   Frame(0.1f, 3);  // the mover waits out its delay of 0.5 s
   EXPECT_FLOAT_EQ(group.alpha, 1);
   EXPECT_EQ(mover.GetTransform().localPosition().x, -5);
-  Frame(0.1f, 12);
+  Frame(0.1f, 6);
+  EXPECT_NEAR(mover.GetTransform().localPosition().x, 0, 1.01f);  // half way or so: linear
+  EXPECT_EQ(mover.tweenConfig.easing.type, AMonoTweenAnimBase::EaseType::Ease);
+  Frame(0.1f, 6);
   EXPECT_NEAR(mover.GetTransform().localPosition().x, 5, 1e-3f);
   runner.RevertAll();
   EXPECT_FALSE(mover.IsRunning());
