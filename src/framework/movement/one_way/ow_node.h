@@ -62,6 +62,9 @@ class OWNode : public Engine::Component {
   Engine::Ref<OWNodeGroup> _group;
 };
 
+// Marks a field that the editor fills by picking a node; nothing at run time.
+struct OWNodePickerAttribute {};
+
 // Placed on a node: where a walker starts instead when no route leaves that node.
 class OWNodeReplacement : public Engine::Component {
  public:
