@@ -25,3 +25,7 @@ pkg_check_modules(GEOS REQUIRED IMPORTED_TARGET geos)
 add_library(mirou_bullet INTERFACE)
 target_include_directories(mirou_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(mirou_bullet INTERFACE ${BULLET_LIBRARIES})
+
+# The General MIDI sound font that the build renders the game's scores with.
+find_file(MIROU_SOUND_FONT NAMES FluidR3Mono_GM.sf3 FluidR3_GM.sf2
+          PATHS /usr/share/sounds/sf3 /usr/share/sounds/sf2 REQUIRED)

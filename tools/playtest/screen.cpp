@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widget_list.h"
 #include "framework/core/popups/popup.h"
+#include "sdk/scenes/popup_base.h"
 
 namespace Mirou::Playtest {
 
@@ -45,9 +46,12 @@ bool SurveyAvailable() { return true; }
 
 ScreenSurvey SurveyScreen() {
   ScreenSurvey survey;
-  // An open popup is an active one; in hierarchy order the one drawn last, the topmost, comes last.
-  for (Lumora::PopupManager::Popup* popup :
-       Engine::FindObjectsOfType<Lumora::PopupManager::Popup>()) {
+  // An open popup is an active one, the game's or the SDK's; in hierarchy order the one drawn
+  // last, the topmost, comes last.
+  for (Component* popup : Engine::FindObjectsOfType<Component>()) {
+    if (!dynamic_cast<Lumora::PopupManager::Popup*>(popup) &&
+        !dynamic_cast<Korvo::PopupBase*>(popup))
+      continue;
     if (!popup->IsActiveAndEnabled()) continue;
     const Engine::Type* type =
         Engine::TypeRegistry::Instance().Find(std::type_index(typeid(*popup)));

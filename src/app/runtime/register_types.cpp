@@ -14,6 +14,9 @@
 #include "framework/pooling/register_types.h"
 #include "framework/tools/register_types.h"
 #include "framework/util/register_types.h"
+#include "game/data/register_types.h"
+#include "plugins/register_types.h"
+#include "sdk/register_types.h"
 
 namespace Mirou::Runtime {
 
@@ -32,6 +35,9 @@ void RegisterAllTypes() {
   Lumora::CoreTypes::RegisterTypes();
   Lumora::PoolingTypes::RegisterTypes();
   Lumora::MovementTypes::RegisterTypes();
+  Korvo::RegisterTypes();
+  Tarnel::PluginTypes::RegisterTypes();
+  Mirou::GameData::RegisterTypes();
   RegisterStaticTypes();
 }
 

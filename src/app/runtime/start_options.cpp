@@ -8,6 +8,7 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/render/debug_draw.h"
 #include "engine/scene/content_flags.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
@@ -48,6 +49,16 @@ std::filesystem::path FindContentFolder() {
   return "content";
 }
 
+std::filesystem::path FindGeneratedFolder() {
+  // Built: <source>/build/<preset>/generated. Installed, the generated files lie in the content.
+  const auto bin = ExecutableFolder();
+  if (bin.empty()) return {};
+  std::error_code error;
+  const auto candidate = std::filesystem::weakly_canonical(bin / "../generated", error);
+  return !error && std::filesystem::is_directory(candidate, error) ? candidate
+                                                                   : std::filesystem::path();
+}
+
 void Start(const StartOptions& options) {
   State& state = Current();
   if (!options.dataFolder.empty()) Engine::DataPaths::SetDataFolder(options.dataFolder);
@@ -63,8 +74,12 @@ void Start(const StartOptions& options) {
       Engine::Log::Error(line);
   }
   Engine::Resources::SetContentRoot(state.content);
+  Engine::Resources::SetGeneratedRoot(FindGeneratedFolder());
   // Builds without NDEBUG are development builds already; the option only turns it on.
-  if (options.development) Engine::ContentFlags::SetDevelopment(true);
+  if (options.development) {
+    Engine::ContentFlags::SetDevelopment(true);
+    Engine::DebugDraw::SetGizmosEnabled(true);
+  }
 
   state.seed = options.seed ? *options.seed
                             : static_cast<int>(std::chrono::system_clock::now().time_since_epoch() /

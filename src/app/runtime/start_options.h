@@ -34,5 +34,8 @@ int Seed();
 // that the game runs from anywhere: share/mirou/content beside bin/, or the source tree's content/
 // above build/<preset>/bin. Falls back to "content" in the working folder.
 std::filesystem::path FindContentFolder();
+// The build's generated files (sounds rendered from their scores): build/<preset>/generated
+// beside bin/, or none (an installed game has them in its content folder).
+std::filesystem::path FindGeneratedFolder();
 
 }  // namespace Mirou::Runtime

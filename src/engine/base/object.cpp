@@ -81,6 +81,14 @@ Object* Object::Find(ObjectId id) {
 
 std::size_t Object::LiveCount() { return table().live; }
 
+std::vector<Object*> Object::AllLive() {
+  std::vector<Object*> live;
+  live.reserve(table().live);
+  for (const Slot& slot : table().slots)
+    if (slot.alive) live.push_back(slot.object);
+  return live;
+}
+
 void ResetObjectTable() { table() = Table{}; }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/base/event.h"
 #include "engine/base/log.h"
@@ -46,6 +47,9 @@ class Object : public Trackable, public LogContext {
   static Object* Find(ObjectId id);
   // Number of live objects, for the playtest tool's statistics and for leak checks in tests.
   static std::size_t LiveCount();
+  // Every live object, in the table's order (the same for the same run), for tools that list
+  // everything loaded.
+  static std::vector<Object*> AllLive();
 
  protected:
   // Called by the owner (the scene or the asset store) when the object is destroyed. The slot

@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/graphics/camera_component.h"
+#include "engine/graphics/debug_lines.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/registry.h"
@@ -94,6 +95,7 @@ void Collect(Frame& frame, const std::vector<CameraComponent*>& cameras) {
 
 void Install() {
   StaticBatching::Install();
+  DebugLines::Install();
   if (S().hook) return;
   S().hook = FrameLoop::AddHook(FramePoint::EndOfFrame, [] {
     if (S().drawEveryFrame) RenderFrame();
@@ -103,6 +105,7 @@ void Install() {
 void Reset() {
   if (S().hook) FrameLoop::RemoveHook(S().hook);
   StaticBatching::Reset();
+  DebugLines::Reset();
   S() = State();
   GraphicsRegistry::Cameras().Clear();
   GraphicsRegistry::Renderers().Clear();

@@ -2,7 +2,7 @@
 // The base of every 3D collider: a shape on a scene object that rays and other shapes meet, and
 // that a rigid body on the same object or above it carries along. Without a body the collider
 // is static and follows its transform. A new kind of collider (a mesh, say) derives from this
-// class and builds its shape in its own .cpp; contact notices would be raised from here too.
+// class and builds its shape in its own .cpp. Contact notices are in contacts.h.
 
 #include <memory>
 

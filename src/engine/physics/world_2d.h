@@ -12,7 +12,9 @@
 
 #include "engine/physics/buoyancy_effector_2d.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/contacts.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/touch_tracker.h"
 
 namespace Engine {
 class Transform;
@@ -77,6 +79,23 @@ struct Settings2D {
 };
 Settings2D& Config2D();
 
+// The 2D side of the contact notices.
+struct Contacts2D {
+  using Collider = Collider2D;
+  using Body = Rigidbody2D;
+  using Vec = Vector2;
+  using Point = ContactPoint2D;
+  using Collision = Collision2D;
+  using CollisionHandler = CollisionHandler2D;
+  using TriggerHandler = TriggerHandler2D;
+  static constexpr void (CollisionHandler::*kCollisionCalls[3])(const Collision&) = {
+      &CollisionHandler::OnCollisionEnter2D, &CollisionHandler::OnCollisionStay2D,
+      &CollisionHandler::OnCollisionExit2D};
+  static constexpr void (TriggerHandler::*kTriggerCalls[3])(Collider*) = {
+      &TriggerHandler::OnTriggerEnter2D, &TriggerHandler::OnTriggerStay2D,
+      &TriggerHandler::OnTriggerExit2D};
+};
+
 class World2D : public b2ContactFilter {
  public:
   static World2D& Get();
@@ -117,6 +136,7 @@ class World2D : public b2ContactFilter {
   void UpdateMass(Rigidbody2D& body);
   void ApplyEffectors(float dt);
   void WriteBack(float dt);
+  std::vector<TouchTracker<Contacts2D>::Notice> FindTouches();
 
   b2World world_;
   std::vector<Collider2D*> colliders_;  // in the order they joined
@@ -124,6 +144,7 @@ class World2D : public b2ContactFilter {
   std::vector<BuoyancyEffector2D*> effectors_;
   bool attachDirty_ = true;  // bodies came or went: colliders look for their body again
   std::uint64_t hook_ = 0;
+  TouchTracker<Contacts2D> touches_;
 };
 
 }  // namespace Engine::PhysicsDetail

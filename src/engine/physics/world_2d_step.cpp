@@ -93,7 +93,6 @@ void World2D::Step(float dt) {
     if (flags & 3u) body.SetLinearVelocity(v);
   }
   world_.Step(dt, Config2D().velocityIterations, Config2D().positionIterations);
-  // Contact and trigger notices, when they come, are read from the world's contact list here.
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
     b2Body& body = *bodies_[i]->state_->body;
     const unsigned flags = Flags(*bodies_[i]);
@@ -112,6 +111,9 @@ void World2D::Step(float dt) {
     }
   }
   WriteBack(dt);
+  const auto notices = FindTouches();
+  // Last of all: a handler may change the world or end it.
+  TouchTracker<Contacts2D>::Deliver(notices);
 }
 
 void World2D::WriteBack(float) {

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/contacts.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/touch_tracker.h"
 
 namespace Engine::PhysicsDetail {
 
@@ -68,6 +70,23 @@ struct Settings {
 };
 Settings& Config();
 
+// The 3D side of the contact notices.
+struct Contacts3D {
+  using Collider = Engine::Collider;
+  using Body = Rigidbody;
+  using Vec = Vector3;
+  using Point = ContactPoint;
+  using Collision = Engine::Collision;
+  using CollisionHandler = Engine::CollisionHandler;
+  using TriggerHandler = Engine::TriggerHandler;
+  static constexpr void (CollisionHandler::*kCollisionCalls[3])(const Collision&) = {
+      &CollisionHandler::OnCollisionEnter, &CollisionHandler::OnCollisionStay,
+      &CollisionHandler::OnCollisionExit};
+  static constexpr void (TriggerHandler::*kTriggerCalls[3])(Collider*) = {
+      &TriggerHandler::OnTriggerEnter, &TriggerHandler::OnTriggerStay,
+      &TriggerHandler::OnTriggerExit};
+};
+
 class World3D {
  public:
   static World3D& Get();
@@ -105,6 +124,8 @@ class World3D {
   void Rebuild();
   void Place(ColliderState& state);
   void WriteBack();
+  // Which pairs touch after the step, against the step before.
+  std::vector<TouchTracker<Contacts3D>::Notice> FindTouches();
 
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -115,6 +136,7 @@ class World3D {
   std::vector<Rigidbody*> bodies_;
   bool dirty_ = true;
   std::uint64_t hook_ = 0;
+  TouchTracker<Contacts3D> touches_;
 };
 
 }  // namespace Engine::PhysicsDetail

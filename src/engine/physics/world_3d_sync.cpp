@@ -169,8 +169,10 @@ void World3D::Step(float dt) {
                             (std::max)(0.0f, 1 - b->angularDrag() * dt));
   }
   world_->stepSimulation(dt, 0, dt);
-  // Contact and trigger notices, when they come, are read from the dispatcher's manifolds here.
   WriteBack();
+  const auto notices = FindTouches();
+  // Last of all: a handler may change the world or end it.
+  TouchTracker<Contacts3D>::Deliver(notices);
 }
 
 void World3D::WriteBack() {

@@ -45,6 +45,12 @@ void SetGizmoColor(Color color);
 // The line's ends are mapped through the current matrix when it is drawn.
 void GizmoLine(Vector3 from, Vector3 to);
 void GizmoWireSphere(Vector3 center, float radius);
+// The twelve edges of a box of that centre and full size, as gizmo lines.
+void GizmoWireCube(Vector3 center, Vector3 size);
+// A view volume with its apex at center, looking along +z: the rectangles at minRange and
+// maxRange for a vertical field of view of fov degrees and aspect (width over height), and the
+// four edges between them.
+void GizmoFrustum(Vector3 center, float fov, float maxRange, float minRange, float aspect);
 const std::vector<Line>& GizmoLines();
 const std::vector<WireSphere>& GizmoSpheres();
 

@@ -20,7 +20,8 @@ struct LoaderEntry {
 };
 
 struct Store {
-  std::filesystem::path root;  // empty: the default
+  std::filesystem::path root;       // empty: the default
+  std::filesystem::path generated;  // empty: none
   std::vector<LoaderEntry> loaders;
   bool builtIns = false;
   std::map<std::string, Value, std::less<>> loaded;  // by content path with extension
@@ -63,7 +64,7 @@ const LoaderEntry* Resolve(std::string_view path, std::string& full) {
     } else {
       full = std::string(path) + loader.extension;
     }
-    if (s.loaded.count(full) || std::filesystem::is_regular_file(Resources::ContentRoot() / full))
+    if (s.loaded.count(full) || std::filesystem::is_regular_file(Resources::FileOf(full)))
       return &loader;
   }
   return nullptr;
@@ -82,6 +83,17 @@ std::filesystem::path ContentRoot() {
 
 void SetContentRoot(const std::filesystem::path& root) { S().root = root; }
 
+std::filesystem::path GeneratedRoot() { return S().generated; }
+void SetGeneratedRoot(const std::filesystem::path& root) { S().generated = root; }
+
+std::filesystem::path FileOf(std::string_view path) {
+  std::filesystem::path inContent = ContentRoot() / path;
+  std::error_code error;
+  if (S().generated.empty() || std::filesystem::is_regular_file(inContent, error)) return inContent;
+  std::filesystem::path inGenerated = S().generated / path;
+  return std::filesystem::is_regular_file(inGenerated, error) ? inGenerated : inContent;
+}
+
 void AddLoader(std::string folder, std::string extension, AssetLoader loader) {
   S().loaders.push_back({std::move(folder), std::move(extension), std::move(loader)});
 }
@@ -95,7 +107,7 @@ Value LoadValue(std::string_view path) {
   if (auto it = s.loaded.find(full); it != s.loaded.end()) return it->second;
   // A placeholder first, so that a file that refers back to itself does not load twice.
   s.loaded.emplace(full, Value());
-  AssetRequest request{full, ContentRoot() / full, "content/" + full};
+  AssetRequest request{full, FileOf(full), "content/" + full};
   AssetLoader load = loader->load;  // the list may grow while it runs
   Value value = load(request);
   s.loaded[full] = value;
@@ -104,20 +116,23 @@ Value LoadValue(std::string_view path) {
 
 std::vector<std::string> ListFiles(std::string_view folder) {
   std::vector<std::string> paths;
-  std::filesystem::path root = ContentRoot();
-  std::error_code error;
-  std::filesystem::recursive_directory_iterator it(root / folder, error), end;
-  for (; !error && it != end; it.increment(error)) {
-    if (!it->is_regular_file()) continue;
-    std::string path = it->path().lexically_relative(root).generic_string();
-    for (const LoaderEntry& loader : S().loaders) {
-      if (FolderMatches(loader, path) && Extension(path) == loader.extension) {
-        paths.push_back(path);
-        break;
+  for (const std::filesystem::path& root : {ContentRoot(), S().generated}) {
+    if (root.empty()) continue;
+    std::error_code error;
+    std::filesystem::recursive_directory_iterator it(root / folder, error), end;
+    for (; !error && it != end; it.increment(error)) {
+      if (!it->is_regular_file()) continue;
+      std::string path = it->path().lexically_relative(root).generic_string();
+      for (const LoaderEntry& loader : S().loaders) {
+        if (FolderMatches(loader, path) && Extension(path) == loader.extension) {
+          paths.push_back(path);
+          break;
+        }
       }
     }
   }
   std::sort(paths.begin(), paths.end());
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
   return paths;
 }
 
@@ -149,6 +164,7 @@ void Reset() {
   Store& s = S();
   s.loaders.clear();
   s.root.clear();
+  s.generated.clear();
   ContentLoaders::AddBuiltIns();
   WiredEvents::Reset();
   ContentFlags::Reset();

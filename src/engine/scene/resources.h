@@ -33,6 +33,14 @@ namespace Resources {
 std::filesystem::path ContentRoot();
 // An empty path goes back to the default.
 void SetContentRoot(const std::filesystem::path& root);
+// The folder of files that the build makes from content (the sounds rendered from their scores),
+// read as if they lay in the content folder; a file of the content folder wins over one of the
+// same path here. Empty, the default: none.
+std::filesystem::path GeneratedRoot();
+void SetGeneratedRoot(const std::filesystem::path& root);
+// The file on disk of a content path: in the content folder, else in the generated folder, else
+// the path where the content folder would have it.
+std::filesystem::path FileOf(std::string_view path);
 
 // Files in `folder` (a first path segment such as "data", or "" for anywhere) with `extension`
 // (".json") go to this loader. A path asked without an extension tries the loaders of its folder

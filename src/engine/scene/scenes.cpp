@@ -32,10 +32,24 @@ void SceneInternals::ClearAll() {
 }
 
 namespace Scenes {
+namespace {
+
+std::vector<std::function<void()>>& ResetHandlers() {
+  static std::vector<std::function<void()>> handlers;
+  return handlers;
+}
+
+}  // namespace
 
 void ResetAll() {
   SceneInternals::ClearAll();
   Time::Reset();
+  // By index: a handler may add another, which then runs too.
+  for (std::size_t i = 0; i < ResetHandlers().size(); ++i) ResetHandlers()[i]();
+}
+
+void AddResetHandler(std::function<void()> handler) {
+  ResetHandlers().push_back(std::move(handler));
 }
 
 }  // namespace Scenes

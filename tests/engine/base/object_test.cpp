@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -47,6 +49,10 @@ TEST(Ref, LiveCountFollowsDestruction) {
     EXPECT_EQ(Engine::Object::LiveCount(), before + 3);
     b.Destroy();
     EXPECT_EQ(Engine::Object::LiveCount(), before + 2);
+    const std::vector<Engine::Object*> all = Engine::Object::AllLive();
+    EXPECT_EQ(all.size(), Engine::Object::LiveCount());
+    EXPECT_NE(std::find(all.begin(), all.end(), &c), all.end());
+    EXPECT_EQ(std::find(all.begin(), all.end(), &b), all.end());
   }
   EXPECT_EQ(Engine::Object::LiveCount(), before);
 }

@@ -59,4 +59,32 @@ TEST_F(DebugDrawTest, GizmosFollowTheCurrentMatrixForOneFrame) {
   EXPECT_TRUE(DebugDraw::GizmoSpheres().empty());
 }
 
+TEST_F(DebugDrawTest, GizmoCubesAndFrustumsAreTwelveLinesUnderTheMatrix) {
+  DebugDraw::SetGizmoMatrix(Matrix4x4::Translate({10, 0, 0}));
+  DebugDraw::GizmoWireCube({0, 0, 0}, {2, 4, 6});
+  ASSERT_EQ(DebugDraw::GizmoLines().size(), 12u);
+  for (const DebugDraw::Line& l : DebugDraw::GizmoLines()) {
+    EXPECT_EQ(std::abs(l.from.x - 10), 1.0f);
+    EXPECT_EQ(std::abs(l.from.y), 2.0f);
+    EXPECT_EQ(std::abs(l.from.z), 3.0f);
+  }
+  DebugDraw::EndFrame(0);
+
+  // 90 degrees of view and twice as wide as high: at range r the rectangle is 4r by 2r.
+  DebugDraw::SetGizmoMatrix(Matrix4x4::identity);
+  DebugDraw::GizmoFrustum({0, 0, 1}, 90, 10, 1, 2);
+  ASSERT_EQ(DebugDraw::GizmoLines().size(), 12u);
+  int joining = 0;
+  for (const DebugDraw::Line& l : DebugDraw::GizmoLines()) {
+    for (Vector3 p : {l.from, l.to}) {
+      const float range = p.z - 1;
+      ASSERT_TRUE(std::abs(range - 1) < 1e-5f || std::abs(range - 10) < 1e-5f) << range;
+      EXPECT_NEAR(std::abs(p.y), range, 1e-4f);
+      EXPECT_NEAR(std::abs(p.x), 2 * range, 1e-4f);
+    }
+    if (l.from.z != l.to.z) ++joining;
+  }
+  EXPECT_EQ(joining, 4);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content_fixture.h"
+#include "engine/base/files.h"
 #include "engine/scene/resources.h"
 #include "support/log_capture.h"
 
@@ -144,6 +145,24 @@ TEST_F(DataAssetTest, AFileThatCannotBeUsedIsReported) {
   EXPECT_EQ(Load<ShopConfig>("data/broken"), nullptr);
   EXPECT_EQ(Load<ShopConfig>("data/unknown"), nullptr);
   EXPECT_EQ(Load<ShopConfig>("data/component"), nullptr);
+}
+
+TEST_F(DataAssetTest, GeneratedFilesReadAsContentAndTheContentFolderWins) {
+  const auto generated = Engine::DataPaths::InData("generated");
+  Engine::Resources::SetGeneratedRoot(generated);
+  ASSERT_TRUE(Engine::WriteFileAtomic(generated / "data/made.json",
+                                      R"({"type": "Test.ShopConfig", "days": 2})")
+                  .ok());
+  ASSERT_TRUE(Engine::WriteFileAtomic(generated / "data/both.json",
+                                      R"({"type": "Test.ShopConfig", "days": 3})")
+                  .ok());
+  Write("data/both.json", R"({"type": "Test.ShopConfig", "days": 4})");
+
+  ASSERT_TRUE(Load<ShopConfig>("data/made"));
+  EXPECT_EQ(Load<ShopConfig>("data/made")->days, 2);
+  EXPECT_EQ(Load<ShopConfig>("data/both")->days, 4);
+  EXPECT_EQ(Engine::Resources::ListFiles("data"),
+            (std::vector<std::string>{"data/both.json", "data/made.json"}));
 }
 
 }  // namespace

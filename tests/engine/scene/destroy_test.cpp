@@ -162,3 +162,31 @@ TEST_F(Destruction, ChildrenMadeWhileDyingDieToo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScenesReset, RunsModuleHandlersAfterTheObjectsAreGone) {
+  static std::vector<std::string>* seen = nullptr;
+  std::vector<std::string> log;
+  seen = &log;
+  static Engine::Ref<Engine::SceneObject> kept;
+  kept = &Engine::SceneObject::Create("kept");
+  static bool added = false;
+  if (!added) {
+    added = true;
+    Engine::Scenes::AddResetHandler([] {
+      if (!seen) return;
+      seen->push_back(kept ? "alive" : "gone");
+      Engine::Scenes::AddResetHandler([] {
+        if (seen) seen->push_back("added while resetting");
+      });
+    });
+  }
+  Engine::Scenes::ResetAll();
+  seen = nullptr;
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[0], "gone");
+  EXPECT_EQ(log.back(), "added while resetting");
+}
+
+}  // namespace

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/animation/animator_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/primitive_colliders.h"
+#include "engine/reflect/type_of.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "runtime_fixture.h"
@@ -79,6 +83,23 @@ TEST(AssetUtilsTest, PathsConvertBothWaysWithForwardSlashes) {
   EXPECT_EQ(AssetUtils::ConvertPathToAbsolute("Assets\\art\\cup.svg"),
             "/home/me/shop/Assets/art/cup.svg");
   AssetUtils::SetDataPath(saved);
+}
+
+TEST_F(EngineUtilsTest, FindAllAssetsListsAssetsAndInactiveObjects) {
+  Engine::Collider* hidden = Box("hidden", 0);
+  hidden->Owner().SetActive(false);
+  Engine::Collider* shown = Box("shown", 1);
+  const auto& controller = Engine::TypeOf<Engine::AnimatorController>();
+  const std::size_t before = AssetUtils::FindAllAssets(controller).size();  // kept by the store
+  Engine::AnimatorController& asset = Engine::Resources::Create<Engine::AnimatorController>();
+  const std::vector<Engine::BoxCollider*> boxes = AssetUtils::FindAllAssets<Engine::BoxCollider>();
+  EXPECT_EQ(boxes.size(), 2u);
+  for (Engine::Collider* c : {hidden, shown})
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), c), boxes.end());
+  EXPECT_EQ(AssetUtils::FindAllAssets(Engine::TypeOf<Engine::BoxCollider>()).size(), 2u);
+  const std::vector<Engine::Object*> assets = AssetUtils::FindAllAssets(controller);
+  EXPECT_EQ(assets.size(), before + 1);
+  EXPECT_NE(std::find(assets.begin(), assets.end(), &asset), assets.end());
 }
 
 }  // namespace

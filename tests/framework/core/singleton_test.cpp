@@ -7,6 +7,7 @@
 #include "engine/scene/destroy.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "framework/core/runtime/singleton_mono.h"
 #include "framework/core/runtime/singleton_object.h"
 #include "runtime_fixture.h"
@@ -74,11 +75,13 @@ struct Counter : SingletonObject<Counter> {
 };
 
 TEST(SingletonObjectTest, ConcurrentFirstReadsMakeOneInstance) {
+  Engine::Scenes::ResetAll();  // forgets an instance of an earlier run
+  const int before = Counter::made;
   std::vector<std::thread> threads;
   std::vector<Counter*> seen(8);
   for (int i = 0; i < 8; ++i) threads.emplace_back([&, i] { seen[i] = &Counter::Instance(); });
   for (auto& t : threads) t.join();
-  EXPECT_EQ(Counter::made, 1);
+  EXPECT_EQ(Counter::made, before + 1);
   EXPECT_EQ(Counter::Instance().created, 1);
   for (Counter* c : seen) EXPECT_EQ(c, &Counter::Instance());
 }

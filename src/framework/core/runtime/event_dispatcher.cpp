@@ -1,8 +1,13 @@
 #include "framework/core/runtime/event_dispatcher.h"
 
+#include "engine/scene/scenes.h"
+
 namespace Lumora {
 
 EventDispatcher& EventDispatcher::Instance() {
+  // Its listeners go with the scenes when they are reset.
+  static const bool hooked = (Engine::Scenes::AddResetHandler([] { instance.reset(); }), true);
+  (void)hooked;
   if (!instance) instance = std::make_unique<EventDispatcher>();
   return *instance;
 }

@@ -10,6 +10,8 @@
 #include "framework/core/runtime/singleton_mono.h"
 #include "framework/core/runtime/typed_events.h"
 #include "framework/core/runtime/updater.h"
+#include "framework/core/scene/collision_detector.h"
+#include "framework/core/scene/editor_tools.h"
 #include "framework/core/views/register_view_types.h"
 #include "framework/core/widgets/register_widget_types.h"
 
@@ -42,6 +44,9 @@ void RegisterTypes() {
   Engine::Register<Vector3Event>();
   Engine::Register<Vector2IntEvent>();
   Engine::Register<Vector3IntEvent>();
+  Engine::Register<CollisionDetector>();
+  Engine::Register<ObjectGenerator>();
+  Engine::Register<PathTool>();
   RegisterViewTypes();
   RegisterDataTypes();
   RegisterWidgetTypes();

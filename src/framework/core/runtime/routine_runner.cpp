@@ -5,6 +5,7 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "framework/core/runtime/dummy_mono.h"
 #include "framework/util/array_utils.h"
 
@@ -14,7 +15,18 @@ namespace {
 constexpr int kOwnedRoutinesList = 0x52524d31;
 }  // namespace
 
+void RoutineRunner::HookReset() {
+  static const bool hooked = (Engine::Scenes::AddResetHandler([] {
+                                _global = nullptr;
+                                _CachedToAdd.clear();
+                                _CachedToRemove.clear();
+                              }),
+                              true);
+  (void)hooked;
+}
+
 RoutineRunner& RoutineRunner::Global() {
+  HookReset();
   if (RoutineRunner* runner = _global.Get()) return *runner;
   Engine::SceneObject& go = Engine::SceneObject::Create("KX_RoutineRunner");
   DummyMono::Add(go, "KX_RoutineRunner");
@@ -44,6 +56,7 @@ bool RoutineRunner::HasRoutine(const RoutinePtr& routine) const {
 
 void RoutineRunner::AddRoutine(RoutinePtr routine, Engine::Component* mono) {
   if (!routine || !routine->Step()) return;
+  HookReset();
   if (IsUpdating)
     _CachedToAdd.emplace_back(std::move(routine), mono);
   else

@@ -29,6 +29,9 @@ class RoutineRunner : public Engine::Component, public IUpdatee {
   static inline std::vector<std::pair<RoutinePtr, Engine::Ref<Engine::Component>>> _CachedToAdd;
   static inline std::vector<RoutinePtr> _CachedToRemove;
 
+  // The shared state above goes with the scenes when they are reset.
+  static void HookReset();
+
   // The routines being stepped, in the order they were first stored.
   std::vector<Entry> Routines;
   bool IsUpdating = false;

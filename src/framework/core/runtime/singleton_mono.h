@@ -10,6 +10,7 @@
 #include "engine/reflect/type_builder_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_search.h"
+#include "engine/scene/scenes.h"
 #include "framework/core/scene/object_utils.h"
 
 namespace Lumora {
@@ -20,6 +21,7 @@ class SingletonMono : public Engine::Component {
   // The live registered instance, else the first found (active objects first, then the active
   // scene with its inactive objects); null when there is none, without a message.
   static T* Current() {
+    HookReset();
     if (T* current = _current.Get()) return current;
     T* found = Engine::FindObjectOfType<T>();
     if (!found) found = ObjectUtils::GetSceneObjectOfType<T>();
@@ -40,6 +42,7 @@ class SingletonMono : public Engine::Component {
   // A second live instance stays in the scene unregistered, with a warning. Overrides call this
   // first.
   void OnCreate() override {
+    HookReset();
     T* current = _current.Get();
     if (current && current != static_cast<T*>(this)) {
       Engine::Log::Warning("Multiple SingletonMono of " + LogName(), this);
@@ -54,6 +57,16 @@ class SingletonMono : public Engine::Component {
     if (instanced) return;
     instanced = true;
     OnNewSingletonInstance();
+  }
+
+  // The registration goes with the scenes when they are reset, so tests can share a process.
+  static void HookReset() {
+    static const bool hooked = (Engine::Scenes::AddResetHandler([] {
+                                  _current = nullptr;
+                                  hasCurrent = false;
+                                }),
+                                true);
+    (void)hooked;
   }
 
   static inline Engine::Ref<T> _current;

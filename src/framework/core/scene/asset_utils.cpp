@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <typeindex>
+
+#include "engine/reflect/type.h"
 
 namespace Lumora::AssetUtils {
 namespace {
@@ -33,6 +36,15 @@ std::string ConvertPathToRelative(const std::string& absolutePath) {
   if (path.rfind(data, 0) == 0) return "Assets" + path.substr(data.size());
   const std::size_t at = path.rfind("Assets/");
   return at == std::string::npos ? path : path.substr(at);
+}
+
+std::vector<Engine::Object*> FindAllAssets(const Engine::Type& t) {
+  std::vector<Engine::Object*> found;
+  for (Engine::Object* o : Engine::Object::AllLive()) {
+    const Engine::Type* type = Engine::TypeRegistry::Instance().Find(std::type_index(typeid(*o)));
+    if (type && t.IsAssignableFrom(type)) found.push_back(o);
+  }
+  return found;
 }
 
 }  // namespace Lumora::AssetUtils

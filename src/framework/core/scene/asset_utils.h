@@ -1,12 +1,18 @@
 #pragma once
 // Tool-side asset helpers: conversion between project paths and absolute paths, and lists of
-// every loaded component of a type, objects that start inactive and loaded templates included.
+// every loaded object or component of a type, objects that start inactive and loaded templates
+// included.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/base/object.h"
 #include "engine/scene/object_search.h"
+
+namespace Engine {
+class Type;
+}
 
 namespace Lumora::AssetUtils {
 
@@ -18,6 +24,19 @@ void SetDataPath(std::string path);
 std::string ConvertPathToAbsolute(const std::string& relativePath);
 // "Assets/..." for a path inside the asset folder, else the path from its last "Assets/" on.
 std::string ConvertPathToRelative(const std::string& absolutePath);
+
+// Every live object whose type is t or derives from it: assets, scene objects and components,
+// inactive ones included, in the engine's table order.
+std::vector<Engine::Object*> FindAllAssets(const Engine::Type& t);
+// The same for T, each object once.
+template <class T>
+std::vector<T*> FindAllAssets() {
+  std::vector<T*> found;
+  for (Engine::Object* o : Engine::Object::AllLive())
+    if (T* t = dynamic_cast<T*>(o); t && std::find(found.begin(), found.end(), t) == found.end())
+      found.push_back(t);
+  return found;
+}
 
 // Every alive T on every loaded scene object, in the engine's order.
 template <class T>

@@ -1,5 +1,17 @@
 #include "framework/core/scene/object_bounds.h"
 
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/render_system.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/texture_2d.h"
+#include "engine/scene/transform.h"
+#include "framework/util/box_extensions.h"
+
 namespace Lumora::ObjectUtils {
 
 Engine::Bounds DefaultBounds(Engine::Component& c) {
@@ -22,6 +34,67 @@ Engine::Bounds GetColliderBounds(Engine::SceneObject& go, bool includeInactive) 
 }
 Engine::Bounds GetCollider2DBounds(Engine::SceneObject& go, bool includeInactive) {
   return GetBounds<Engine::Collider2D>(go, includeInactive);
+}
+
+Engine::Bounds GetAccurateLocalMeshBounds(Engine::SceneObject& go, bool includeInactive) {
+  std::vector<Engine::Vector3> points;
+  const Engine::Transform& space = go.GetTransform();
+  for (Engine::RendererComponent* r :
+       go.GetComponentsInChildren<Engine::RendererComponent>(includeInactive)) {
+    if (!dynamic_cast<Engine::MeshRenderer*>(r)) continue;
+    const Engine::MeshFilter* filter = r->Owner().GetComponent<Engine::MeshFilter>();
+    if (!filter || !filter->Alive() || !filter->sharedMesh) continue;
+    const Engine::Transform& holder = filter->GetTransform();
+    for (Engine::Vector3 corner : MathExtensions::GetCorners(filter->sharedMesh->GetBounds()))
+      points.push_back(space.InverseTransformPoint(holder.TransformPoint(corner)));
+  }
+  return Math3DUtils::GetBounds(points);
+}
+
+namespace Detail {
+
+void DistributeTransforms(const std::vector<Engine::Transform*>& items, Engine::Transform& parent,
+                          Engine::Vector2 spacing, float minRowX) {
+  float sum = 0;
+  for (Engine::Transform* t : items) {
+    sum += 2 * GetRendererBounds(t->Owner(), true).extents.x + spacing.x;
+  }
+  const float rowLimit = std::max(std::sqrt(sum), minRowX);
+  float cursorX = 0, rowY = 0, tallest = 0;
+  for (Engine::Transform* t : items) {
+    const Engine::Bounds box = GetRendererBounds(t->Owner(), true);
+    const float width = 2 * box.extents.x;
+    // The very first item can open a new row too, leaving the first one empty.
+    if (cursorX + width + spacing.x > rowLimit) {
+      rowY += tallest + spacing.y;
+      cursorX = 0;
+      tallest = 0;
+    }
+    t->SetPosition(t->position() + (Engine::Vector3(cursorX, rowY, 0) - box.min()));
+    cursorX += width + spacing.x;
+    tallest = std::max(tallest, 2 * box.extents.y);
+  }
+  if (items.empty()) return;
+  const Engine::Vector3 shift = parent.position() - GetRendererBounds(parent.Owner(), true).center;
+  for (Engine::Transform* t : items) t->SetPosition(t->position() + shift);
+}
+
+}  // namespace Detail
+
+std::vector<Engine::Color> GetTexturePixelsSafe(const Engine::Texture& texture) {
+  const Engine::Texture2D* readable = dynamic_cast<const Engine::Texture2D*>(&texture);
+  Engine::Texture2D copy(1, 1);
+  if (!readable) {
+    const auto* target = dynamic_cast<const Engine::RenderTexture*>(&texture);
+    if (!target) throw std::invalid_argument("GetTexturePixelsSafe: a texture of unknown kind");
+    Engine::RenderSystem::Device().ReadPixels(target, {0, 0, texture.Width(), texture.Height()},
+                                              copy);
+    readable = &copy;
+  }
+  std::vector<Engine::Color> pixels;
+  pixels.reserve(readable->GetPixels32().size());
+  for (Engine::Color32 p : readable->GetPixels32()) pixels.push_back(Engine::Color(p));
+  return pixels;
 }
 
 Engine::SceneObject* GetSceneObject(Engine::Object* obj) {

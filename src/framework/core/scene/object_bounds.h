@@ -1,6 +1,7 @@
 #pragma once
-// Bounds of a scene object's renderers or colliders, pairs of found objects, the scene object
-// behind an engine object, template copies and the copy of a rigid body's settings.
+// Bounds of a scene object's renderers, colliders or meshes, a row layout of objects, pairs of
+// found objects, the scene object behind an engine object, template copies, the copy of a rigid
+// body's settings and a texture's pixels wherever they live.
 
 #include <functional>
 #include <string>
@@ -13,12 +14,18 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/texture.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object_search.h"
 #include "engine/scene/scene_object.h"
 #include "framework/util/math_3d_utils.h"
 
 namespace Lumora::ObjectUtils {
+
+namespace Detail {
+void DistributeTransforms(const std::vector<Engine::Transform*>& items, Engine::Transform& parent,
+                          Engine::Vector2 spacing, float minRowX);
+}  // namespace Detail
 
 using BoundsGetter = std::function<Engine::Bounds(Engine::Component&)>;
 
@@ -51,6 +58,26 @@ Engine::Bounds GetBounds(const std::vector<Engine::SceneObject*>& objects, bool 
 Engine::Bounds GetRendererBounds(Engine::SceneObject& go, bool includeInactive);
 Engine::Bounds GetColliderBounds(Engine::SceneObject& go, bool includeInactive);
 Engine::Bounds GetCollider2DBounds(Engine::SceneObject& go, bool includeInactive);
+
+// The box of the object's mesh renderers in the object's own local space: the corners of each
+// mesh's own box carried through its object into world space and back into go's space. Other
+// renderers add nothing; no mesh gives the zero box.
+Engine::Bounds GetAccurateLocalMeshBounds(Engine::SceneObject& go, bool includeInactive);
+
+// Lays the items out in rows by their renderer boxes (inactive parts included): a row is at most
+// the square root of the summed widths and spacing x, and at least minRowX, wide; rows stack up
+// by the tallest item plus spacing y. Then the whole group moves so that the parent's renderer
+// box is centred on the parent's position.
+template <class T>
+void DistributeObjects(const std::vector<T*>& list, Engine::Transform& parent,
+                       Engine::Vector2 spacing, float minRowX) {
+  std::vector<Engine::Transform*> items;
+  for (T* item : list) items.push_back(&item->GetTransform());
+  Detail::DistributeTransforms(items, parent, spacing, minRowX);
+}
+
+// The texture's pixels; a render target's are read back from the graphics device.
+std::vector<Engine::Color> GetTexturePixelsSafe(const Engine::Texture& texture);
 
 // One (object, "scene") pair per active loaded T when scene is true; assets is not used.
 template <class T>

@@ -13,6 +13,7 @@
 #include "framework/core/widgets/message_receiver.h"
 #include "framework/core/widgets/rotate_at_camera.h"
 #include "framework/core/widgets/safe_area.h"
+#include "framework/core/widgets/screen_scene_view.h"
 #include "framework/core/widgets/sliding_value.h"
 #include "framework/core/widgets/swap_image_toggle.h"
 #include "framework/core/widgets/toggle_btn.h"
@@ -38,6 +39,7 @@ void RegisterWidgetTypes() {
       .Entry("LuckyWheelPopup", PopularPopupName::LuckyWheelPopup)
       .Entry("BlackOut", PopularPopupName::BlackOut);
   Engine::Register<Popup>();
+  Engine::Register<ScreenSceneView>();
   Engine::Register<PopupQueueConfig>();
   Engine::Register<PopupController>();
   Engine::Register<PopupManager::PopupManager>();
