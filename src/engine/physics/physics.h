@@ -63,6 +63,16 @@ std::vector<Collider*> OverlapBox(
     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 bool CheckSphere(Vector3 position, float radius, int layerMask = LayerMask::kDefaultRaycastLayers,
                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+// Whether any collider touches or overlaps the box.
+bool CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation = Quaternion::identity,
+              int layerMask = LayerMask::kDefaultRaycastLayers,
+              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+// The colliders of OverlapBox written into `results`, as many as it holds, in the same order;
+// returns how many were written. For callers that ask every frame without making a list.
+int OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::vector<Collider*>& results,
+                       Quaternion orientation = Quaternion::identity,
+                       int layerMask = LayerMask::kAllLayers,
+                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
 // Moves every collider and body to where its transform is now.
 void SyncTransforms();
