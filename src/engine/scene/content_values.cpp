@@ -87,12 +87,10 @@ std::optional<Value> ReadRecord(const Type& type, const json& value, const ReadC
     }
     return Mismatch(type, value, context, path);
   }
-  // Without a "type", a record in place keeps its own (derived) type. A record with a member of
-  // that name reads the key as the member instead.
+  // Without a "type", a record in place keeps its own (derived) type. A member named "type" is
+  // written "$type".
   const Type* made = existing.IsNull() ? &type : existing.GetType();
-  const bool picksType =
-      value.is_object() && value.contains("type") && !type.FindMember("type", MemberKind::Field);
-  if (picksType) {
+  if (value.is_object() && value.contains("type")) {
     made = FindType(value["type"].is_string() ? value["type"].get<std::string>() : value.dump(),
                     context, Child(path, "type"));
     if (!made) return std::nullopt;
@@ -110,8 +108,7 @@ std::optional<Value> ReadRecord(const Type& type, const json& value, const ReadC
     target = made->Create();
   }
   if (value.is_object()) {
-    ReadMembers(target, value, context, path,
-                picksType ? std::vector<std::string>{"type"} : std::vector<std::string>{});
+    ReadMembers(target, value, context, path, {"type"});
   } else if (value.is_array()) {
     std::vector<const Member*> fields;
     for (const Member* m : made->GetMembers(MemberKind::Field, Instance | Public | NonPublic))

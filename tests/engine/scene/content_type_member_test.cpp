@@ -1,5 +1,5 @@
-// A record whose own member is called "type" reads that key as the member, not as a pick of a
-// derived class.
+// A record whose own member is called "type" takes it as "$type", while "type" still picks a
+// derived class, in records of both kinds side by side.
 #include <gtest/gtest.h>
 
 #include "content_fixture.h"
@@ -32,11 +32,11 @@ class Drawing : public Engine::DataAsset {
 
 using ContentTypeMemberTest = ContentTest;
 
-TEST_F(ContentTypeMemberTest, ARecordsOwnTypeMemberIsReadAsAMember) {
+TEST_F(ContentTypeMemberTest, ARecordsOwnTypeMemberIsWrittenWithADollar) {
   Engine::Register<Shape>();
   Engine::Register<Drawing>();
   Write("data/drawing.json", R"({"type": "Test.Drawing",
-      "shape": {"type": "Triangle", "sides": 3},
+      "shape": {"$type": "Triangle", "sides": 3},
       "note": {"type": "Test.LongNote", "text": "still picks"}})");
   auto* drawing = Engine::Resources::Load<Drawing>("data/drawing");
   ASSERT_NE(drawing, nullptr);
