@@ -34,6 +34,17 @@ TEST(StringUtils, LevenshteinDistance) {
   EXPECT_EQ(StringUtils::LevenshteinDistance("flaw", "lawn"), 2);
 }
 
+TEST(StringUtils, LevenshteinCountsCodeUnitsNotBytes) {
+  // One accented letter is one edit, an emoji (a surrogate pair) two, whatever their UTF-8 length.
+  EXPECT_EQ(StringUtils::LevenshteinDistance("caf\u00e9", "cafe"), 1);
+  EXPECT_EQ(StringUtils::LevenshteinDistance("\u00e9", ""), 1);
+  EXPECT_EQ(StringUtils::LevenshteinDistance("\u00e9", "\u00e8"), 1);
+  EXPECT_EQ(StringUtils::LevenshteinDistance("tea\U0001F375", "tea"), 2);
+  EXPECT_EQ(StringUtils::LevenshteinDistance("\u4e2d\u6587", "\u4e2d"), 1);
+  // A stray byte counts as one unit.
+  EXPECT_EQ(StringUtils::LevenshteinDistance("a\xff", "a"), 1);
+}
+
 TEST(StringUtils, ShortFormatOfDoublesRoundsAfterDividing) {
   struct Case {
     double d;
