@@ -7,6 +7,7 @@
 #include "engine/base/mathf.h"
 #include "engine/base/number_text.h"
 #include "engine/base/random.h"
+#include "framework/util/math_utils.h"
 
 namespace Lumora {
 
@@ -66,23 +67,15 @@ double RangeDouble::Max() const {
 double RangeDouble::Rnd() const { return a + (b - a) * double(Engine::Random::value()); }
 
 double RangeDouble::Lerp(double t, bool unclamped) const {
-  if (!unclamped) t = std::clamp(t, 0.0, 1.0);
-  return a + (b - a) * t;
+  return unclamped ? MathUtils::LerpUnclamped(a, b, t) : MathUtils::Lerp(a, b, t);
 }
 
+// Ends that meet give 1 above them, 0 below and NaN on them, as the framework's inverse lerp.
 double RangeDouble::InverseLerp(double x, bool unclamped) const {
-  if (unclamped) return (x - a) / (b - a);
-  if (a == b) return 0.0;
-  return std::clamp((x - a) / (b - a), 0.0, 1.0);
+  return unclamped ? MathUtils::InverseLerpUnclamped(a, b, x) : MathUtils::InverseLerp(a, b, x);
 }
 
-// The lower bound is tested first, as the framework's clamp does.
-double RangeDouble::Clamp(double x) const {
-  const double lo = Min(), hi = Max();
-  if (x < lo) return lo;
-  if (x > hi) return hi;
-  return x;
-}
+double RangeDouble::Clamp(double x) const { return MathUtils::Clamp(x, Min(), Max()); }
 std::string RangeDouble::ToString(int decs) const { return PairText(decs, a, b); }
 
 }  // namespace Lumora

@@ -93,4 +93,14 @@ TEST(RangeDouble, ClampedAndUnclampedForms) {
   EXPECT_TRUE(v >= 10 && v <= 20);
 }
 
+TEST(RangeDouble, InverseLerpOfMeetingEndsFollowsTheFrameworkMath) {
+  // Unlike the float range, a double range whose ends meet answers as the math helpers do.
+  const RangeDouble point(2, 2);
+  EXPECT_EQ(point.InverseLerp(3), 1.0);
+  EXPECT_EQ(point.InverseLerp(1), 0.0);
+  EXPECT_TRUE(std::isnan(point.InverseLerp(2)));
+  EXPECT_EQ(point.InverseLerp(3, true), INFINITY);
+  EXPECT_EQ(point.Clamp(5), 2.0);
+}
+
 }  // namespace
