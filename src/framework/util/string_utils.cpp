@@ -131,7 +131,7 @@ std::string ShortFormat(double d, int maxDecimal, std::string_view format) {
   for (; v >= 1000.0; v /= 1000.0) ++i;
   const double scale = std::pow(10.0, maxDecimal);
   double number = Engine::Mathf::RoundHalfEven(v * scale) / scale;
-  if (d < 0) number = -number;
+  if (d < 0 && number != 0.0) number = -number;  // what rounds to zero shows as 0, not -0
   return Engine::Format(format, number, Suffix(i));
 }
 
