@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/base/mathf.h"
@@ -17,6 +18,8 @@ std::string PairText(int decs, T a, T b) {
   const std::string format = Engine::Format("{{0:f{0}}} - {{1:f{0}}}", decs);
   return Engine::Format(format, a, b);
 }
+// b - a without overflowing, for ranges that span most of the integers.
+float Span(int a, int b) { return float(std::int64_t(b) - std::int64_t(a)); }
 }  // namespace
 
 float RangeFloat::Rnd() const { return Engine::Random::Range(Min(), Max()); }
@@ -43,14 +46,14 @@ int RangeInteger::Rnd() const {
 
 float RangeInteger::Lerp(float t) const {
   t = std::clamp(t, 0.0f, 1.0f);
-  const float v = float(a) + t * float(b - a);
+  const float v = float(a) + t * Span(a, b);
   const double rounded = Engine::Mathf::RoundHalfEven(v);
   return float(std::clamp(rounded, double(Min()), double(Max())));
 }
 
 float RangeInteger::InverseLerp(float x) const {
   if (a == b) return 0.0f;
-  return std::clamp((x - float(a)) / float(b - a), 0.0f, 1.0f);
+  return std::clamp((x - float(a)) / Span(a, b), 0.0f, 1.0f);
 }
 
 float RangeInteger::Clamp(float x) const { return std::clamp(x, float(Min()), float(Max())); }

@@ -67,6 +67,10 @@ TEST(RangeInteger, RoundsHalfToEvenAndDrawsBothEnds) {
   EXPECT_EQ(RangeInteger(10, 0).Lerp(0), 10);
   EXPECT_EQ(RangeInteger(10, 0).InverseLerp(5), 0.5f);
   EXPECT_EQ(RangeInteger(4, 4).InverseLerp(5), 0);
+  // A range over nearly all integers still interpolates instead of overflowing its span.
+  const int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+  EXPECT_FLOAT_EQ(RangeInteger(bottom, top).Lerp(1), float(top));
+  EXPECT_FLOAT_EQ(RangeInteger(bottom, top).InverseLerp(0), 0.5f);
   EXPECT_EQ(RangeInteger(10, 0).Clamp(-3), 0);
   EXPECT_EQ(RangeInteger(2, 7).ToString(), "2 - 7");
   Engine::Random::InitState(3);
@@ -76,7 +80,6 @@ TEST(RangeInteger, RoundsHalfToEvenAndDrawsBothEnds) {
     seen.insert(RangeInteger(2, 1).Rnd());
   }
   EXPECT_EQ(seen, (std::set<int>{1, 2}));
-  const int top = std::numeric_limits<int>::max();
   EXPECT_EQ(RangeInteger(top - 1, top).Rnd(), top - 1);
 }
 
