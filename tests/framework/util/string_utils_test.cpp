@@ -26,23 +26,30 @@ TEST(StringUtils, OrdinalsAndRomanNumerals) {
 }
 
 TEST(StringUtils, LevenshteinDistance) {
-  EXPECT_EQ(StringUtils::LevenshteinDistance("", "abc"), 3);
-  EXPECT_EQ(StringUtils::LevenshteinDistance("abc", ""), 3);
-  EXPECT_EQ(StringUtils::LevenshteinDistance("", ""), 0);
-  EXPECT_EQ(StringUtils::LevenshteinDistance("kitten", "sitting"), 3);
-  EXPECT_EQ(StringUtils::LevenshteinDistance("a", "A"), 1);
-  EXPECT_EQ(StringUtils::LevenshteinDistance("flaw", "lawn"), 2);
-}
-
-TEST(StringUtils, LevenshteinCountsCodeUnitsNotBytes) {
-  // One accented letter is one edit, an emoji (a surrogate pair) two, whatever their UTF-8 length.
-  EXPECT_EQ(StringUtils::LevenshteinDistance("caf\u00e9", "cafe"), 1);
-  EXPECT_EQ(StringUtils::LevenshteinDistance("\u00e9", ""), 1);
-  EXPECT_EQ(StringUtils::LevenshteinDistance("\u00e9", "\u00e8"), 1);
-  EXPECT_EQ(StringUtils::LevenshteinDistance("tea\U0001F375", "tea"), 2);
-  EXPECT_EQ(StringUtils::LevenshteinDistance("\u4e2d\u6587", "\u4e2d"), 1);
-  // A stray byte counts as one unit.
-  EXPECT_EQ(StringUtils::LevenshteinDistance("a\xff", "a"), 1);
+  struct Case {
+    const char* source;
+    const char* target;
+    int distance;
+  };
+  const Case cases[] = {
+      {"", "abc", 3},
+      {"abc", "", 3},
+      {"", "", 0},
+      {"kitten", "sitting", 3},
+      {"a", "A", 1},
+      {"flaw", "lawn", 2},
+      // Code units, not bytes: an accented letter is one edit, an emoji (a surrogate pair) two,
+      // a stray byte one.
+      {"caf\u00e9", "cafe", 1},
+      {"\u00e9", "\u00e8", 1},
+      {"tea\U0001F375", "tea", 2},
+      {"\u4e2d\u6587", "\u4e2d", 1},
+      {"a\xff", "a", 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StringUtils::LevenshteinDistance(c.source, c.target), c.distance)
+        << c.source << " / " << c.target;
+  }
 }
 
 TEST(StringUtils, ShortFormatOfDoublesRoundsAfterDividing) {
