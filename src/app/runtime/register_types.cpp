@@ -9,6 +9,7 @@
 #include "engine/scene/scene_types.h"
 #include "engine/tween/register_types.h"
 #include "engine/ui/ui_types.h"
+#include "framework/components/register_types.h"
 #include "framework/core/runtime/register_types.h"
 #include "framework/tools/register_types.h"
 #include "framework/util/register_types.h"
@@ -28,6 +29,7 @@ void RegisterAllTypes() {
   Lumora::Util::RegisterTypes();
   Lumora::Tools::RegisterTypes();
   Lumora::CoreTypes::RegisterTypes();
+  Lumora::Components::RegisterTypes();
   RegisterStaticTypes();
 }
 
