@@ -1,10 +1,19 @@
 #include "framework/components/register_types.h"
 
 #include "engine/reflect/type_builder.h"
+#include "framework/components/grouping/number_grouper.h"
 #include "framework/components/mechanics/bool3.h"
 
 namespace Lumora::Components {
 
-void RegisterTypes() { Engine::Register<Bool3>(); }
+void RegisterTypes() {
+  Engine::Register<Bool3>();
+  Engine::TypeBuilder<NumberGrouper::Aggregation>()
+      .Name("Lumora.NumberGrouper.Aggregation")
+      .Entry("Sum", NumberGrouper::Aggregation::Sum)
+      .Entry("Product", NumberGrouper::Aggregation::Product);
+  Engine::Register<NumberGroupee>();
+  Engine::Register<NumberGrouper>();
+}
 
 }  // namespace Lumora::Components

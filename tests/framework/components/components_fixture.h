@@ -1,0 +1,89 @@
+#pragma once
+// Components wired in content: each test gets an empty content folder of its own, a clean scene
+// world and asset store with the framework's types, and a recorder component that content can
+// send values to.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/files.h"
+#include "engine/reflect/type_builder.h"
+#include "engine/scene/component.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scene_types.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/scheduler_hooks.h"
+#include "engine/scene/transform.h"
+#include "framework/components/register_types.h"
+#include "framework/core/runtime/register_types.h"
+#include "framework/util/register_types.h"
+
+namespace ComponentTesting {
+
+// Keeps what content sends it, as text.
+class Recorder : public Engine::Component {
+ public:
+  std::vector<std::string> heard;
+  void Double(double v) { heard.push_back("double " + std::to_string(v)); }
+  void Float(float v) { heard.push_back("float " + std::to_string(v)); }
+  void Long(long long v) { heard.push_back("long " + std::to_string(v)); }
+  void Int(int v) { heard.push_back("int " + std::to_string(v)); }
+  void Note(const std::string& text) { heard.push_back(text); }
+  void Bang() { heard.push_back("bang"); }
+  static void Describe(Engine::TypeBuilder<Recorder>& type) {
+    type.Name("Test.Recorder")
+        .Base<Engine::Component>()
+        .Constructor<>()
+        .Method("Double", &Recorder::Double)
+        .Method("Float", &Recorder::Float)
+        .Method("Long", &Recorder::Long)
+        .Method("Int", &Recorder::Int)
+        .Method("Note", &Recorder::Note)
+        .Method("Bang", &Recorder::Bang);
+  }
+};
+
+class ComponentTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Reset();
+    Engine::SceneTypes::RegisterTypes();
+    Lumora::Util::RegisterTypes();
+    Lumora::CoreTypes::RegisterTypes();
+    Lumora::Components::RegisterTypes();
+    Engine::Register<Recorder>();
+    Engine::Resources::SetContentRoot(Engine::DataPaths::InData("content"));
+    Engine::Schedulers::InstallFrameHooks();
+  }
+  void TearDown() override {
+    Engine::Schedulers::Reset();
+    Reset();
+  }
+  static void Reset() {
+    Engine::Scenes::ResetAll();
+    Engine::Resources::Reset();
+  }
+
+  void Write(const std::string& path, const std::string& text) const {
+    ASSERT_TRUE(Engine::WriteFileAtomic(Engine::Resources::ContentRoot() / path, text).ok());
+  }
+  static Engine::SceneObject& Make(const std::string& name) {
+    return Engine::InstantiateTemplate(name);
+  }
+  template <class T>
+  static T& At(Engine::SceneObject& root, std::string_view path = "") {
+    Engine::Transform* t = path.empty() ? &root.GetTransform() : root.GetTransform().Find(path);
+    if (!t) throw std::runtime_error("no object at " + std::string(path));
+    T* found = t->Owner().GetComponent<T>();
+    if (!found) throw std::runtime_error("no such component at " + std::string(path));
+    return *found;
+  }
+  static void Frame(float dt = 1.0f / 60.0f) { Engine::FrameLoop::RunFrame(dt); }
+};
+
+}  // namespace ComponentTesting
