@@ -3,6 +3,8 @@
 #include "engine/reflect/type_builder.h"
 #include "framework/components/grouping/number_grouper.h"
 #include "framework/components/mechanics/bool3.h"
+#include "framework/components/triggers/simple_triggers.h"
+#include "framework/components/triggers/value_trigger.h"
 
 namespace Lumora::Components {
 
@@ -14,6 +16,14 @@ void RegisterTypes() {
       .Entry("Product", NumberGrouper::Aggregation::Product);
   Engine::Register<NumberGroupee>();
   Engine::Register<NumberGrouper>();
+  Engine::Register<BoolTrigger>();
+  Engine::Register<IntTrigger>();
+  Engine::Register<FloatTrigger>();
+  Engine::Register<StringTrigger>();
+  Engine::Register<NumberCompareTrigger>();
+  Engine::Register<SimpleTrigger>();
+  Engine::Register<SimpleBoolTrigger>();
+  Engine::Register<SingleTrigger>();
 }
 
 }  // namespace Lumora::Components
