@@ -3,10 +3,69 @@
 #include "engine/reflect/type_builder.h"
 #include "framework/components/grouping/number_grouper.h"
 #include "framework/components/mechanics/bool3.h"
+#include "framework/components/numbers/number_transformer.h"
+#include "framework/components/timing/delay_runner.h"
 #include "framework/components/triggers/simple_triggers.h"
 #include "framework/components/triggers/value_trigger.h"
 
 namespace Lumora::Components {
+
+namespace {
+void RegisterTimingAndNumbers() {
+  using D = DelayRunner::Type;
+  Engine::TypeBuilder<D>()
+      .Name("Lumora.DelayRunner.Type")
+      .Entry("NextFrame", D::NextFrame)
+      .Entry("EndOfFrame", D::EndOfFrame)
+      .Entry("NextFixedUpdate", D::NextFixedUpdate)
+      .Entry("FrameCount", D::FrameCount)
+      .Entry("Seconds", D::Seconds);
+  Engine::Register<DelayRunner>();
+  using T = NumberTransformer::Type;
+  Engine::TypeBuilder<T>()
+      .Name("Lumora.NumberTransformer.Type")
+      .Entry("Add", T::Add)
+      .Entry("Subtract", T::Subtract)
+      .Entry("Multiply", T::Multiply)
+      .Entry("Divide", T::Divide)
+      .Entry("Modulus", T::Modulus)
+      .Entry("Power", T::Power)
+      .Entry("Log", T::Log)
+      .Entry("Min", T::Min)
+      .Entry("Max", T::Max)
+      .Entry("Lerp", T::Lerp)
+      .Entry("LerpUnclamped", T::LerpUnclamped)
+      .Entry("InverseLerp", T::InverseLerp)
+      .Entry("InverseLerpUnclamped", T::InverseLerpUnclamped)
+      .Entry("Clamp", T::Clamp)
+      .Entry("Repeat", T::Repeat)
+      .Entry("PingPong", T::PingPong)
+      .Entry("Round", T::Round)
+      .Entry("RoundPoints", T::RoundPoints)
+      .Entry("Ceil", T::Ceil)
+      .Entry("Floor", T::Floor)
+      .Entry("Sin", T::Sin)
+      .Entry("Cos", T::Cos)
+      .Entry("Tan", T::Tan)
+      .Entry("Cotan", T::Cotan)
+      .Entry("Sinh", T::Sinh)
+      .Entry("Cosh", T::Cosh)
+      .Entry("Tanh", T::Tanh)
+      .Entry("Cotanh", T::Cotanh)
+      .Entry("Asin", T::Asin)
+      .Entry("Acos", T::Acos)
+      .Entry("Atan", T::Atan)
+      .Entry("Sqrt", T::Sqrt)
+      .Entry("Absolute", T::Absolute)
+      .Entry("Exponent", T::Exponent)
+      .Entry("Reciprocal", T::Reciprocal)
+      .Entry("Truncate", T::Truncate)
+      .Entry("Fraction", T::Fraction)
+      .Entry("Bool", T::Bool)
+      .Entry("Curve", T::Curve);
+  Engine::Register<NumberTransformer>();
+}
+}  // namespace
 
 void RegisterTypes() {
   Engine::Register<Bool3>();
@@ -24,6 +83,7 @@ void RegisterTypes() {
   Engine::Register<SimpleTrigger>();
   Engine::Register<SimpleBoolTrigger>();
   Engine::Register<SingleTrigger>();
+  RegisterTimingAndNumbers();
 }
 
 }  // namespace Lumora::Components
