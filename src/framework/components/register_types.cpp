@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type_builder.h"
 #include "framework/components/grouping/number_grouper.h"
+#include "framework/components/lookup/locator.h"
 #include "framework/components/mechanics/bool3.h"
 #include "framework/components/numbers/number_transformer.h"
 #include "framework/components/timing/delay_runner.h"
@@ -84,6 +85,8 @@ void RegisterTypes() {
   Engine::Register<SimpleBoolTrigger>();
   Engine::Register<SingleTrigger>();
   RegisterTimingAndNumbers();
+  Engine::Register<Locator>();
+  Engine::Register<StaticMappedMono>();
 }
 
 }  // namespace Lumora::Components
