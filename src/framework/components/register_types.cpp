@@ -8,6 +8,7 @@
 #include "framework/components/timing/delay_runner.h"
 #include "framework/components/triggers/simple_triggers.h"
 #include "framework/components/triggers/value_trigger.h"
+#include "framework/components/tweening/tween_speedup.h"
 
 namespace Lumora::Components {
 
@@ -87,6 +88,7 @@ void RegisterTypes() {
   RegisterTimingAndNumbers();
   Engine::Register<Locator>();
   Engine::Register<StaticMappedMono>();
+  Engine::Register<TweenSpeedup>();
 }
 
 }  // namespace Lumora::Components
