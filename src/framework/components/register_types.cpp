@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type_builder.h"
 #include "framework/components/grouping/number_grouper.h"
+#include "framework/components/lifetime/lifetime_components.h"
 #include "framework/components/lookup/locator.h"
 #include "framework/components/mechanics/bool3.h"
 #include "framework/components/numbers/number_transformer.h"
@@ -89,6 +90,16 @@ void RegisterTypes() {
   Engine::Register<Locator>();
   Engine::Register<StaticMappedMono>();
   Engine::Register<TweenSpeedup>();
+  Engine::Register<SelfClearer>();
+  Engine::Register<SelfDestroyer>();
+  Engine::Register<SelfInstantiator>();
+  Engine::Register<DestroyWhenEmpty>();
+  Engine::Register<InstancedObjectsDestroyer>();
+  Engine::Register<KeepOnSceneLoadSingle>();
+  Engine::Register<KeepOnSceneLoad>();
+  Engine::Register<InactiveIngame>();
+  Engine::Register<SceneSwitcher>();
+  Engine::Register<HideAndDontSaver>();
 }
 
 }  // namespace Lumora::Components
