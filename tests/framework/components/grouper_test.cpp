@@ -72,8 +72,9 @@ TEST_F(GrouperTest, FoldsItsChildrenFromTheSeedAndTellsContentInEveryNumberKind)
 TEST_F(GrouperTest, DisabledChildrenAndGroupersFollowTheirSettings) {
   Engine::SceneObject& tray = Make("tray");
   NumberGrouper& g = At<NumberGrouper>(tray);
+  // Heard only while the test runs: the tray is torn down after `told` has gone.
   int told = 0;
-  g.OnChanged.Add([&](Lumora::AGrouperBase*) { ++told; });
+  g.OnChanged.Add([&](Lumora::AGrouperBase*) { ++told; }, &told);
   At<NumberGroupee>(tray, "Foam").Owner().SetActive(false);
   EXPECT_EQ(told, 1);
   EXPECT_DOUBLE_EQ(g.GroupValue(), 3.5);
@@ -101,6 +102,7 @@ TEST_F(GrouperTest, DisabledChildrenAndGroupersFollowTheirSettings) {
   jelly.SetValue(2.0);
   EXPECT_EQ(told, 4);
   EXPECT_EQ(g.AChildren().size(), 2u);
+  g.OnChanged.Remove(&told);
 }
 
 TEST_F(GrouperTest, AGroupeeOfAnotherKindIsRefused) {
