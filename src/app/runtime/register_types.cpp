@@ -11,6 +11,7 @@
 #include "engine/ui/ui_types.h"
 #include "framework/components/register_types.h"
 #include "framework/core/runtime/register_types.h"
+#include "framework/data/register_types.h"
 #include "framework/tools/register_types.h"
 #include "framework/util/register_types.h"
 
@@ -29,6 +30,7 @@ void RegisterAllTypes() {
   Lumora::Util::RegisterTypes();
   Lumora::Tools::RegisterTypes();
   Lumora::CoreTypes::RegisterTypes();
+  Lumora::Data::RegisterTypes();
   Lumora::Components::RegisterTypes();
   RegisterStaticTypes();
 }

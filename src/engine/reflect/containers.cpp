@@ -102,6 +102,12 @@ Value Type::Call(const Value& function, std::span<const Value> arguments) const 
   return function_->call(storage, arguments);
 }
 
+bool Type::IsEmptyFunction(const Value& function) const {
+  if (function.IsNull()) return true;
+  void* storage = Storage(*this, function, function_, "function");
+  return function_->empty && function_->empty(storage);
+}
+
 Value Type::MakeFunction(std::function<Value(std::span<const Value>)> body) const {
   if (!function_) throw ReflectionError(fullName_ + " is not a function");
   return Detail::TypeEditor::Box(*this, function_->make(std::move(body)));

@@ -296,6 +296,8 @@ class Type {
 
   // Functions: calls a boxed std::function, and boxes a generic callable as this function type.
   Value Call(const Value& function, std::span<const Value> arguments) const;
+  // True for a null value or a function object that holds no callable.
+  bool IsEmptyFunction(const Value& function) const;
   Value MakeFunction(std::function<Value(std::span<const Value>)> body) const;
 
   // Converts a pointer to an instance of this type into a pointer to `target`, which must be

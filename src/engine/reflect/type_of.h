@@ -49,6 +49,7 @@ struct DictionaryOps {
 struct FunctionOps {
   Value (*call)(const void* function, std::span<const Value> arguments);
   std::shared_ptr<void> (*make)(std::function<Value(std::span<const Value>)> body);
+  bool (*empty)(const void* function) = nullptr;
 };
 
 // The out-of-line editing of Type and Member records, for TypeOf and TypeBuilder.
@@ -437,7 +438,8 @@ struct FunctionAccess<std::function<R(A...)>> {
       }
     });
   }
-  static constexpr FunctionOps ops{&Call, &Make};
+  static bool Empty(const void* function) { return !*static_cast<const F*>(function); }
+  static constexpr FunctionOps ops{&Call, &Make, &Empty};
 };
 
 template <class T>

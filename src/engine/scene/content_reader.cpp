@@ -104,9 +104,12 @@ std::optional<Value> ReadValue(const Type& type, const json& value, const ReadCo
 void ReadMembers(const Value& target, const json& members, const ReadContext& context,
                  const std::string& path, const std::vector<std::string>& skip) {
   const Type& type = *target.GetType();
-  for (const auto& [name, value] : members.items()) {
-    if (name.starts_with("//") || std::find(skip.begin(), skip.end(), name) != skip.end()) continue;
-    const std::string at = Child(path, name);
+  for (const auto& [key, value] : members.items()) {
+    if (key.starts_with("//") || std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
+    const std::string at = Child(path, key);
+    // "$type" sets a member named "type", which the plain key would not reach: the loader keeps
+    // "type", "name" and "add" for itself.
+    const std::string name = key.starts_with('$') ? key.substr(1) : key;
     const Member* member = type.FindMemberOrBasePrivate(name, MemberKind::Field);
     if (!member) member = type.FindMemberOrBasePrivate(name, MemberKind::Property);
     if (!member) member = type.FindMemberOrBasePrivate(name, MemberKind::Event);

@@ -101,11 +101,9 @@ std::optional<Value> ReadRecord(const Type& type, const json& value, const ReadC
       return std::nullopt;
     }
   }
-  // Without a "type", a record in place keeps its own (derived) type. A record with a member of
-  // that name reads "type" as the member.
+  // Without a "type", a record in place keeps its own (derived) type.
   const Type* made = existing.IsNull() ? &type : existing.GetType();
-  const bool typeIsMember = type.FindMemberOrBasePrivate("type") != nullptr;
-  if (value.is_object() && value.contains("type") && !typeIsMember) {
+  if (value.is_object() && value.contains("type")) {
     made = FindType(value["type"].is_string() ? value["type"].get<std::string>() : value.dump(),
                     context, Child(path, "type"));
     if (!made) return std::nullopt;
@@ -123,8 +121,7 @@ std::optional<Value> ReadRecord(const Type& type, const json& value, const ReadC
     target = made->Create();
   }
   if (value.is_object()) {
-    ReadMembers(target, value, context, path,
-                typeIsMember ? std::vector<std::string>{} : std::vector<std::string>{"type"});
+    ReadMembers(target, value, context, path, {"type"});
   } else if (value.is_array()) {
     std::vector<const Member*> fields;
     for (const Member* m : made->GetMembersAndBasePrivates(Instance | Public | NonPublic)) {

@@ -148,7 +148,10 @@ TEST_F(ContainersTest, FunctionsAreCalledAndMadeFromBoxedBodies) {
   const Value args[] = {Value::From(4.0)};
   EXPECT_EQ(function.Call(twice.Get(root), args).As<int>(), 8);
   EXPECT_THROW(function.Call(twice.Get(root), {}), ReflectionError);
+  EXPECT_FALSE(function.IsEmptyFunction(twice.Get(root)));
   drink.twice = nullptr;
+  EXPECT_TRUE(function.IsEmptyFunction(twice.Get(root)));
+  EXPECT_TRUE(function.IsEmptyFunction(Value()));
   EXPECT_THROW(function.Call(twice.Get(root), args), ReflectionError);
 }
 

@@ -13,8 +13,8 @@ using Words = std::vector<std::string>;
 
 const char* kRunner = R"({"components": [
   {"type": "Lumora.DelayRunner",
-   "waits": [{"type": "NextFrame"}, {"type": "Seconds", "seconds": 0.5},
-             {"type": "FrameCount", "frameCount": 2}],
+   "waits": [{"$type": "NextFrame"}, {"$type": "Seconds", "seconds": 0.5},
+             {"$type": "FrameCount", "frameCount": 2}],
    "events": {
      "onBegin": [{"target": {"ref": "", "component": "Test.Recorder"}, "method": "Note",
                   "argument": "begin"}],
@@ -102,7 +102,7 @@ TEST(NumberTransformerSteps, EachStepOfTheTable) {
 TEST_F(ComponentTest, ANumberTransformerChainsItsStepsAndSendsEveryKind) {
   Write("templates/dial.json", R"({"components": [
     {"type": "Lumora.NumberTransformer",
-     "transformations": [{"type": "Multiply", "a": 360}, {"type": "Repeat", "a": 0, "b": 360}],
+     "transformations": [{"$type": "Multiply", "a": 360}, {"$type": "Repeat", "a": 0, "b": 360}],
      "events": {
        "onValueInt": [{"target": {"ref": "", "component": "Test.Recorder"}, "method": "Int"}],
        "onValueDouble": [{"target": {"ref": "", "component": "Test.Recorder"},

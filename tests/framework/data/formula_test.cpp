@@ -1,0 +1,198 @@
+#include "framework/data/formula/formula_parser.h"
+
+#include <gtest/gtest.h>
+#include <muParser.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/base/culture.h"
+
+namespace Lumora {
+namespace {
+
+double Eval(const std::string& text, const std::map<std::string, double>& vars = {}) {
+  return FormulaParser::Parse(text)->GetValue([&](const std::string& id) {
+    auto found = vars.find(id);
+    return found == vars.end() ? 0.0 : found->second;
+  });
+}
+
+std::string Tokens(const std::string& text) {
+  std::vector<std::string> tokens;
+  FormulaParser::SplitAndProcess(text, tokens);
+  std::string joined;
+  for (const std::string& t : tokens) joined += (joined.empty() ? "" : " ") + t;
+  return joined;
+}
+
+TEST(FormulaParserTest, TokensAndCommaLists) {
+  EXPECT_EQ(Tokens("max(a+1,b)"), "max( ( a + 1 ) , ( b ) )");
+  EXPECT_EQ(Tokens("max(1,2,3)"), "max( ( 1 ) , ( 2 ) , ( 3 ) )");
+  EXPECT_EQ(Tokens("max(min(a,b)+1,c)"), "max( ( min( ( a ) , ( b ) ) + 1 ) , ( c ) )");
+  EXPECT_EQ(Tokens("max((3)+(4),5)"), "max( ( ( 3 ) + ( 4 ) ) , ( 5 ) )");
+  EXPECT_EQ(Tokens("x <= 1 == y =< 2 # z"), "x <= 1 == y =< 2 # z");
+  EXPECT_EQ(Tokens("x<>1"), "x <> 1");
+  EXPECT_EQ(Tokens("  "), "");
+  EXPECT_EQ(FormulaParser::Parse("max(1,2)")->ToString(), "( max( ( 1 ) ( 2 ) ) )");
+  EXPECT_EQ(FormulaParser::Parse("!0")->ToString(), "( ( Not 0 ) )");
+  EXPECT_EQ(FormulaParser::Parse("foo(4)")->ToString(), "( _invalidfunc_( 4 ) )");
+}
+
+TEST(FormulaParserTest, PrecedenceAndBrackets) {
+  struct Case {
+    const char* text;
+    double value;
+  } cases[] = {{"", 0},
+               {"1 + 2 * 3", 7},
+               {"2*3+1", 7},
+               {"1-2*3+4", -1},
+               {"(1+2*3)*4", 28},
+               {"max(min(5,6)+1,0)", 6},
+               {"max((3)+(4),5)", 7},
+               {"1 < abs(-3)", 1},
+               {"2^3^2", 64},
+               {"1+2*3^2+1", 20},
+               {"-5 + 3", -2},
+               {"2 * (-3)", -6},
+               {"(1+2", 3},
+               {"1+2)*3", 3},
+               {"!0", 1},
+               {"!5", 0},
+               {"3 > 2", 1},
+               {"2 # 2", 0},
+               {"1 > 0 & 0", 1},
+               {"2 == 2", 1},
+               {"round(2.5)", 2},
+               {"round(-2.5)", -2},
+               {"round(2.6)", 3},
+               {"max()", 0},
+               {"min()", 0},
+               {"all()", 1},
+               {"any()", 0},
+               {"if(1)", 0},
+               {"if(0, 5)", 0},
+               {"if(2, 5, 6)", 5},
+               {"rand(4)", 4},
+               {"randint(3.9)", 3},
+               {"repeat(7)", 7},
+               {"repeat(12.5, 10)", 2.5},
+               {"yoyo(12.5, 10)", 7.5},
+               {"foo(4)", 4},
+               {"ABS(-2)", 2},
+               {"floor(-1.5)+ceil(1.2)", 0},
+               {"max(1+2)", 3}};
+  for (const Case& c : cases) EXPECT_EQ(Eval(c.text), c.value) << c.text;
+  EXPECT_EQ(Eval("7 / 0"), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(Eval("!x & y", {{"x", 0}, {"y", 1}}), 1);
+  EXPECT_EQ(Eval("a = a", {{"a", NAN}}), 0);
+}
+
+TEST(FormulaParserTest, VariablesComeFromTheCallbackEachTimeTheyAreRead) {
+  auto formula = FormulaParser::Parse("cost * 2");
+  std::vector<std::string> asked;
+  EXPECT_EQ(formula->GetValue([&](const std::string& id) {
+    asked.push_back(id);
+    return 21.0;
+  }),
+            42);
+  EXPECT_EQ(asked, std::vector<std::string>{"cost"});
+  EXPECT_EQ(formula->GetValue(nullptr), 0);
+}
+
+TEST(FormulaParserTest, ValidityFollowsTheShapeOfEachSection) {
+  EXPECT_TRUE(FormulaParser::Parse("1 + 2")->MainSection().IsValid());
+  EXPECT_TRUE(FormulaParser::Parse("-x")->MainSection().IsValid());
+  EXPECT_FALSE(FormulaParser::Parse("* 2")->MainSection().IsValid());
+  EXPECT_FALSE(FormulaParser::Parse("1 +")->MainSection().IsValid());
+  EXPECT_FALSE(FormulaParser::Parse("foo(1)")->MainSection().IsValid());
+  EXPECT_TRUE(FormulaParser::Parse("max()")->MainSection().IsValid());
+}
+
+TEST(FormulaParserTest, CachesByExactTextAndRefusesWhatItCannotRead) {
+  FormulaParser::ClearCache();
+  Formula& a = FormulaParser::GetCachedFormula("1+1");
+  EXPECT_EQ(&a, &FormulaParser::GetCachedFormula("1+1"));
+  EXPECT_NE(&a, &FormulaParser::GetCachedFormula("1 + 1"));
+  EXPECT_THROW(FormulaParser::GetCachedFormula("a,b,c"), FormulaParseError);
+  EXPECT_THROW(FormulaParser::Parse("max(1,2),"), FormulaParseError);
+  EXPECT_THROW(FormulaParser::GetCachedFormula(std::string(5000, '(') + "1"), FormulaParseError);
+  EXPECT_THROW(FormulaParser::Parse(std::string(5000, '!') + "1"), FormulaParseError);
+}
+
+TEST(FormulaParserTest, NumbersUseADecimalPointInEveryCulture) {
+  const std::string previous = Engine::CultureInfo::Current().Name();
+  Engine::CultureInfo::SetCurrent("de-DE");
+  EXPECT_EQ(Eval("1.5 * 2"), 3);
+  Engine::CultureInfo::SetCurrent(previous);
+}
+
+// Random formulas over the operators both evaluators share, with variables, compared with the
+// reference evaluator.
+class RandomFormula {
+ public:
+  explicit RandomFormula(unsigned seed) : rng_(seed) {}
+  std::string Next(int depth = 0) {
+    const int pick = Pick(depth > 3 ? 2 : 9);
+    switch (pick) {
+      case 0:
+        return Number();
+      case 1:
+        return std::string(1, "xyz"[Pick(3)]);
+      case 2:
+      case 3:
+      case 4:
+        return Next(depth + 1) + " " + Op() + " " + Next(depth + 1);
+      case 5:
+        return "(" + Next(depth + 1) + ")";
+      case 6:
+        return "abs(" + Next(depth + 1) + ")";
+      case 7:
+        return std::string(Pick(2) ? "min(" : "max(") + Next(depth + 1) + "," + Next(depth + 1) +
+               (Pick(2) ? "," + Next(depth + 1) : "") + ")";
+      default:
+        return Next(depth + 1) + " " + Comparison() + " " + Next(depth + 1);
+    }
+  }
+
+ private:
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+  std::string Number() {
+    return std::to_string(Pick(20)) + (Pick(2) ? "." + std::to_string(Pick(100)) : "");
+  }
+  std::string Op() { return std::string(1, "+-*/"[Pick(4)]); }
+  std::string Comparison() {
+    static const char* ops[] = {"<", ">", "<=", ">=", "=="};
+    return ops[Pick(5)];
+  }
+  std::mt19937 rng_;
+};
+
+TEST(FormulaParserTest, RandomFormulasAgreeWithTheReferenceEvaluator) {
+  double x = 1.5, y = -2.25, z = 7;
+  mu::Parser reference;
+  reference.DefineVar("x", &x);
+  reference.DefineVar("y", &y);
+  reference.DefineVar("z", &z);
+  RandomFormula random(20240611);
+  for (int i = 0; i < 3000; ++i) {
+    const std::string text = random.Next();
+    reference.SetExpr(text);
+    const double expected = reference.Eval();
+    const double actual = Eval(text, {{"x", x}, {"y", y}, {"z", z}});
+    if (std::isnan(expected)) {
+      EXPECT_TRUE(std::isnan(actual)) << text;
+    } else if (std::isinf(expected)) {
+      EXPECT_EQ(actual, expected) << text;
+    } else {
+      EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::fabs(expected))) << text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Lumora

@@ -1,0 +1,41 @@
+// Every concrete component and data asset of the module can be made from a content file by its
+// registered name.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data_fixture.h"
+#include "engine/scene/component.h"
+#include "engine/scene/data_asset.h"
+
+namespace DataTesting {
+
+class RegistrationTest : public DataTest {};
+
+TEST_F(RegistrationTest, EveryComponentAndAssetLoadsFromContentByName) {
+  const auto types = Engine::TypeRegistry::Instance().InModule("Lumora.Data");
+  const Engine::Type& component = Engine::TypeOf<Engine::Component>();
+  const Engine::Type& asset = Engine::TypeOf<Engine::DataAsset>();
+  int components = 0, assets = 0;
+  for (const Engine::Type* type : types) {
+    if (type->IsAbstract() || !type->CanCreate()) continue;
+    const std::string& name = type->FullName();
+    if (component.IsAssignableFrom(type)) {
+      const std::string file = "t" + std::to_string(components++);
+      Write("templates/" + file + ".json",
+            R"({"name": "Host", "components": [{"type": ")" + name + R"("}]})");
+      Engine::SceneObject& host = Engine::InstantiateTemplate(file);
+      ASSERT_EQ(host.Components().size(), 2u) << name;  // the transform and the component
+      EXPECT_EQ(Engine::Value::From(host.Components()[1].get()).GetType(), type) << name;
+    } else if (asset.IsAssignableFrom(type)) {
+      const std::string file = "data/a" + std::to_string(assets++);
+      Write(file + ".json", R"({"type": ")" + name + R"("})");
+      EXPECT_EQ(Engine::Resources::LoadValue(file).GetType(), type) << name;
+    }
+  }
+  EXPECT_GE(components, 25);
+  EXPECT_GE(assets, 20);
+}
+
+}  // namespace DataTesting
