@@ -6,6 +6,7 @@
 #include "framework/components/lookup/locator.h"
 #include "framework/components/mechanics/bool3.h"
 #include "framework/components/numbers/number_transformer.h"
+#include "framework/components/reflection/bridge_method.h"
 #include "framework/components/timing/delay_runner.h"
 #include "framework/components/triggers/simple_triggers.h"
 #include "framework/components/triggers/value_trigger.h"
@@ -90,6 +91,7 @@ void RegisterTypes() {
   Engine::Register<Locator>();
   Engine::Register<StaticMappedMono>();
   Engine::Register<TweenSpeedup>();
+  Engine::Register<BridgeMethod>();
   Engine::Register<SelfClearer>();
   Engine::Register<SelfDestroyer>();
   Engine::Register<SelfInstantiator>();

@@ -21,6 +21,7 @@
 #include "engine/scene/transform.h"
 #include "framework/components/register_types.h"
 #include "framework/core/runtime/register_types.h"
+#include "framework/data/register_types.h"
 #include "framework/util/register_types.h"
 
 namespace ComponentTesting {
@@ -48,6 +49,26 @@ class Recorder : public Engine::Component {
   }
 };
 
+// Plain members for content and reflection targets to write into.
+class Tray : public Engine::Component {
+ public:
+  float level = 0;
+  std::string label;
+  bool on = false;
+  int count = 0;
+  Engine::Ref<Engine::Object> item;
+  static void Describe(Engine::TypeBuilder<Tray>& type) {
+    type.Name("Test.Tray")
+        .Base<Engine::Component>()
+        .Constructor<>()
+        .Field("level", &Tray::level)
+        .Field("label", &Tray::label)
+        .Field("on", &Tray::on)
+        .Field("count", &Tray::count)
+        .Field("item", &Tray::item);
+  }
+};
+
 class ComponentTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -55,8 +76,10 @@ class ComponentTest : public testing::Test {
     Engine::SceneTypes::RegisterTypes();
     Lumora::Util::RegisterTypes();
     Lumora::CoreTypes::RegisterTypes();
+    Lumora::Data::RegisterTypes();
     Lumora::Components::RegisterTypes();
     Engine::Register<Recorder>();
+    Engine::Register<Tray>();
     Engine::Resources::SetContentRoot(Engine::DataPaths::InData("content"));
     Engine::Schedulers::InstallFrameHooks();
   }
