@@ -8,6 +8,7 @@
 #include "framework/components/numbers/number_transformer.h"
 #include "framework/components/reflection/bridge_method.h"
 #include "framework/components/timing/delay_runner.h"
+#include "framework/components/triggers/frame_triggers.h"
 #include "framework/components/triggers/simple_triggers.h"
 #include "framework/components/triggers/value_trigger.h"
 #include "framework/components/tweening/tween_speedup.h"
@@ -87,6 +88,14 @@ void RegisterTypes() {
   Engine::Register<SimpleTrigger>();
   Engine::Register<SimpleBoolTrigger>();
   Engine::Register<SingleTrigger>();
+  Engine::Register<DirtyTrigger>();
+  Engine::Register<PositionPassingTrigger>();
+  Engine::TypeBuilder<EnumTrigger::Modes>()
+      .Name("Lumora.EnumTrigger.Modes")
+      .Entry("SetBool", EnumTrigger::Modes::SetBool)
+      .Entry("SetObj", EnumTrigger::Modes::SetObj);
+  Engine::Register<EnumTrigger::Entry>();
+  Engine::Register<EnumTrigger>();
   RegisterTimingAndNumbers();
   Engine::Register<Locator>();
   Engine::Register<StaticMappedMono>();

@@ -36,6 +36,7 @@ class Recorder : public Engine::Component {
   void Int(int v) { heard.push_back("int " + std::to_string(v)); }
   void Note(const std::string& text) { heard.push_back(text); }
   void Bang() { heard.push_back("bang"); }
+  void Flag(bool v) { heard.push_back(v ? "true" : "false"); }
   static void Describe(Engine::TypeBuilder<Recorder>& type) {
     type.Name("Test.Recorder")
         .Base<Engine::Component>()
@@ -45,7 +46,8 @@ class Recorder : public Engine::Component {
         .Method("Long", &Recorder::Long)
         .Method("Int", &Recorder::Int)
         .Method("Note", &Recorder::Note)
-        .Method("Bang", &Recorder::Bang);
+        .Method("Bang", &Recorder::Bang)
+        .Method("Flag", &Recorder::Flag);
   }
 };
 
