@@ -1,6 +1,7 @@
 #include "framework/components/register_types.h"
 
 #include "engine/reflect/type_builder.h"
+#include "framework/components/debugging/debug_aids.h"
 #include "framework/components/grouping/number_grouper.h"
 #include "framework/components/lifetime/lifetime_components.h"
 #include "framework/components/lookup/locator.h"
@@ -70,6 +71,25 @@ void RegisterTimingAndNumbers() {
       .Entry("Curve", T::Curve);
   Engine::Register<NumberTransformer>();
 }
+void RegisterDebugging() {
+  Engine::TypeBuilder<DurationDebugger::Mode>()
+      .Name("Lumora.DurationDebugger.Mode")
+      .Entry("Load", DurationDebugger::Mode::Load);
+  Engine::Register<DurationDebugger>();
+  using L = MonoLogger::LogType;
+  Engine::TypeBuilder<L>()
+      .Name("Lumora.MonoLogger.LogType")
+      .Entry("Normal", L::Normal)
+      .Entry("Warning", L::Warning)
+      .Entry("Error", L::Error);
+  Engine::Register<MonoLogger>();
+  Engine::Register<MonoSimpleProfiler>();
+  Engine::Register<DebugOnly>();
+  Engine::Register<PointOfInfo::Visual>();
+  Engine::Register<PointOfInfo>();
+  Engine::Register<ShouldNotHaveInPlay>();
+  Engine::Register<ObjectLinkWarner>();
+}
 }  // namespace
 
 void RegisterTypes() {
@@ -101,6 +121,7 @@ void RegisterTypes() {
   Engine::Register<StaticMappedMono>();
   Engine::Register<TweenSpeedup>();
   Engine::Register<BridgeMethod>();
+  RegisterDebugging();
   Engine::Register<SelfClearer>();
   Engine::Register<SelfDestroyer>();
   Engine::Register<SelfInstantiator>();
