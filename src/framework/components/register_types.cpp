@@ -7,6 +7,7 @@
 #include "framework/components/lookup/locator.h"
 #include "framework/components/mechanics/bool3.h"
 #include "framework/components/numbers/number_transformer.h"
+#include "framework/components/objects/object_components.h"
 #include "framework/components/reflection/bridge_method.h"
 #include "framework/components/timing/delay_runner.h"
 #include "framework/components/triggers/frame_triggers.h"
@@ -122,6 +123,16 @@ void RegisterTypes() {
   Engine::Register<TweenSpeedup>();
   Engine::Register<BridgeMethod>();
   RegisterDebugging();
+  Engine::Register<ObjectToggler>();
+  Engine::Register<ReEnabler>();
+  Engine::Register<SiblingIndexer>();
+  Engine::TypeBuilder<InheritSorting::ParentType>()
+      .Name("Lumora.InheritSorting.ParentType")
+      .Entry("Canvas", InheritSorting::ParentType::Canvas)
+      .Entry("Renderer", InheritSorting::ParentType::Renderer);
+  Engine::Register<InheritSorting>();
+  Engine::Register<CollisionIgnorer>();
+  Engine::Register<ShadowDistanceChanger>();
   Engine::Register<SelfClearer>();
   Engine::Register<SelfDestroyer>();
   Engine::Register<SelfInstantiator>();

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "engine/base/files.h"
+#include "engine/graphics/register_types.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/register_types.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/frame_loop.h"
@@ -19,6 +22,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler_hooks.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/ui_types.h"
 #include "framework/components/register_types.h"
 #include "framework/core/runtime/register_types.h"
 #include "framework/data/register_types.h"
@@ -76,6 +80,9 @@ class ComponentTest : public testing::Test {
   void SetUp() override {
     Reset();
     Engine::SceneTypes::RegisterTypes();
+    Engine::Graphics::RegisterTypes();
+    Engine::PhysicsTypes::RegisterTypes();
+    Engine::Ui::RegisterTypes();
     Lumora::Util::RegisterTypes();
     Lumora::CoreTypes::RegisterTypes();
     Lumora::Data::RegisterTypes();
@@ -91,6 +98,7 @@ class ComponentTest : public testing::Test {
   }
   static void Reset() {
     Engine::Scenes::ResetAll();
+    Engine::Physics::Reset();
     Engine::Resources::Reset();
   }
 
