@@ -133,6 +133,7 @@ void RegisterTypes() {
   Engine::Register<InheritSorting>();
   Engine::Register<CollisionIgnorer>();
   Engine::Register<ShadowDistanceChanger>();
+  Engine::Register<TextureRunner>();
   Engine::Register<SelfClearer>();
   Engine::Register<SelfDestroyer>();
   Engine::Register<SelfInstantiator>();

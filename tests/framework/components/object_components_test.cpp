@@ -138,5 +138,34 @@ TEST_F(ComponentTest, IgnoredCollidersFallThroughEachOther) {
   EXPECT_NEAR(o.GetTransform().Find("Crate")->position().y, 0.5f, 0.05f);
 }
 
+TEST_F(ComponentTest, ATextureRunnerScrollsTheOffsetOfItsRenderer) {
+  Write("templates/belt.json", R"({"components": [{"type": "Lumora.TextureRunner",
+    "speed": [0.5, 0]}], "children": [{"name": "Art", "components": [{"type": "Engine.SpriteRenderer"}]}]})");
+  auto material = std::make_shared<Engine::Material>();
+  material->SetVector("_MainTex_ST", Engine::Vector4(2, 1, 0.1f, 0));
+  // The material comes after the template is made, so the runner reads it again.
+  Engine::SceneObject& o = Make("belt");
+  auto& art = At<Engine::SpriteRenderer>(o, "Art");
+  art.SetSharedMaterial(material);
+  TextureRunner& runner = At<TextureRunner>(o);
+  runner.OnCreate();
+  EXPECT_EQ(runner.curr, Engine::Vector4(2, 1, 0.1f, 0));
+  for (int i = 0; i < 4; ++i) Frame(0.25f);
+  Engine::MaterialPropertyBlock block;
+  art.GetPropertyBlock(block);
+  ASSERT_NE(block.Get("_MainTex_ST"), nullptr);
+  const Engine::Vector4 st = std::get<Engine::Vector4>(*block.Get("_MainTex_ST"));
+  EXPECT_NEAR(st.z, 0.6f, 1e-4f);
+  EXPECT_EQ(st.x, 2);
+  EXPECT_EQ(material->GetVector("_MainTex_ST").z, 0.1f);
+
+  // Standing still keeps the offset; a slot of its own leaves the whole renderer's block alone.
+  runner.speed = Engine::Vector2::zero;
+  runner.matIndex = 0;
+  Frame(0.25f);
+  art.GetPropertyBlock(block, 0);
+  EXPECT_NEAR(std::get<Engine::Vector4>(*block.Get("_MainTex_ST")).z, 0.6f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace ComponentTesting

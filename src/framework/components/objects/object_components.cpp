@@ -10,6 +10,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
+#include "framework/tools/render_utils.h"
 
 namespace Lumora {
 
@@ -218,6 +219,51 @@ void ShadowDistanceChanger::Describe(Engine::TypeBuilder<ShadowDistanceChanger>&
       .Base<Engine::Component>()
       .Constructor<>()
       .Field("distance", &ShadowDistanceChanger::distance);
+}
+
+Engine::RendererComponent* TextureRunner::Target() {
+  if (Engine::RendererComponent* manual = manualTarget.Get(); manual && manual->Alive())
+    return manual;
+  Engine::RendererComponent* found = _target.Get();
+  if (!found || !found->Alive()) {
+    found = Owner().GetComponentInChildren<Engine::RendererComponent>(true);
+    _target = found;
+  }
+  return found;
+}
+
+void TextureRunner::OnCreate() {
+  Engine::RendererComponent* target = Target();
+  if (!target) return;
+  const std::vector<std::shared_ptr<Engine::Material>> materials = target->sharedMaterials();
+  const std::size_t slot = matIndex >= 0 ? static_cast<std::size_t>(matIndex) : 0;
+  if (slot < materials.size() && materials[slot]) curr = materials[slot]->GetVector(VecName());
+}
+
+void TextureRunner::OnUpdate() {
+  Engine::RendererComponent* target = Target();
+  if (!target) return;
+  if (speed != Engine::Vector2::zero) {
+    const float dt = Engine::Time::DeltaTime();
+    curr.z += speed.x * dt;
+    curr.w += speed.y * dt;
+  }
+  PropertyBlock& block = RenderUtils::MPB();
+  const int slot = matIndex >= 0 ? matIndex : -1;
+  target->GetPropertyBlock(block, slot);
+  block.SetVector(VecName(), curr);
+  target->SetPropertyBlock(block, slot);
+}
+
+void TextureRunner::Describe(Engine::TypeBuilder<TextureRunner>& type) {
+  type.Name("Lumora.TextureRunner")
+      .Base<Engine::Component>()
+      .Constructor<>()
+      .Field("speed", &TextureRunner::speed)
+      .Field("matIndex", &TextureRunner::matIndex)
+      .Field("manualTarget", &TextureRunner::manualTarget)
+      .Field("textureName", &TextureRunner::textureName)
+      .Property("VecName", &TextureRunner::VecName);
 }
 
 }  // namespace Lumora

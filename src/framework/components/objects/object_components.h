@@ -119,4 +119,26 @@ class ShadowDistanceChanger : public Engine::Component {
   static void Describe(Engine::TypeBuilder<ShadowDistanceChanger>& type);
 };
 
+// Scrolls a texture of a renderer by changing its offset every frame, through a property block.
+class TextureRunner : public Engine::Component {
+ public:
+  Engine::Vector2 speed{1, 0};  // offset change per second
+  int matIndex = -1;            // the material slot, -1 for the whole renderer
+  Engine::Ref<Engine::RendererComponent> manualTarget;
+  std::string textureName = "_MainTex";
+  Engine::Vector4 curr;  // the texture's scale (x, y) and offset (z, w)
+
+  // The manual target when it is live, else the renderer found on this object or below.
+  Engine::RendererComponent* Target();
+  std::string VecName() const { return textureName + "_ST"; }
+
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  static void Describe(Engine::TypeBuilder<TextureRunner>& type);
+
+ private:
+  Engine::Ref<Engine::RendererComponent> _target;
+};
+
 }  // namespace Lumora
