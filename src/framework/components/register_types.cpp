@@ -10,6 +10,7 @@
 #include "framework/components/objects/object_components.h"
 #include "framework/components/reflection/bridge_method.h"
 #include "framework/components/timing/delay_runner.h"
+#include "framework/components/transitions/transition_overlay.h"
 #include "framework/components/triggers/frame_triggers.h"
 #include "framework/components/triggers/simple_triggers.h"
 #include "framework/components/triggers/value_trigger.h"
@@ -134,6 +135,7 @@ void RegisterTypes() {
   Engine::Register<CollisionIgnorer>();
   Engine::Register<ShadowDistanceChanger>();
   Engine::Register<TextureRunner>();
+  Engine::Register<TransitionOverlay>();
   Engine::Register<SelfClearer>();
   Engine::Register<SelfDestroyer>();
   Engine::Register<SelfInstantiator>();

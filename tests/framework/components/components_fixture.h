@@ -14,15 +14,19 @@
 #include "engine/physics/register_types.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/component.h"
+#include "engine/scene/content_scenes.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scene_types.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler_hooks.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/ui_types.h"
+#include "framework/components/lifetime/lifetime_components.h"
 #include "framework/components/register_types.h"
 #include "framework/core/runtime/register_types.h"
 #include "framework/data/register_types.h"
@@ -104,6 +108,18 @@ class ComponentTest : public testing::Test {
 
   void Write(const std::string& path, const std::string& text) const {
     ASSERT_TRUE(Engine::WriteFileAtomic(Engine::Resources::ContentRoot() / path, text).ok());
+  }
+  // The shop with a door that switches to the street, both as content scenes; the shop loaded.
+  Lumora::SceneSwitcher& ShopWithDoor(const std::string& doorTo) const {
+    Write("scenes/Shop.json", R"({"objects": [{"name": "Door", "components": [
+      {"type": "Lumora.SceneSwitcher", "sceneName": ")" +
+                                  doorTo + R"("}]}]})");
+    Write("scenes/Street.json", R"({"objects": [{"name": "Lamp"}]})");
+    for (const char* name : {"Shop", "Street"})
+      Engine::SceneManager::AddScene(
+          name, [name](Engine::Scene& scene) { Engine::ContentScenes::Build(name, scene); });
+    Engine::Scene& shop = Engine::SceneManager::LoadScene("Shop");
+    return *shop.RootObjects()[0]->GetComponent<Lumora::SceneSwitcher>();
   }
   static Engine::SceneObject& Make(const std::string& name) {
     return Engine::InstantiateTemplate(name);

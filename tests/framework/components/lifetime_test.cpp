@@ -53,14 +53,8 @@ TEST_F(ComponentTest, AnEmptiedObjectGoesAndDestroyedInstancesGoWithTheirKeeper)
 }
 
 TEST_F(ComponentTest, ScenesSwitchByNameButNeverToThemselves) {
-  Write("scenes/Shop.json", R"({"objects": [{"name": "Door", "components": [
-    {"type": "Lumora.SceneSwitcher", "sceneName": "Shop"}]}]})");
-  Write("scenes/Street.json", R"({"objects": [{"name": "Lamp"}]})");
-  for (const char* name : {"Shop", "Street"})
-    Engine::SceneManager::AddScene(
-        name, [name](Engine::Scene& scene) { Engine::ContentScenes::Build(name, scene); });
-  Engine::Scene& shop = Engine::SceneManager::LoadScene("Shop");
-  SceneSwitcher& door = *shop.RootObjects()[0]->GetComponent<SceneSwitcher>();
+  SceneSwitcher& door = ShopWithDoor("Shop");
+  Engine::Scene& shop = *Engine::SceneManager::ActiveScene();
   TestSupport::ExpectLogError("Trying to load current scene. This will cause infinite loop.");
   door.Switch();
   EXPECT_EQ(Engine::SceneManager::ActiveScene(), &shop);
