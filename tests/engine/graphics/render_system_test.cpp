@@ -94,7 +94,7 @@ TEST_F(RenderSystemTest, TheFrameHookDrawsOnlyWhenAskedAndShotsWorkEitherWay) {
 
 TEST_F(RenderSystemTest, MaterialGivesAnOwnCopyAndSharedMaterialDoesNot) {
   MeshRenderer& a = Cube(Vector3());
-  Cube(Vector3(1, 0, 0));
+  MeshRenderer& b = Cube(Vector3(1, 0, 0));
   lit_->SetFloat("_FillAmount", 0.3f);
   b.sharedMaterial()->SetFloat("_FillAmount", 0.7f);  // shared: both see it
   EXPECT_EQ(a.sharedMaterial()->GetFloat("_FillAmount"), 0.7f);
