@@ -9,6 +9,7 @@
 #include "framework/components/numbers/number_transformer.h"
 #include "framework/components/objects/object_components.h"
 #include "framework/components/reflection/bridge_method.h"
+#include "framework/components/relays/stage_relays.h"
 #include "framework/components/timing/delay_runner.h"
 #include "framework/components/transitions/transition_overlay.h"
 #include "framework/components/triggers/frame_triggers.h"
@@ -136,6 +137,11 @@ void RegisterTypes() {
   Engine::Register<ShadowDistanceChanger>();
   Engine::Register<TextureRunner>();
   Engine::Register<TransitionOverlay>();
+  Engine::Register<EventCatcherAnimation::AnimEvtStrFl>();
+  Engine::Register<OnUpdateStage>();
+  Engine::Register<OnLifecycleStage>();
+  Engine::Register<EventCatcherAnimation>();
+  Engine::Register<AnimationClipEventTeller>();
   Engine::Register<SelfClearer>();
   Engine::Register<SelfDestroyer>();
   Engine::Register<SelfInstantiator>();

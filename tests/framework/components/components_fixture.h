@@ -79,6 +79,13 @@ class Tray : public Engine::Component {
   }
 };
 
+// A call list in content that calls the recorder on the template's root, with a constant
+// argument or with the event's own values.
+inline std::string ToRecorder(const std::string& method, const std::string& argument = "") {
+  return R"([{"target": {"ref": "", "component": "Test.Recorder"}, "method": ")" + method +
+         (argument.empty() ? "\"}]" : R"(", "argument": ")" + argument + "\"}]");
+}
+
 class ComponentTest : public testing::Test {
  protected:
   void SetUp() override {

@@ -10,16 +10,11 @@ namespace {
 using namespace Lumora;
 using Words = std::vector<std::string>;
 
-std::string Call(const std::string& method, const std::string& argument = "") {
-  return R"([{"target": {"ref": "", "component": "Test.Recorder"}, "method": ")" + method +
-         (argument.empty() ? "\"}]" : R"(", "argument": ")" + argument + "\"}]");
-}
-
 TEST_F(ComponentTest, MarksWithinAFrameGiveOneCallInEachPass) {
   Write("templates/dirty.json", R"({"components": [{"type": "Test.Recorder"},
     {"type": "Lumora.DirtyTrigger", "onUpdateDirty": )" +
-                                    Call("Note", "update") + R"(, "onLateUpdateDirty": )" +
-                                    Call("Note", "late") + "}]}");
+                                    ToRecorder("Note", "update") + R"(, "onLateUpdateDirty": )" +
+                                    ToRecorder("Note", "late") + "}]}");
   Engine::SceneObject& o = Make("dirty");
   DirtyTrigger& t = At<DirtyTrigger>(o);
   Recorder& r = At<Recorder>(o);
@@ -41,7 +36,8 @@ TEST_F(ComponentTest, MarksWithinAFrameGiveOneCallInEachPass) {
 TEST_F(ComponentTest, APassingWithinTheRadiusIsNoticedAtTheClosestPoint) {
   Write("templates/passing.json", R"({"components": [{"type": "Test.Recorder"},
     {"type": "Lumora.PositionPassingTrigger", "radius": 1.5, "reference": {"ref": "Cart"},
-     "onPassing": )" + Call("Bang") + R"(}],
+     "onPassing": )" + ToRecorder("Bang") +
+                                      R"(}],
     "children": [{"name": "Cart", "transform": {"localPosition": [-5, 1, 0]}}]})");
   Engine::SceneObject& o = Make("passing");
   PositionPassingTrigger& t = At<PositionPassingTrigger>(o);
@@ -72,7 +68,8 @@ TEST_F(ComponentTest, APassingWithinTheRadiusIsNoticedAtTheClosestPoint) {
 TEST_F(ComponentTest, AnEnumTriggerSwitchesTheMatchingEntries) {
   Write("templates/enum.json", R"({"components": [{"type": "Test.Recorder"},
     {"type": "Lumora.EnumTrigger", "startValue": 2, "resetOnEnable": true,
-     "onEnum": )" + Call("Int") + R"(, "entries": [
+     "onEnum": )" + ToRecorder("Int") +
+                                   R"(, "entries": [
       {"value": 0, "target": {"obj": {"ref": "", "component": "Test.Recorder"}, "path": "Flag"}},
       {"value": 1, "target": {"obj": {"ref": "", "component": "Test.Recorder"}, "path": "Flag"}},
       {"value": 2, "target": {"obj": {"ref": "", "component": "Test.Recorder"}, "path": "Flag"}}]},
