@@ -33,6 +33,11 @@ void SetAutoSyncTransforms(bool value);
 // Layers whose objects pass through each other; by default every pair collides.
 void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
 bool GetIgnoreLayerCollision(int layer1, int layer2);
+// Contacts between the two colliders stop (and trigger notices between them with them), or
+// start again. The choice lasts until either collider is destroyed. Colliders on one body touch
+// only through the body as a whole, so ignoring one of its colliders ignores the body.
+void IgnoreCollision(Collider& collider1, Collider& collider2, bool ignore = true);
+bool GetIgnoreCollision(const Collider& collider1, const Collider& collider2);
 
 // The nearest hit along the ray within maxDistance (unlimited by default). A ray that starts
 // inside a collider does not hit that collider.

@@ -29,6 +29,7 @@ int Mask(int layer) { return static_cast<int>(Config().layerMasks[layer]); }
 }  // namespace
 
 void World3D::Rebuild() {
+  DropIgnoredPairs();
   for (Collider* c : colliders_)
     if (c->state_->object) world_->removeCollisionObject(c->state_->object.get());
   for (Rigidbody* b : bodies_) {
@@ -104,6 +105,7 @@ void World3D::Rebuild() {
       body.forceActivationState(ACTIVE_TAG);
     s.inWorld = true;
   }
+  ApplyIgnoredPairs();
   dirty_ = false;
 }
 
