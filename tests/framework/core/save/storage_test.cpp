@@ -143,9 +143,8 @@ struct NumberSerializer : ISerializer {
   Engine::Value Deserialize(std::string_view) override { return Engine::Value::From(5); }
 };
 
-TEST_F(StorageTest, AFileOfAnotherTypeIsSetAsideToo) {
+TEST_F(StorageTest, AFileOfAnotherTypeIsSetAsideWithoutAnError) {
   Put("5");
-  ExpectLogError("the file holds");
   PersistentDataStorage storage(path_, std::make_shared<NumberSerializer>());
   EXPECT_EQ(storage.Data()->Count(), 0u);
   EXPECT_EQ(FileBytes(path_ + ".unreadable"), "5");
