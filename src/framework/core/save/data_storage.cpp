@@ -82,9 +82,10 @@ void WriteStorage(const std::string& target, const std::string& path, const Engi
   }
 }
 
-void DeleteStorage(const std::string& path) {
+bool DeleteStorage(const std::string& path) {
   std::error_code error;
   std::filesystem::remove(path, error);
+  return !std::filesystem::exists(path, error) && !error;
 }
 
 }  // namespace Lumora::Core::Data::Detail
