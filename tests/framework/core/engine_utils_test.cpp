@@ -102,5 +102,20 @@ TEST_F(EngineUtilsTest, FindAllAssetsListsAssetsAndInactiveObjects) {
   EXPECT_NE(std::find(assets.begin(), assets.end(), &asset), assets.end());
 }
 
+TEST_F(EngineUtilsTest, FindAllAssetComponentsByTypeMatchesTheTypedForm) {
+  Engine::Collider* hidden = Box("hidden", 0);
+  hidden->Owner().SetActive(false);
+  Box("shown", 1);
+  const std::vector<Engine::BoxCollider*> typed =
+      AssetUtils::FindAllAssetComponents<Engine::BoxCollider>();
+  ASSERT_EQ(typed.size(), 2u);
+  // Asked by a base type, the same components come back, in the same order.
+  const std::vector<Engine::Component*> byType =
+      AssetUtils::FindAllAssetComponents(Engine::TypeOf<Engine::Collider>());
+  ASSERT_EQ(byType.size(), 2u);
+  for (std::size_t i = 0; i < typed.size(); ++i) EXPECT_EQ(byType[i], typed[i]);
+  EXPECT_TRUE(AssetUtils::FindAllAssetComponents(Engine::TypeOf<Engine::SphereCollider>()).empty());
+}
+
 }  // namespace
 }  // namespace Lumora

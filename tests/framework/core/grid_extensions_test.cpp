@@ -61,6 +61,9 @@ TEST(GridExtensionsTest, Directions) {
   EXPECT_EQ(Dir::ToDirection({3, 0}), Direction::Right);
   EXPECT_EQ(Dir::ToDirection({1, 1}), Direction::None);
   EXPECT_EQ(Dir::ToDirection({0, -2}), Direction::Down);
+  // Large components whose product leaves the integer range are still a diagonal.
+  EXPECT_EQ(Dir::ToDirection({65536, 65536}), Direction::None);
+  EXPECT_EQ(Dir::ToDirection({-65536, 65536}), Direction::None);
   EXPECT_EQ(Dir::TurnBack(Direction::None), Direction::None);
   EXPECT_EQ(Dir::TurnBack(Direction::Left), Direction::Right);
   EXPECT_EQ(EnumExtension::DirectToVector3(Direction::Up), (Vector3{0, 0, 1}));

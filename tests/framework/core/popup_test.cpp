@@ -6,6 +6,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/scene/destroy.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/core/popups/popup_manager.h"
@@ -238,6 +239,20 @@ TEST_F(PopupTest, DestroyingAPopupReleasesTheQueue) {
   NotePopup* fresh = manager->ShowImmediately<NotePopup>({});
   ASSERT_TRUE(fresh);
   EXPECT_NE(Ref<NotePopup>(fresh), old);
+}
+
+TEST_F(PopupTest, AQueuedPopupDestroyedWhileWaitingDoesNotHoldTheQueue) {
+  OtherPopup* shown = manager->ShowImmediately<OtherPopup>({});
+  NotePopup* gone = manager->ShowPopupInQueue<NotePopup>(std::string("gone"));
+  manager->ShowPopupInQueue<OtherPopup>(std::string("after"));
+  ASSERT_TRUE(gone);
+  Engine::Destroy(&gone->Owner());
+  Frame();
+  shown->HidePopup();
+  Frame(0.1f, 4);
+  EXPECT_TRUE(shown->Owner().ActiveSelf());
+  EXPECT_EQ(shown->loaded, "after");
+  EXPECT_EQ(manager->QueueEntries().Count(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/scene/scene_object.h"
@@ -32,6 +33,13 @@ TEST_F(ScaledWaitsTest, FrameCountdownEndsAtTheCheckThatReachesZero) {
   EXPECT_EQ(Checks(custom, 3), (std::vector<bool>{true, true, false}));
   WaitForCountdown getterOnly([] { return 1.0f; }, nullptr, nullptr);
   EXPECT_TRUE(getterOnly.keepWaiting());  // nothing counts it down
+}
+
+TEST_F(ScaledWaitsTest, FrameCountdownOutlivesTheObjectItWasMadeIn) {
+  auto made = std::make_unique<WaitForCountdown>(3);
+  WaitForCountdown moved = std::move(*made);
+  made.reset();  // under the sanitizers, a counter left behind in it would be read after free
+  EXPECT_EQ(Checks(moved, 3), (std::vector<bool>{true, true, false}));
 }
 
 TEST_F(ScaledWaitsTest, SecondsWaitsCompareTheTimeGatheredBeforeEachCheck) {

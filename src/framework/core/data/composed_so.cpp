@@ -35,19 +35,23 @@ void ComposedSO::GenerateGUID() {
   _id = guid.substr(0, 8);
 }
 
+// An empty editor entry (an asset removed from the content) is passed over, as Children drops
+// it, so that it cannot stop the start-up or every later save.
 void ComposedSO::WakeUp() {
-  for (const Engine::Ref<ComposedSO>& child : _children)
-    if (child->HasPersistentData()) child->WakeUp();
+  for (const Engine::Ref<ComposedSO>& entry : _children)
+    if (ComposedSO* child = entry.Get(); child && child->HasPersistentData()) child->WakeUp();
 }
 
 void ComposedSO::SavePersistentData(Core::Data::PersistentData& data) {
-  for (const Engine::Ref<ComposedSO>& child : _children)
-    if (child->HasPersistentData()) data.Store(*child, false);
+  for (const Engine::Ref<ComposedSO>& entry : _children)
+    if (ComposedSO* child = entry.Get(); child && child->HasPersistentData())
+      data.Store(*child, false);
 }
 
 void ComposedSO::LoadPersistentData(Core::Data::PersistentData& data) {
-  for (const Engine::Ref<ComposedSO>& child : _children)
-    if (child->HasPersistentData()) data.Load(*child, false);
+  for (const Engine::Ref<ComposedSO>& entry : _children)
+    if (ComposedSO* child = entry.Get(); child && child->HasPersistentData())
+      data.Load(*child, false);
 }
 
 void ComposedSO::Describe(Engine::TypeBuilder<ComposedSO>& type) {

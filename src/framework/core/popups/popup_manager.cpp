@@ -53,7 +53,13 @@ void PopupManager::ShowNextQueued() {
   Log::InfoFormat("Popup Queue Count: {0}", _popupQueue->Count());
   currentPopupQueueConfig = _popupQueue->Dequeue();
   Popup* popup = currentPopupQueueConfig->Popup.Get();
-  if (!popup) return;
+  if (!popup) {
+    // Its instance was destroyed while it waited: it can never hide, so it must not hold the
+    // entries behind it.
+    currentPopupQueueConfig = nullptr;
+    ShowNextQueued();
+    return;
+  }
   popup->InitPopup(currentPopupQueueConfig->Data);
   popup->ShowPopup();
   popup->OnHideCompleteAction.Remove(this, &PopupManager::OnQueuedPopupHidden);

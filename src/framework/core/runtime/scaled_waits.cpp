@@ -1,15 +1,19 @@
 #include "framework/core/runtime/scaled_waits.h"
 
 #include <cmath>
+#include <memory>
 
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/time.h"
 
 namespace Lumora {
 
-WaitForCountdown::WaitForCountdown(int frames) : counter_(frames) {
-  getter = [this] { return static_cast<float>(counter_); };
-  setter = [this](float v) { counter_ = static_cast<int>(std::trunc(v)); };
+WaitForCountdown::WaitForCountdown(int frames) {
+  // The counter lives with the functions, not in the object, so that a copied or moved wait
+  // never reads or writes a counter that has gone with the object it was made in.
+  auto counter = std::make_shared<int>(frames);
+  getter = [counter] { return static_cast<float>(*counter); };
+  setter = [counter](float v) { *counter = static_cast<int>(std::trunc(v)); };
   deduction = [] { return 1.0f; };
 }
 

@@ -25,9 +25,6 @@ class WaitForCountdown : public Engine::WaitCondition {
   bool KeepWaiting() override { return keepWaiting(); }
 
   static void Describe(Engine::TypeBuilder<WaitForCountdown>& type);
-
- private:
-  int counter_ = 0;
 };
 
 // The wait ends one check after the accumulated time reaches the duration, as each check

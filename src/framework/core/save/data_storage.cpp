@@ -55,8 +55,8 @@ Engine::Value ReadStorage(const std::string& path, ISerializer& serializer,
     }
     Engine::Value value = serializer.Deserialize(bytes);
     if (value.GetType() == &type && !value.IsNull()) return value;
-    throw std::runtime_error("the file holds " + (value.IsNull() ? std::string("nothing")
-                                                                 : value.GetType()->FullName()));
+    // A file that reads as something else, or as nothing, is not an error of its own: the
+    // storage starts fresh without an error line, and only the note of setting it aside remains.
   } catch (const std::exception& e) {
     Engine::Log::ErrorFormat("[DataStorage] Exception deserialize {0} as {1}: {2} {3}", path,
                              type.Name(), e.what(), Origin(e));
@@ -82,9 +82,10 @@ void WriteStorage(const std::string& target, const std::string& path, const Engi
   }
 }
 
-void DeleteStorage(const std::string& path) {
+bool DeleteStorage(const std::string& path) {
   std::error_code error;
   std::filesystem::remove(path, error);
+  return !std::filesystem::exists(path, error) && !error;
 }
 
 }  // namespace Lumora::Core::Data::Detail

@@ -21,7 +21,8 @@ Engine::Value ReadStorage(const std::string& path, ISerializer& serializer,
 // Serializes data and writes it whole to target; failures are logged against path.
 void WriteStorage(const std::string& target, const std::string& path, const Engine::Value& data,
                   ISerializer& serializer, const Engine::Type& type, bool keep);
-void DeleteStorage(const std::string& path);
+// Removes the file at path; true when no file is left there.
+bool DeleteStorage(const std::string& path);
 }  // namespace Detail
 
 template <class T>
@@ -49,8 +50,11 @@ class DataStorage {
     _data = std::move(data);
     Save(Path);
   }
-  // Removes the file; Data() stays.
-  void Delete() { Detail::DeleteStorage(Path); }
+  // Removes the file; Data() stays. An unreadable file that was kept is then gone, so that the
+  // next save may write the path again.
+  void Delete() {
+    if (Detail::DeleteStorage(Path)) keep_ = false;
+  }
   virtual void Clear() {}
 
   // The file's full path.

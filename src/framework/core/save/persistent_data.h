@@ -31,11 +31,14 @@ class PersistentData : public AbstractPersistentData<std::string, Engine::Value>
     Set(key, Engine::Value::From(std::move(value)));
   }
 
-  // The shared object under key (which must be exactly a T); when the key is missing a new T is
-  // stored there first.
+  // The shared object under key (which must be exactly a T); when the key is missing, or holds
+  // an empty value (a file may carry a null there), a new T is stored there first, so that the
+  // caller always gets an object to write into.
   template <class T>
   std::shared_ptr<T> GetOrCreate(const std::string& key) {
-    if (ContainsKey(key)) return Get<std::shared_ptr<T>>(key, nullptr);
+    if (ContainsKey(key)) {
+      if (std::shared_ptr<T> found = Get<std::shared_ptr<T>>(key, nullptr)) return found;
+    }
     auto made = std::make_shared<T>();
     Set(key, Engine::Value::From(made));
     return made;

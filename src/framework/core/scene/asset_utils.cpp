@@ -47,4 +47,13 @@ std::vector<Engine::Object*> FindAllAssets(const Engine::Type& t) {
   return found;
 }
 
+std::vector<Engine::Component*> FindAllAssetComponents(const Engine::Type& t) {
+  std::vector<Engine::Component*> found;
+  for (Engine::Component* c : FindAllAssetComponents<Engine::Component>()) {
+    const Engine::Type* type = Engine::TypeRegistry::Instance().Find(std::type_index(typeid(*c)));
+    if (type && t.IsAssignableFrom(type)) found.push_back(c);
+  }
+  return found;
+}
+
 }  // namespace Lumora::AssetUtils

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/object.h"
+#include "engine/scene/component.h"
 #include "engine/scene/object_search.h"
 
 namespace Engine {
@@ -38,6 +39,9 @@ std::vector<T*> FindAllAssets() {
   return found;
 }
 
+// Every alive component whose type is t or derives from it, on every loaded scene object, in the
+// engine's order.
+std::vector<Engine::Component*> FindAllAssetComponents(const Engine::Type& t);
 // Every alive T on every loaded scene object, in the engine's order.
 template <class T>
 std::vector<T*> FindAllAssetComponents() {

@@ -8,7 +8,8 @@
 namespace Lumora::PathFinding::DirectionExtension {
 
 Direction ToDirection(Engine::Vector2Int v) {
-  if (v.x * v.y != 0) return Direction::None;
+  // A diagonal; the signs are tested, as the product of two large components can overflow.
+  if (v.x != 0 && v.y != 0) return Direction::None;
   if (v.y != 0) return v.y < 0 ? Direction::Down : Direction::Up;
   if (v.x < 0) return Direction::Left;
   return v.x > 0 ? Direction::Right : Direction::None;

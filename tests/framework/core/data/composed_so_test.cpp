@@ -24,6 +24,7 @@ class Counter : public ComposedSO {
     _id = std::move(id);
     for (ComposedSO* c : children) _children.push_back(c);
   }
+  void AddEmptyEntry() { _children.emplace_back(); }
   void WakeUp() override {
     ComposedSO::WakeUp();
     ++wakes;
@@ -81,6 +82,16 @@ TEST_F(ComposedSOTest, SavesAndLoadsDataCarryingChildrenInSubNodes) {
   EXPECT_EQ(other.count, 8);
   EXPECT_EQ(root.count, 9);
   EXPECT_EQ(condition.count, 3);
+
+  // An empty editor entry is passed over by every walk, as by the child list.
+  root.AddEmptyEntry();
+  root.WakeUp();
+  child.count = 6;
+  tree.Store(root, false);
+  child.count = 0;
+  tree.Load(root, false);
+  EXPECT_EQ(child.count, 6);
+  EXPECT_EQ(root.Children().size(), 3u);
 
   // A node that is missing leaves the wake-up's defaults.
   Counter fresh;

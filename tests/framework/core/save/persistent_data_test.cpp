@@ -111,6 +111,11 @@ TEST_F(PersistentDataTest, RecordsListsAndNodesAreTheStoredObjects) {
   EXPECT_EQ(root.GetOrCreate<PersistentData>("child"), child);
   root.Set("number", 1);
   EXPECT_THROW(root.GetOrCreate<PersistentData>("number"), ConversionError);
+  // A null that a file left under the key is replaced by a node, so a save has one to write into.
+  root.Set("empty", Value());
+  PersistentDataPtr made = root.GetOrCreate<PersistentData>("empty");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(root.Get<PersistentDataPtr>("empty", nullptr), made);
 }
 
 // Saves what it is told to and counts its loads.
@@ -149,6 +154,14 @@ TEST_F(PersistentDataTest, StoreAndLoadUseTheTargetsOwnNode) {
   EXPECT_EQ(saver.loads, 1);
   root.Store(saver, true);
   EXPECT_EQ(root.Get("a", 0), 3);
+
+  // A null under the target's key: nothing to load from, and a save writes into a new node.
+  PersistentData withNull;
+  withNull.Set("asset", Value());
+  withNull.Load(saver, false);
+  EXPECT_EQ(saver.loads, 1);
+  withNull.Store(saver, false);
+  EXPECT_EQ(withNull.Get<PersistentDataPtr>("asset", nullptr)->Get("a", 0), 3);
 }
 
 TEST_F(PersistentDataTest, ClearMaintainChildrenKeepsOnlyTheNodes) {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/base/files.h"
 #include "framework/core/save/save_file.h"
@@ -137,15 +139,35 @@ TEST_F(StorageTest, DeleteClearAndSavingNothing) {
   EXPECT_EQ(Open().Data()->Count(), 0u);
 }
 
+TEST_F(StorageTest, AKeptUnreadableFileIsNeverOverwrittenUntilDeleted) {
+  // Every name beside the file is taken, so the unreadable file cannot be set aside.
+  std::vector<std::string> taken;
+  for (int n = 0; n < 1000; ++n)
+    taken.push_back(path_ + ".unreadable" + (n ? "." + std::to_string(n) : ""));
+  Put("garbage");
+  for (const std::string& name : taken) std::ofstream(name) << "x";
+  ExpectLogError("[DataStorage] Exception deserialize");
+  ExpectLogError("Could not set the unreadable");
+  PersistentDataStorage storage = Open();
+  storage.Set("fresh", 1);
+  ExpectLogError("is not overwritten");
+  storage.Save();
+  EXPECT_EQ(FileBytes(path_), "garbage");
+  // Deleting it is the caller's own choice; from then on the path is written again.
+  storage.Delete();
+  storage.Save();
+  EXPECT_EQ(Open().Get("fresh", 0), 1);
+  for (const std::string& name : taken) fs::remove(name);
+}
+
 // A serializer that reads every file as a number, as if the file were someone else's.
 struct NumberSerializer : ISerializer {
   void Serialize(const Engine::Value&, std::string& stream) override { stream = "5"; }
   Engine::Value Deserialize(std::string_view) override { return Engine::Value::From(5); }
 };
 
-TEST_F(StorageTest, AFileOfAnotherTypeIsSetAsideToo) {
+TEST_F(StorageTest, AFileOfAnotherTypeIsSetAsideWithoutAnError) {
   Put("5");
-  ExpectLogError("the file holds");
   PersistentDataStorage storage(path_, std::make_shared<NumberSerializer>());
   EXPECT_EQ(storage.Data()->Count(), 0u);
   EXPECT_EQ(FileBytes(path_ + ".unreadable"), "5");
