@@ -31,7 +31,9 @@ int main(int argc, char** argv) {
   CLI::App app{"Mirou, a bubble-tea shop"};
   app.set_version_flag("--version", std::string("mirou ") + Mirou::Runtime::Version());
   app.add_option("--data-dir", dataFolder, "Folder for the player's saved data");
-  app.add_option("--content", contentFolder, "Content folder (default: the one installed)");
+  // A content folder that was named and is missing ends the game before any window opens.
+  app.add_option("--content", contentFolder, "Content folder (default: the one installed)")
+      ->check(CLI::ExistingDirectory);
   app.add_flag("--dev", options.development, "Development build: gizmos and developer panel");
   CLI11_PARSE(app, argc, argv);
   options.dataFolder = dataFolder;

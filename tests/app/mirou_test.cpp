@@ -20,8 +20,16 @@ TEST(MirouProgram, HelpListsTheOptionsAndVersionNamesTheBuild) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "mirou 0.1.0\n");
 
-  const auto wrong = MirouTest::Run({.program = "mirou", .arguments = {"--no-such-option"}});
-  EXPECT_NE(wrong.status, 0);
+  const std::vector<std::vector<std::string>> wrongs = {{"--no-such-option"},
+                                                        {"--content", "/no/such/content"}};
+  for (const auto& arguments : wrongs) {
+    const auto wrong = MirouTest::Run(
+        {.program = "mirou",
+         .arguments = arguments,
+         .environment = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}}});
+    EXPECT_NE(wrong.status, 0) << arguments[0];
+    EXPECT_NE(wrong.err.find(arguments.back()), std::string::npos) << wrong.err;
+  }
 }
 
 TEST(MirouProgram, WithoutADisplayItSaysSoInOneLineAndFails) {

@@ -2,7 +2,12 @@
 // that minimising is, and the first scene of the build list.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
 #include "app/runtime/session.h"
+
+#include "engine/base/files.h"
+#include "engine/base/preferences.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/quit_signal.h"
 #include "engine/render/renderer.h"
@@ -23,6 +28,12 @@ class Probe : public Engine::Component {
   void OnPause(bool paused) override { moments.push_back(paused ? "pause" : "resume"); }
   void OnQuit() override { moments.push_back("quit"); }
   void OnDestroy() override { moments.push_back("destroy"); }
+};
+
+// Keeps a last word in the preferences as the run ends, as a game records where the player was.
+class LastWord : public Engine::Component {
+ public:
+  void OnQuit() override { Engine::Preferences::SetInt("lastWord", 7); }
 };
 
 SessionOptions Offscreen() {
@@ -65,6 +76,28 @@ TEST_F(SessionTest, ASignalBecomesAQuitThatReachesComponentsOnce) {
   session_.reset();
   EXPECT_EQ(moments, (std::vector<std::string>{"quit", "destroy"}));
   Engine::QuitSignal::Clear();
+}
+
+TEST_F(SessionTest, QuittingSavesWhatWasSetInThePreferences) {
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("mirou-session-prefs-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  Engine::DataPaths::SetDataFolder(folder);
+  Engine::Preferences::Reset();
+  Engine::Preferences::SetString("name", "Mai");
+  Engine::SceneObject::Create("LastWord").AddComponent<LastWord>();
+
+  session_->Pump().Inject(Engine::QuitEvent{});
+  session_->RunFrame(false);
+  EXPECT_TRUE(session_->QuitRequested());
+  Engine::Preferences::Reset();  // forget the memory: what follows is read from the file
+  EXPECT_EQ(Engine::Preferences::GetString("name"), "Mai");
+  EXPECT_EQ(Engine::Preferences::GetInt("lastWord"), 7);
+
+  session_.reset();
+  Engine::Preferences::Reset();
+  Engine::DataPaths::Reset();
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(SessionTest, MinimisingPausesAndDrawsNothingUntilRestored) {

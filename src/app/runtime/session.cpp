@@ -7,6 +7,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_player.h"
 #include "engine/base/log.h"
+#include "engine/base/preferences.h"
 #include "engine/graphics/render_system.h"
 #include "engine/input/input.h"
 #include "engine/net/http_client.h"
@@ -141,6 +142,10 @@ void Session::Quit() {
   if (quit_) return;
   quit_ = true;
   if (!FrameLoop::QuitRequested()) FrameLoop::Quit();
+  // What was set in the preferences, also inside OnQuit, outlives the run without each caller
+  // having to save it.
+  if (const FileResult saved = Preferences::Save(); !saved)
+    Log::Error("The preferences were not saved: " + saved.error);
 }
 
 bool Session::QuitRequested() const { return quit_ || FrameLoop::QuitRequested(); }

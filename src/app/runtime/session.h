@@ -47,7 +47,7 @@ class Session {
   void RunFrame(bool draw);
   // What the window system would do with the event: quit, pause on minimise, resize.
   void Handle(const Engine::PlatformEvent& event);
-  // Calls OnQuit once, as closing the window does.
+  // Calls OnQuit once, as closing the window does, then saves the preferences.
   void Quit();
   bool QuitRequested() const;
 
