@@ -2,10 +2,12 @@
 
 #include <pango/pangocairo.h>
 
+#include <cctype>
 #include <cmath>
 #include <list>
 #include <unordered_map>
 
+#include "engine/base/culture.h"
 #include "engine/render/cairo_pixels.h"
 #include "engine/render/rich_text.h"
 #include "engine/render/texture_2d.h"
@@ -16,14 +18,39 @@ namespace {
 // Asked for after the style's own font, so that every script has a face. The colour emoji font
 // is not named: named, it takes the digits too (they can start keycap emoji) and draws them as
 // wide grey glyphs; the font map still finds it for real emoji.
-constexpr const char* kFallbacks = ",Noto Sans,Noto Sans CJK JP";
+constexpr const char* kFallbacks = ",Noto Sans,";
+
+std::string Language(const TextStyle& s) {
+  if (!s.language.empty()) return s.language;
+  const CultureInfo& culture = CultureInfo::Current();
+  return culture.IsInvariant() ? "en" : culture.Name();
+}
+
+// The Han face drawn in the language's own forms: a face's regional variants are not all
+// reachable through the language alone.
+const char* HanFace(std::string_view language) {
+  auto starts = [&](std::string_view prefix) {
+    if (language.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(language[i])) != prefix[i] &&
+          !(prefix[i] == '-' && language[i] == '_'))
+        return false;
+    return language.size() == prefix.size() || language[prefix.size()] == '-' ||
+           language[prefix.size()] == '_';
+  };
+  if (starts("ko")) return "Noto Sans CJK KR";
+  if (starts("zh-tw") || starts("zh-hant")) return "Noto Sans CJK TC";
+  if (starts("zh-hk") || starts("zh-mo")) return "Noto Sans CJK HK";
+  if (starts("zh")) return "Noto Sans CJK SC";
+  return "Noto Sans CJK JP";
+}
 
 std::string Key(std::string_view text, const TextStyle& s) {
   std::string key(text);
   key += '\x1f' + s.font + '\x1f' + std::to_string(s.size) + '\x1f' +
          ColorUtility::ToHtmlStringRGBA(s.color) + '\x1f' + std::to_string(int(s.alignment)) +
          '\x1f' + std::to_string(s.wrapWidth) + '\x1f' + std::to_string(s.lineSpacing) + '\x1f' +
-         char('0' + s.bold) + char('0' + s.italic) + char('0' + s.richText);
+         char('0' + s.bold) + char('0' + s.italic) + char('0' + s.richText) + '\x1f' + Language(s);
   return key;
 }
 
@@ -54,8 +81,14 @@ struct TextRenderer::Impl {
   }
 
   void Prepare(std::string_view text, const TextStyle& style) {
+    const std::string tag = Language(style);
+    PangoLanguage* language = pango_language_from_string(tag.c_str());
+    if (pango_context_get_language(context) != language) {
+      pango_context_set_language(context, language);
+      pango_layout_context_changed(layout);
+    }
     PangoFontDescription* font = pango_font_description_from_string("");
-    pango_font_description_set_family(font, (style.font + kFallbacks).c_str());
+    pango_font_description_set_family(font, (style.font + kFallbacks + HanFace(tag)).c_str());
     pango_font_description_set_absolute_size(font, std::max(1.0, double(style.size)) * PANGO_SCALE);
     pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(font, style.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);

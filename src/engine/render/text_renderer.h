@@ -30,6 +30,10 @@ struct TextStyle {
   bool bold = false;
   bool italic = false;
   bool richText = true;  // reads <b> <i> <color=#RRGGBBAA> <size=N>
+  // The text's language ("ja", "zh-TW", "ko"...), which picks among a font's regional glyph
+  // forms: the same Han character is drawn differently in Japanese, Korean and Chinese. Empty
+  // follows the current culture.
+  std::string language;
 };
 
 struct TextLayout {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/culture.h"
 #include "engine/render/rich_text.h"
 #include "engine/render/text_renderer.h"
 #include "engine/render/texture_2d.h"
@@ -110,6 +111,56 @@ TEST_F(Text, DigitsKeepTheLabelsFont) {
     auto digits = text.Render("1234567890", style);
     auto letters = text.Render("abcdefghij", style);
     EXPECT_LT(digits->logicalRect.width, 1.3f * letters->logicalRect.width) << bold;
+  }
+}
+
+TEST_F(Text, HanCharactersTakeTheFormsOfTheLabelsLanguage) {
+  // These characters are drawn differently in Japan, Taiwan and Korea.
+  const char* han = "\u76F4\u9AA8\u8FF0\u5316\u6D77";
+  auto pixels = [&](const char* language) {
+    style.language = language;
+    return text.Render(han, style)->texture->GetPixels32();
+  };
+  auto ja = pixels("ja"), tw = pixels("zh-TW"), ko = pixels("ko");
+  EXPECT_NE(ja, tw);
+  EXPECT_NE(ja, ko);
+  EXPECT_NE(tw, ko);
+
+  // Without a language of its own, a label follows the current culture.
+  CultureInfo::SetCurrent("zh-TW");
+  EXPECT_EQ(pixels(""), tw);
+  CultureInfo::SetCurrent("ja-JP");
+  EXPECT_EQ(pixels(""), ja);
+  CultureInfo::Reset();
+}
+
+TEST_F(Text, ArabicReadsFromTheRightWithItsNumbersInOrder) {
+  // Filled in texts with a number: the number's first digits are drawn red and its last blue, to
+  // find them. In Arabic a number that comes first stands at the right, one that comes last at the
+  // left; its digits keep their order from left to right either way.
+  const std::string stars = "\u0646\u062C\u0648\u0645", profit = "\u0627\u0644\u0631\u0628\u062D";
+  const std::string number = "<color=#FF0000FF>1,2</color><color=#0000FFFF>50</color>";
+  struct Case {
+    std::string text;
+    bool numberAtRight;
+  };
+  for (const Case& c : {Case{number + " " + stars, true}, Case{profit + ": " + number, false},
+                        Case{number + " coins", false}}) {
+    auto label = text.Render(c.text, style);
+    const Texture2D& t = *label->texture;
+    std::vector<Color32> p = t.GetPixels32();
+    double sum[3] = {}, count[3] = {};  // black, red, blue
+    for (int y = 0; y < t.Height(); ++y)
+      for (int x = 0; x < t.Width(); ++x) {
+        Color32 q = p[std::size_t(y) * t.Width() + x];
+        if (q.a < 128) continue;
+        int kind = q.r > 128 ? 1 : q.b > 128 ? 2 : 0;
+        sum[kind] += x, count[kind] += 1;
+      }
+    ASSERT_GT(count[0] * count[1] * count[2], 0) << c.text;
+    double black = sum[0] / count[0], red = sum[1] / count[1], blue = sum[2] / count[2];
+    EXPECT_LT(red, blue) << c.text;
+    EXPECT_EQ(red > black, c.numberAtRight) << c.text;
   }
 }
 

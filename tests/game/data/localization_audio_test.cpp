@@ -59,14 +59,16 @@ TEST_F(Languages, TheFirstStartFollowsTheDeviceAndLaterStartsTheSavedLanguage) {
   universe->LocalizeManager()->SetLocalize(CountryCode::ja);
   RestartWithTables();
   EXPECT_EQ(universe->LocalizeManager()->CurrentCountry, CountryCode::ja);
-  EXPECT_EQ(universe->LocalizeManager()->GetLocalizes(),
-            (std::vector<CountryCode>{CountryCode::en, CountryCode::vi, CountryCode::ja,
-                                      CountryCode::ko}));
+  EXPECT_EQ(
+      universe->LocalizeManager()->GetLocalizes(),
+      (std::vector<CountryCode>{CountryCode::en, CountryCode::vi, CountryCode::ko, CountryCode::ja,
+                                CountryCode::tw, CountryCode::it, CountryCode::pt, CountryCode::th,
+                                CountryCode::es, CountryCode::ar}));
 
   // A device language without a table starts in English.
   Stop();
   std::filesystem::remove(SavePath());
-  Engine::CultureInfo::SetCurrent("th-TH");
+  Engine::CultureInfo::SetCurrent("fr-FR");
   RestartWithTables();
   EXPECT_EQ(universe->LocalizeManager()->CurrentCountry, CountryCode::en);
 }
