@@ -12,6 +12,9 @@
 #include "framework/core/runtime/register_types.h"
 #include "framework/tools/register_types.h"
 #include "framework/util/register_types.h"
+#include "game/data/register_types.h"
+#include "game/day/register_types.h"
+#include "sdk/register_types.h"
 
 namespace Mirou::Runtime {
 
@@ -28,6 +31,9 @@ void RegisterAllTypes() {
   Lumora::Util::RegisterTypes();
   Lumora::Tools::RegisterTypes();
   Lumora::CoreTypes::RegisterTypes();
+  Korvo::RegisterTypes();
+  Mirou::GameData::RegisterTypes();
+  Mirou::DayTypes::RegisterTypes();
   RegisterStaticTypes();
 }
 

@@ -43,18 +43,23 @@ void Enums() {
       .Entry("StopEmittingAndClear", ParticleStopBehavior::StopEmittingAndClear);
 }
 
-// The render module knows nothing of reflection, so its asset types are described here.
+// The render module knows nothing of reflection, so its asset types are described here. They are
+// shared assets: a clone refers to the same one, since their pixels and buffers are not members.
 void RenderAssets() {
   TypeBuilder<Sprite>()
       .Name("Engine.Sprite")
+      .Attr("SharedAsset")
       .Field("name", &Sprite::name)
       .Field("rect", &Sprite::rect)
       .Field("pivot", &Sprite::pivot)
       .Field("pixelsPerUnit", &Sprite::pixelsPerUnit)
       .Field("border", &Sprite::border);
-  TypeBuilder<Mesh>().Name("Engine.Mesh").Field("name", &Mesh::name);
-  TypeBuilder<Material>().Name("Engine.Material").Field("name", &Material::name);
-  TypeBuilder<Texture2D>().Name("Engine.Texture2D");
+  TypeBuilder<Mesh>().Name("Engine.Mesh").Attr("SharedAsset").Field("name", &Mesh::name);
+  TypeBuilder<Material>()
+      .Name("Engine.Material")
+      .Attr("SharedAsset")
+      .Field("name", &Material::name);
+  TypeBuilder<Texture2D>().Name("Engine.Texture2D").Attr("SharedAsset");
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 namespace Engine {
 namespace {
 
-// Asked for after the style's own font, so that every script and emoji has a face.
-constexpr const char* kFallbacks = ",Noto Sans,Noto Sans CJK JP,Noto Color Emoji";
+// Asked for after the style's own font, so that every script has a face. The colour emoji font
+// is not named: named, it takes the digits too (they can start keycap emoji) and draws them as
+// wide grey glyphs; the font map still finds it for real emoji.
+constexpr const char* kFallbacks = ",Noto Sans,Noto Sans CJK JP";
 
 std::string Key(std::string_view text, const TextStyle& s) {
   std::string key(text);

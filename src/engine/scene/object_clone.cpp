@@ -48,6 +48,8 @@ Value Copy(const Value& value, const Map& map) {
     }
     case TypeKind::Struct:
     case TypeKind::Class: {
+      // A shared asset (a sprite, a mesh) keeps what its members do not hold: share it.
+      if (type.FindAttribute("SharedAsset")) return value;
       std::vector<const Member*> members;
       for (const Member* m : type.GetMembers(Instance | Public | NonPublic))
         if (Copied(*m)) members.push_back(m);

@@ -82,6 +82,7 @@ void Image::Describe(TypeBuilder<Image>& type) {
   type.Base<Graphic>()
       .Field("sprite", &Image::sprite)
       .Field("type", &Image::type)
+      .Field("imageType", &Image::type)  // "type" names the component class in content
       .Field("preserveAspect", &Image::preserveAspect)
       .Field("fillCenter", &Image::fillCenter)
       .Field("fillMethod", &Image::fillMethod)

@@ -54,7 +54,9 @@ void MakeIdentity(Identity& id) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(bool tls) {
+LoopbackServer::LoopbackServer(bool tls) : LoopbackServer(tls, nullptr) {}
+
+LoopbackServer::LoopbackServer(bool tls, const std::function<void(httplib::Server&)>& routes) {
   if (tls) {
     Identity id;
     MakeIdentity(id);
@@ -69,6 +71,7 @@ LoopbackServer::LoopbackServer(bool tls) {
     server_ = std::make_unique<httplib::Server>();
   }
   Route();
+  if (routes) routes(*server_);
   int port = server_->bind_to_any_port("127.0.0.1");
   if (port <= 0) throw std::runtime_error("cannot bind a loopback port");
   base_ = (tls ? "https://localhost:" : "http://127.0.0.1:") + std::to_string(port);

@@ -3,6 +3,7 @@
 // certificate made on the spot. Routes: /hello, /echo (POST), /slow (answers when released).
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -17,6 +18,8 @@ namespace TestSupport {
 class LoopbackServer {
  public:
   explicit LoopbackServer(bool tls = false);
+  // The same, with routes of the caller's added before the server starts.
+  LoopbackServer(bool tls, const std::function<void(httplib::Server&)>& routes);
   ~LoopbackServer();
 
   // "http://127.0.0.1:PORT" or "https://localhost:PORT".

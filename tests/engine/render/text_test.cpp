@@ -102,6 +102,17 @@ TEST_F(Text, ScriptsWrapAndFallBackToOtherFonts) {
   EXPECT_TRUE(coloured);
 }
 
+TEST_F(Text, DigitsKeepTheLabelsFont) {
+  // Digits can start keycap emoji; they still come from the label's font, narrow and all alike,
+  // in bold as in regular.
+  for (bool bold : {false, true}) {
+    style.bold = bold;
+    auto digits = text.Render("1234567890", style);
+    auto letters = text.Render("abcdefghij", style);
+    EXPECT_LT(digits->logicalRect.width, 1.3f * letters->logicalRect.width) << bold;
+  }
+}
+
 TEST_F(Text, ReportsCharactersNoFontHas) {
   // A private-use character that none of the installed fonts draws.
   auto label = text.Render("tea \xF3\xB0\x80\x81", style);

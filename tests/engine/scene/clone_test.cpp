@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include "content_fixture.h"
+
+#include "engine/reflect/type_builder.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/transform.h"
@@ -75,6 +79,48 @@ TEST_F(CloneTest, AComponentCloneGivesItsCounterpart) {
   Counter& extra = item.Owner().AddComponent<Counter>();
   extra.label = "extra";
   EXPECT_EQ(Instantiate(extra).label, "extra");
+}
+
+// A picture whose pixels are no member, like a sprite; a clone must refer to the same one.
+struct Pixels {
+  int width = 0;
+  const void* data = nullptr;
+  static void Describe(Engine::TypeBuilder<Pixels>& type) {
+    type.Name("Test.Pixels").Attr("SharedAsset").Field("width", &Pixels::width);
+  }
+};
+struct Caption {
+  std::string text;
+  static void Describe(Engine::TypeBuilder<Caption>& type) {
+    type.Name("Test.Caption").Field("text", &Caption::text);
+  }
+};
+class Picture : public Engine::Component {
+ public:
+  std::shared_ptr<Pixels> pixels;
+  std::shared_ptr<Caption> caption;
+  static void Describe(Engine::TypeBuilder<Picture>& type) {
+    type.Name("Test.Picture")
+        .Base<Engine::Component>()
+        .Constructor<>()
+        .Field("pixels", &Picture::pixels)
+        .Field("caption", &Picture::caption);
+  }
+};
+
+TEST_F(CloneTest, SharedAssetsAreSharedAndRecordsCopied) {
+  Engine::Register<Picture>();
+  SceneObject& source = SceneObject::Create("Source");
+  Picture& picture = source.AddComponent<Picture>();
+  picture.pixels = std::make_shared<Pixels>(Pixels{4, &picture});
+  picture.caption = std::make_shared<Caption>(Caption{"tea"});
+
+  Picture* copy = Instantiate(source).GetComponent<Picture>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->pixels, picture.pixels);
+  ASSERT_NE(copy->caption, nullptr);
+  EXPECT_NE(copy->caption, picture.caption);
+  EXPECT_EQ(copy->caption->text, "tea");
 }
 
 }  // namespace

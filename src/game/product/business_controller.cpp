@@ -1,0 +1,265 @@
+#include "game/product/business_controller.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/base/number_text.h"
+#include "engine/base/random.h"
+#include "engine/reflect/type_builder.h"
+#include "engine/scene/transform.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "framework/core/widgets/holdable_button.h"
+#include "framework/core/widgets/message_receiver.h"
+#include "game/data/currency.h"
+#include "game/data/localization.h"
+#include "game/day/game_sound.h"
+#include "game/day/level_controller.h"
+#include "game/day/ui_controller.h"
+#include "game/product/product_controller.h"
+
+using namespace Engine;
+
+namespace Mirou {
+
+namespace {
+
+// Refusals of the business panel show in red.
+void Refuse(const std::string& key,
+            const std::string& templateName = MessageReceiver::FloatingMessage) {
+  MessageReceiver::SendMessage(
+      MessageConfig(LocalizeManagerExtensions::GetLocalizeValue(key), Color(1, 0, 0, 1)),
+      templateName);
+}
+
+void Pop(const Ref<Label>& label) {
+  if (!label) return;
+  Transform& t = label->GetTransform();
+  Ref<Label> target = label;
+  Tweens::Scale(t, 1.1f, 0.2f).SetEase(Ease::OutSine).SetLink(label->Owner()).OnComplete([target] {
+    if (target)
+      Tweens::Scale(target->GetTransform(), 1.0f, 0.2f)
+          .SetEase(Ease::InSine)
+          .SetLink(target->Owner());
+  });
+}
+
+void Show(const Ref<Label>& label, int value, bool pop) {
+  if (!label) return;
+  label->SetText(std::to_string(value));
+  if (pop) Pop(label);
+}
+
+}  // namespace
+
+int BusinessController::ProfitPerCup() const {
+  return PricePerCup - ProductController().CostPerUnit();
+}
+
+float BusinessController::PriceRatio() const {
+  return static_cast<float>(ProfitPerCup()) / static_cast<float>(ProductController().CostPerUnit());
+}
+
+void BusinessController::AddRestock() {
+  const int cost = ProductController().CostPerUnit();
+  if (CurrencyExtensions::GetValue(CurrencyType::Coin) > static_cast<double>(cost * (Restock + 1)))
+    ++Restock;
+  else
+    Refuse("not-enough-money");
+}
+
+void BusinessController::ReduceRestock() {
+  if (Restock != 0)
+    --Restock;
+  else
+    Refuse("empty-restock");
+}
+
+void BusinessController::AddPricePerCup() {
+  ++PricePerCup;
+  ++PreProfit;
+}
+
+void BusinessController::ReducePricePerCup() {
+  if (PricePerCup == ProductController().CostPerUnit()) return Refuse("zero-profit");
+  --PricePerCup;
+  --PreProfit;
+}
+
+void BusinessController::UpdatePricePerCup() {
+  const double half = CurrencyExtensions::GetValue(CurrencyType::Coin) * 0.5;
+  const int cost = ProductController().CostPerUnit();
+  const int cap = PreRestock != 0 ? PreRestock : 10;
+  int n = 0;
+  if (half > 0) {
+    n = 1;
+    while (n < cap && static_cast<double>(cost * n) < half) ++n;
+  }
+  if (PreProfit != 0)
+    PricePerCup = cost + PreProfit;
+  else
+    PreProfit = 5;
+  if (PreRestock != 0)
+    Restock = std::min(n, PreRestock);
+  else
+    Restock = PreRestock = std::min(n, 10);
+}
+
+void BusinessController::SetDebtPrice() {
+  PreRestock = Restock;
+  DebtPrice = static_cast<double>(ProductController().CostPerUnit() * Restock);
+}
+
+void BusinessController::Describe(TypeBuilder<BusinessController>& type) {
+  type.Field("ProductController", &BusinessController::_productController)
+      .Event("OpenBusinessPanel", &BusinessController::OpenBusinessPanel)
+      .Field("Restock", &BusinessController::Restock)
+      .Field("PricePerCup", &BusinessController::PricePerCup)
+      .Field("DebtPrice", &BusinessController::DebtPrice)
+      .Field("PreRestock", &BusinessController::PreRestock)
+      .Field("PreProfit", &BusinessController::PreProfit)
+      .Property("ProfitPerCup", &BusinessController::ProfitPerCup)
+      .Property("PriceRatio", &BusinessController::PriceRatio)
+      .Method("AddRestock", &BusinessController::AddRestock)
+      .Method("ReduceRestock", &BusinessController::ReduceRestock)
+      .Method("AddPricePerCup", &BusinessController::AddPricePerCup)
+      .Method("ReducePricePerCup", &BusinessController::ReducePricePerCup)
+      .Method("UpdatePricePerCup", &BusinessController::UpdatePricePerCup)
+      .Method("SetDebtPrice", &BusinessController::SetDebtPrice)
+      .Method("InvokeOpenBusinessPanel", &BusinessController::InvokeOpenBusinessPanel);
+}
+
+// The panel.
+
+void BusinessPanelConfig::SetProfitPerCupTxt(int value) { Show(ProfitPerCupTxt, value, true); }
+void BusinessPanelConfig::SetRestockTxt(int value) { Show(RestockTxt, value, true); }
+void BusinessPanelConfig::SetPricePerCupTxt(int value) { Show(PricePerCupTxt, value, true); }
+void BusinessPanelConfig::SetCostPerCupTxt(int value) { Show(CostPerCupTxt, value, false); }
+
+void BusinessPanelConfig::SetTotalCostTxt(double totalCost) {
+  if (!TotalCostTxt) return;
+  TotalCostTxt->SetText(Format("{0}: <color=#569E21>{1}</color>",
+                               LocalizeManagerExtensions::GetLocalizeValue("total-cost"),
+                               totalCost));
+}
+
+void BusinessPanelConfig::Describe(TypeBuilder<BusinessPanelConfig>& type) {
+  type.Base<Component>()
+      .Constructor<>()
+      .Field("StartBusinessBtn", &BusinessPanelConfig::StartBusinessBtn)
+      .Field("BackBtn", &BusinessPanelConfig::BackBtn)
+      .Field("UpPriceBtn", &BusinessPanelConfig::UpPriceBtn)
+      .Field("DownPriceBtn", &BusinessPanelConfig::DownPriceBtn)
+      .Field("UpRestockBtn", &BusinessPanelConfig::UpRestockBtn)
+      .Field("DownRestockBtn", &BusinessPanelConfig::DownRestockBtn)
+      .Field("CostPerCupTxt", &BusinessPanelConfig::CostPerCupTxt)
+      .Field("ProfitPerCupTxt", &BusinessPanelConfig::ProfitPerCupTxt)
+      .Field("PricePerCupTxt", &BusinessPanelConfig::PricePerCupTxt)
+      .Field("RestockTxt", &BusinessPanelConfig::RestockTxt)
+      .Field("TotalCostTxt", &BusinessPanelConfig::TotalCostTxt);
+}
+
+// The view.
+
+void BusinessControllerView::OnSetup() {
+  BusinessPanelConfig& panel = *_businessConfig;
+  panel.StartBusinessBtn->onClick.Add(this, &BusinessControllerView::StartBusiness);
+  panel.BackBtn->onClick.Add(this, &BusinessControllerView::OpenBack);
+  panel.UpRestockBtn->onClick.Add(this, &BusinessControllerView::UpRestock);
+  panel.UpRestockBtn->onHold.Add(this, &BusinessControllerView::UpRestock);
+  panel.DownRestockBtn->onClick.Add(this, &BusinessControllerView::ReduceRestock);
+  panel.DownRestockBtn->onHold.Add(this, &BusinessControllerView::ReduceRestock);
+  panel.UpPriceBtn->onClick.Add(this, &BusinessControllerView::UpPrice);
+  panel.UpPriceBtn->onHold.Add(this, &BusinessControllerView::UpPrice);
+  panel.DownPriceBtn->onClick.Add(this, &BusinessControllerView::DownPrice);
+  panel.DownPriceBtn->onHold.Add(this, &BusinessControllerView::DownPrice);
+  Data()->OpenBusinessPanel.Add(this, &BusinessControllerView::Data_OpenBusinessPanel);
+}
+
+void BusinessControllerView::OnTeardown() {
+  BusinessPanelConfig& panel = *_businessConfig;
+  panel.StartBusinessBtn->onClick.RemoveAll(this);
+  panel.BackBtn->onClick.RemoveAll(this);
+  for (HoldableButton* button : {panel.UpRestockBtn.Get(), panel.DownRestockBtn.Get(),
+                                 panel.UpPriceBtn.Get(), panel.DownPriceBtn.Get()}) {
+    button->onClick.RemoveAll(this);
+    button->onHold.RemoveAll(this);
+  }
+  Data()->OpenBusinessPanel.Remove(this, &BusinessControllerView::Data_OpenBusinessPanel);
+  View::OnTeardown();
+}
+
+void BusinessControllerView::ShowRestock() {
+  _businessConfig->SetRestockTxt(Data()->Restock);
+  _businessConfig->SetTotalCostTxt(Data()->Restock * Data()->ProductController().CostPerUnit());
+}
+
+void BusinessControllerView::ShowPrice() {
+  _businessConfig->SetPricePerCupTxt(Data()->PricePerCup);
+  _businessConfig->SetProfitPerCupTxt(Data()->ProfitPerCup());
+}
+
+void BusinessControllerView::UpRestock() {
+  GameSound::PlaySFX("sfx-btn-click", 1);
+  Data()->AddRestock();
+  ShowRestock();
+}
+
+void BusinessControllerView::ReduceRestock() {
+  GameSound::PlaySFX("sfx-btn-click", 1);
+  Data()->ReduceRestock();
+  ShowRestock();
+}
+
+void BusinessControllerView::UpPrice() {
+  GameSound::PlaySFX("sfx-btn-click", 1);
+  Data()->AddPricePerCup();
+  ShowPrice();
+}
+
+void BusinessControllerView::DownPrice() {
+  GameSound::PlaySFX("sfx-btn-click", 1);
+  Data()->ReducePricePerCup();
+  ShowPrice();
+}
+
+void BusinessControllerView::OpenBack() {
+  Data()->ProductController().ToppingController->InvokeOpenToppingPanel();
+}
+
+void BusinessControllerView::Data_OpenBusinessPanel() {
+  BusinessController& business = *Data();
+  const int cost = business.ProductController().CostPerUnit();
+  _businessConfig->SetProfitPerCupTxt(business.ProfitPerCup());
+  _businessConfig->SetCostPerCupTxt(cost);
+  _businessConfig->SetRestockTxt(business.Restock);
+  _businessConfig->SetPricePerCupTxt(business.PricePerCup);
+  _businessConfig->SetTotalCostTxt(business.Restock * cost);
+}
+
+void BusinessControllerView::StartBusiness() {
+  BusinessController& business = *Data();
+  if (business.Restock == 0) return Refuse("business-zero", MessageReceiver::FloatingMessage2);
+  business.SetDebtPrice();
+  LevelController& level = business.ProductController().LevelController();
+  level.InvokeStartLevel();
+  level.UIController->InvokeSetCurrencyVisual(-business.DebtPrice);
+  Log::Info("StartBusiness");
+  GameSound::PlaySFX("sfx-btn-startday", 1);
+  GameSound::PlayMusic(Format("sfx_bgm_play_{0}", Random::Range(1, 6)), 1, true);
+}
+
+void BusinessControllerView::Describe(TypeBuilder<BusinessControllerView>& type) {
+  type.Base<Lumora::View<BusinessController>>()
+      .Constructor<>()
+      .Field("_businessConfig", &BusinessControllerView::_businessConfig)
+      .Method("StartBusiness", &BusinessControllerView::StartBusiness)
+      .Method("OpenBack", &BusinessControllerView::OpenBack)
+      .Method("UpRestock", &BusinessControllerView::UpRestock)
+      .Method("ReduceRestock", &BusinessControllerView::ReduceRestock)
+      .Method("UpPrice", &BusinessControllerView::UpPrice)
+      .Method("DownPrice", &BusinessControllerView::DownPrice);
+}
+
+}  // namespace Mirou

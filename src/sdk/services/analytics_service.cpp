@@ -1,0 +1,54 @@
+#include "sdk/services/analytics_service.h"
+
+#include "engine/base/culture.h"
+#include "engine/base/log.h"
+#include "engine/base/number_text.h"
+
+namespace Korvo {
+
+const char* DependencyStatusName(DependencyStatus status) {
+  switch (status) {
+    case DependencyStatus::Available:
+      return "Available";
+    case DependencyStatus::UnavailableDisabled:
+      return "UnavailableDisabled";
+    case DependencyStatus::UnavailableMissing:
+      return "UnavailableMissing";
+    default:
+      return "UnavailableOther";
+  }
+}
+
+void LogAnalyticsService::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
+  if (done) done(status);
+}
+
+void LogAnalyticsService::LogEvent(const std::string& name) { LogEvent(name, {}); }
+
+void LogAnalyticsService::LogEvent(const std::string& name,
+                                   const std::vector<AnalyticsParameter>& parameters) {
+  std::string line = name;
+  if (!parameters.empty()) {
+    line += " {";
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+      if (i) line += ", ";
+      line += parameters[i].name + "=";
+      std::visit(
+          [&](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::string>)
+              line += v;
+            else
+              line += Engine::ToString(v, "", Engine::CultureInfo::Invariant());
+          },
+          parameters[i].value);
+    }
+    line += "}";
+  }
+  events.push_back(line);
+  Engine::Log::Debug("Analytics: " + line);
+}
+
+void LogAnalyticsService::LogLogin() { LogEvent("login"); }
+
+}  // namespace Korvo

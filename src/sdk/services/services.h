@@ -1,0 +1,32 @@
+#pragma once
+// The outside services that the SDK calls, each behind a small interface: the stand-ins of this
+// folder by default, a real service or a test's double once set.
+
+#include <memory>
+
+namespace Korvo {
+
+class IAnalyticsService;
+class IRemoteConfigService;
+class IAttributionService;
+class IMediationService;
+
+namespace Services {
+
+IAnalyticsService& Analytics();
+IRemoteConfigService& RemoteConfig();
+IAttributionService& Attribution();
+IMediationService& Mediation();
+// True while `service` is the mediation service in use.
+bool IsCurrentMediation(const IMediationService* service);
+
+void SetAnalytics(std::unique_ptr<IAnalyticsService> service);
+void SetRemoteConfig(std::unique_ptr<IRemoteConfigService> service);
+void SetAttribution(std::unique_ptr<IAttributionService> service);
+void SetMediation(std::unique_ptr<IMediationService> service);
+
+// Drops every service, so the next use makes the stand-ins again.
+void Reset();
+
+}  // namespace Services
+}  // namespace Korvo

@@ -1,0 +1,137 @@
+// The main road of the game played by pointer through the playtest tool on the real content: a
+// day started from the business panel, customers spawned, queued, served and paid, the day's end
+// with its report popup, the coins paid out, and the report still there after a restart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/program_run.h"
+
+namespace {
+
+using Json = nlohmann::json;
+namespace fs = std::filesystem;
+
+class MainRoad : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("mirou-main-road-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // A command and, for the answers the test reads, a name for its answer.
+  struct Step {
+    std::string command;
+    std::string name{};
+  };
+
+  // Every answer must be ok; the named ones are kept.
+  std::map<std::string, Json> Play(const std::vector<Step>& steps) {
+    std::string input;
+    for (const auto& s : steps) input += s.command + "\n";
+    const auto result = MirouTest::Run({.program = "mirou-playtest",
+                                        .arguments = {"--content", MIROU_CONTENT_DIR, "--data-dir",
+                                                      folder.string(), "--seed", "5"},
+                                        .input = input});
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::vector<Json> answers;
+    for (const auto& line : result.OutLines()) answers.push_back(Json::parse(line));
+    EXPECT_EQ(answers.size(), steps.size()) << result.err;
+    std::map<std::string, Json> named;
+    for (std::size_t i = 0; i < answers.size() && i < steps.size(); ++i) {
+      EXPECT_TRUE(answers[i]["ok"].get<bool>()) << steps[i].command << ": " << answers[i].dump();
+      if (!steps[i].name.empty()) named[steps[i].name] = answers[i];
+    }
+    return named;
+  }
+
+  static bool HasWidget(const Json& ui, const std::string& path) {
+    for (const Json& w : ui["widgets"])
+      if (w["path"] == path) return true;
+    return false;
+  }
+
+  fs::path folder;
+};
+
+TEST_F(MainRoad, ADayFromTheBusinessPanelToItsStoredReport) {
+  const fs::path shot = folder / "report.png";
+  auto a = Play({
+      {"tap Button[1]"},  // the start screen's play button, after the showcase's
+      {"wait 5"},         // the loading overlay and the stand-in app-open ad
+      {"tap HomePanelConfig.MakeMirouBtn"},
+      {"wait 1"},
+      {"tap DrinkPanelConfig.NextButton"},
+      {"wait 1"},
+      {"tap ToppingPanelConfig.NextButton"},
+      {"wait 1"},
+      {"tap CupPanelConfig.NextButton"},
+      {"wait 1"},
+      {"get BusinessControllerView.Data.Restock", "restock"},
+      {"get BusinessControllerView.Data.PricePerCup", "price"},
+      {"tap BusinessPanelConfig.UpPriceBtn"},
+      {"get BusinessControllerView.Data.PricePerCup", "raised"},
+      {"tap BusinessPanelConfig.StartBusinessBtn"},
+      {"get LevelControllerView.Data.EndOfTheDay", "running"},
+      {"wait 20"},
+      {"get LevelControllerView.Data.CustomerController.CurrentSpawnID", "spawned"},
+      {"get LevelControllerView.Data.ReportController.CupSales", "served"},
+      {"wait 50"},  // the countdown, then the ending message and the report popup
+      {"ui", "end"},
+      {"get LevelUtils.CurrentReport", "report"},
+      {"get CurrencyManagerCSO._currencies.items[1].CurrentValue", "coins"},
+      {"wait 4"},  // the popup's opening sequence
+      {"shot " + shot.string()},
+      {"tap ReportPopup:CloseWithSound"},
+      {"wait 1"},
+      {"ui", "home"},
+  });
+
+  // Half of the 500 coins buys ten cups of the first recipe at 12 each; the price keeps a margin
+  // of 5, and one tap on the price button adds one.
+  EXPECT_EQ(a["restock"]["value"], 10);
+  EXPECT_EQ(a["price"]["value"], 17);
+  EXPECT_EQ(a["raised"]["value"], 18);
+  EXPECT_EQ(a["running"]["value"], false);
+  EXPECT_GE(a["spawned"]["value"].get<int>(), 1);  // customers keep coming
+  EXPECT_GE(a["served"]["value"].get<int>(), 1);   // and are served
+
+  EXPECT_EQ(a["end"]["popups"], Json::array({"ReportPopup"}));
+  const Json report = a["report"]["value"];
+  const int cups = report["CupSales"].get<int>();
+  EXPECT_GE(cups, 2);
+  EXPECT_LE(cups, 10);
+  EXPECT_EQ(report["EndWith"], cups == 10 ? "out-of-restock" : "closing-time");
+  EXPECT_EQ(report["Income"], 18 * cups);
+  EXPECT_EQ(report["IncomeFromCup"], 18 * cups);
+  EXPECT_EQ(report["Retocks"], 10);
+  EXPECT_EQ(report["TotalCost"], 120);
+  EXPECT_EQ(report["Profit"], 18 * cups - 120);
+  EXPECT_GE(report["TotalCustomers"].get<int>(), cups);
+  EXPECT_GT(report["AvgStars"].get<double>(), 0);
+  // The income is paid in, then the stock is paid for out of the balance.
+  EXPECT_EQ(a["coins"]["value"], 500 + 18 * cups - 120);
+  EXPECT_TRUE(fs::exists(shot));
+
+  // Closing the report brings the home screen back.
+  EXPECT_EQ(a["home"]["popups"], Json::array());
+  EXPECT_TRUE(HasWidget(a["home"], "Canvas/Home/MakeMirouBtn")) << a["home"].dump();
+
+  // Quitting saved the day: a new start finds the report, the day after it and the coins.
+  auto b = Play({{"tap Button[1]"},
+                 {"wait 5"},
+                 {"get LevelUtils.LevelDay", "day"},
+                 {"get LevelUtils.CurrentReport", "report"},
+                 {"get CurrencyManagerCSO._currencies.items[1].CurrentValue", "coins"}});
+  EXPECT_EQ(b["day"]["value"], 2);
+  EXPECT_EQ(b["report"]["value"], report);
+  EXPECT_EQ(b["coins"]["value"], a["coins"]["value"]);
+}
+
+}  // namespace
