@@ -1,9 +1,23 @@
+# Drops from the list `var` the files of subfolders that have a CMakeLists.txt of their own: such a
+# subfolder is a target of its own.
+function(mirou_own_files var)
+  file(GLOB_RECURSE nested LIST_DIRECTORIES false ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  set(kept ${${var}})
+  foreach(list ${nested})
+    get_filename_component(folder ${list} DIRECTORY)
+    list(FILTER kept EXCLUDE REGEX "^${folder}/")
+  endforeach()
+  set(${var} ${kept} PARENT_SCOPE)
+endfunction()
+
 # mirou_module(NAME DEPS...): a static library of every .cpp in the current folder and below.
 # Its public include root is src/, so code includes "engine/base/event.h".
 function(mirou_module name)
   cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  mirou_own_files(sources)
+  mirou_own_files(headers)
   add_library(${name} STATIC ${sources} ${headers})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
@@ -13,6 +27,7 @@ endfunction()
 # mirou_tests(NAME DEPS...): one test program of every .cpp in the current folder, run by CTest.
 function(mirou_tests name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  mirou_own_files(sources)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} mirou_test_main)

@@ -24,6 +24,8 @@
 #include "sdk/services/device_services.h"
 #include "sdk/services/house_ads.h"
 #include "sdk/services/services.h"
+#include "sdk/socket/register_types.h"
+#include "sdk/socket_queries.h"
 
 namespace Korvo {
 
@@ -110,9 +112,11 @@ void RegisterTypes() {
       .Method("HideBanner", &KorvoAdsSdk::HideBanner)
       .Property("BannerVisible", &BannerVisible)
       .Property("FullScreenAdVisible", &FullScreenAdVisible);
+  SocketTypes::RegisterTypes();
 }
 
 void ResetSdkState() {
+  KorvoSdk::ResetQueries();
   KorvoAdsSdk::Reset();
   Services::Reset();
   KorvoSdk::Reset();

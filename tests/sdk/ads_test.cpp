@@ -143,8 +143,15 @@ TEST_F(AdsTest, RewardedRewardsOnlyWhenWatchedToTheEnd) {
   StartWithAdsLoaded();
   std::vector<bool> rewards;
   auto record = [&](bool r) { rewards.push_back(r); };
+  int clicks = 0;
+  House().Events(AdFormat::Rewarded).clicked.Add([&](const std::string&, const AdInfo&) {
+    ++clicks;
+  });
   KorvoAdsSdk::ShowRewarded(record, "Booster");
   Run(0.5f);
+  House().ClickFullScreen();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(House().ShowingFullScreen());
   House().CloseFullScreen();  // closed early
   Run(1);
   KorvoAdsSdk::ShowRewarded(record, "Booster");

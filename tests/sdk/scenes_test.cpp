@@ -4,6 +4,7 @@
 
 #include "engine/base/preferences.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/content_flags.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
@@ -17,6 +18,7 @@
 #include "sdk/app_utils.h"
 #include "sdk/korvo_sdk.h"
 #include "sdk/scenes/ads_loading.h"
+#include "sdk/scenes/development_only.h"
 #include "sdk/scenes/popup_no_internet.h"
 #include "sdk/scenes/popup_privacy.h"
 #include "sdk/scenes/popup_rating.h"
@@ -149,9 +151,10 @@ TEST_F(ScenesTest, AdBreakKeepsTheLastContinuationAndOneInstance) {
 
   SceneObject& second = SceneObject::Create("AdsLoading2");
   second.AddComponent<AdsLoading>();
+  Ref<SceneObject> secondRef(&second);  // its memory goes at the frame's end
   Frame();
   EXPECT_EQ(AdsLoading::INSTANCE(), &loading);
-  EXPECT_FALSE(second.Alive());
+  EXPECT_FALSE(secondRef);
 }
 
 TEST_F(ScenesTest, RatingAsksAtMostEveryFiveMinutesAndNeverAfterFiveStars) {
@@ -170,6 +173,7 @@ TEST_F(ScenesTest, RatingAsksAtMostEveryFiveMinutesAndNeverAfterFiveStars) {
   DeviceServices::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
   SceneObject& host = SceneObject::Create("Host");
   host.AddComponent<PopupRating>();  // a second one goes
+  Ref<SceneObject> hostRef(&host);
   Frame();
 
   PopupRating::ShowRate();
@@ -204,7 +208,7 @@ TEST_F(ScenesTest, RatingAsksAtMostEveryFiveMinutesAndNeverAfterFiveStars) {
   wallSeconds += 1000;
   PopupRating::ShowRate();
   EXPECT_FALSE(rating.IsShown());
-  EXPECT_FALSE(host.Alive());
+  EXPECT_FALSE(hostRef);
 }
 
 TEST_F(ScenesTest, NoInternetNoticeFollowsTheNetworkWhenSwitchedOn) {
@@ -275,6 +279,17 @@ TEST_F(ScenesTest, PrivacyIsSwitchedOffAndPopupBaseAnimates) {
   Run(0.5f);
   EXPECT_FALSE(RootShown(base));
   EXPECT_FLOAT_EQ(Scale(base), 0.85f);
+}
+
+TEST_F(ScenesTest, TheWayToTheTestSceneShowsInDevelopmentBuildsOnly) {
+  bool was = ContentFlags::IsDevelopment();
+  for (bool development : {false, true}) {
+    ContentFlags::SetDevelopment(development);
+    SceneObject& button = SceneObject::Create("SdkTest");
+    button.AddComponent<DevelopmentOnly>();
+    EXPECT_EQ(button.ActiveSelf(), development);
+  }
+  ContentFlags::SetDevelopment(was);
 }
 
 }  // namespace

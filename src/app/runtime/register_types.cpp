@@ -14,6 +14,7 @@
 #include "framework/util/register_types.h"
 #include "game/data/register_types.h"
 #include "game/day/register_types.h"
+#include "plugins/register_types.h"
 #include "sdk/register_types.h"
 
 namespace Mirou::Runtime {
@@ -32,6 +33,7 @@ void RegisterAllTypes() {
   Lumora::Tools::RegisterTypes();
   Lumora::CoreTypes::RegisterTypes();
   Korvo::RegisterTypes();
+  Tarnel::PluginTypes::RegisterTypes();
   Mirou::GameData::RegisterTypes();
   Mirou::DayTypes::RegisterTypes();
   RegisterStaticTypes();

@@ -14,27 +14,6 @@ struct Open {
   std::string markup;  // the opening markup, to reopen it
 };
 
-void Escape(std::string_view text, std::string& out) {
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-}
-
 std::string CloseMarkup(const std::string& name) {
   return name == "b" || name == "i" ? "</" + name + ">" : "</span>";
 }
@@ -63,10 +42,31 @@ std::string OpenMarkup(std::string_view name, std::string_view value, bool hasVa
 
 }  // namespace
 
+void EscapeMarkup(std::string_view text, std::string& out) {
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+}
+
 std::string ToMarkup(std::string_view text, bool rich) {
   std::string out;
   if (!rich) {
-    Escape(text, out);
+    EscapeMarkup(text, out);
     return out;
   }
   std::vector<Open> open;
@@ -74,10 +74,10 @@ std::string ToMarkup(std::string_view text, bool rich) {
   while (i < text.size()) {
     std::size_t lt = text.find('<', i);
     if (lt == std::string_view::npos) {
-      Escape(text.substr(i), out);
+      EscapeMarkup(text.substr(i), out);
       break;
     }
-    Escape(text.substr(i, lt - i), out);
+    EscapeMarkup(text.substr(i, lt - i), out);
     std::size_t gt = text.find('>', lt);
     std::string_view tag =
         gt == std::string_view::npos ? std::string_view() : text.substr(lt + 1, gt - lt - 1);

@@ -11,4 +11,8 @@ namespace Engine::RichText {
 // With rich false every character is shown as written.
 std::string ToMarkup(std::string_view text, bool rich = true);
 
+// Appends the text with & < > and " written as entities, so that it reads as plain text inside
+// markup (Pango's, or an HTML page's).
+void EscapeMarkup(std::string_view text, std::string& out);
+
 }  // namespace Engine::RichText

@@ -104,6 +104,14 @@ ordered_json Write(const Value& value, const Type* declared, int depth) {
 
 Value Read(const ordered_json& j, const Type* declared, int depth);
 
+void ReadFields(const ordered_json& j, const Value& out, const Type& type, int depth) {
+  if (!j.is_object()) throw SaveFormatError("expected an object for " + type.FullName());
+  if (!Saveable(type)) throw SaveFormatError(type.FullName() + " is not marked Serializable");
+  for (const Engine::Member* f : SavedFields(type)) {
+    if (j.contains(f->Name())) f->Set(out, Read(j[f->Name()], f->ValueType(), depth + 1));
+  }
+}
+
 // A scalar of the declared kind, made by converting the JSON's own value.
 Value Scalar(const Value& read, const Type& declared) {
   Value out = declared.Create();
@@ -181,11 +189,8 @@ Value Read(const ordered_json& j, const Type* declared, int depth) {
     case TypeKind::Class: {
       if (!j.is_object()) throw SaveFormatError("expected an object for " + type.FullName());
       if (&type == &Engine::TypeOf<DataObject>()) return ReadDataObject(j, depth);
-      if (!Saveable(type)) throw SaveFormatError(type.FullName() + " is not marked Serializable");
       Value out = type.Create();
-      for (const Engine::Member* f : SavedFields(type)) {
-        if (j.contains(f->Name())) f->Set(out, Read(j[f->Name()], f->ValueType(), depth + 1));
-      }
+      ReadFields(j, out, type, depth);
       return out;
     }
     case TypeKind::List: {
@@ -211,21 +216,11 @@ Value Read(const ordered_json& j, const Type* declared, int depth) {
   }
 }
 
-}  // namespace
-
-std::string JsonSerializer::Serialize(const Value& value, const Type& declared) const {
-  return Write(value, &declared, 0).dump(2);
-}
-
-Value JsonSerializer::Deserialize(const std::string& text, const Type& declared) const {
-  ordered_json j;
+// Runs a read, turning the reader's and the registry's errors into SaveFormatError.
+template <class F>
+auto Guarded(F&& read) {
   try {
-    j = ordered_json::parse(text);
-  } catch (const ordered_json::parse_error& e) {
-    throw SaveFormatError(std::string("invalid JSON: ") + e.what());
-  }
-  try {
-    return Read(j, &declared, 0);
+    return read();
   } catch (const ordered_json::exception& e) {
     throw SaveFormatError(e.what());
   } catch (const Engine::ReflectionError& e) {
@@ -235,6 +230,31 @@ Value JsonSerializer::Deserialize(const std::string& text, const Type& declared)
   } catch (const std::out_of_range& e) {
     throw SaveFormatError(e.what());
   }
+}
+
+ordered_json Parse(const std::string& text) {
+  try {
+    return ordered_json::parse(text);
+  } catch (const ordered_json::parse_error& e) {
+    throw SaveFormatError(std::string("invalid JSON: ") + e.what());
+  }
+}
+
+}  // namespace
+
+std::string JsonSerializer::Serialize(const Value& value, const Type& declared, int indent) const {
+  return Write(value, &declared, 0).dump(indent);
+}
+
+Value JsonSerializer::Deserialize(const std::string& text, const Type& declared) const {
+  const ordered_json j = Parse(text);
+  return Guarded([&] { return Read(j, &declared, 0); });
+}
+
+void JsonSerializer::DeserializeInto(const std::string& text, const Value& target) const {
+  if (target.IsNull()) throw SaveFormatError("cannot read into a null record");
+  const ordered_json j = Parse(text);
+  Guarded([&] { ReadFields(j, target, *target.GetType(), 0); });
 }
 
 }  // namespace Lumora

@@ -25,10 +25,15 @@ class JsonSerializer {
 
   // Pretty-printed JSON of value as the declared type; throws SaveFormatError for values that
   // cannot be saved (engine objects, functions, unmarked records, too deep a nesting).
-  std::string Serialize(const Engine::Value& value, const Engine::Type& declared) const;
+  // An indent of -1 gives the compact form on one line.
+  std::string Serialize(const Engine::Value& value, const Engine::Type& declared,
+                        int indent = 2) const;
   // A new value of the declared type (a record by shared pointer). Invalid JSON and JSON that
   // describes no such value throw SaveFormatError; a JSON null gives a null value.
   Engine::Value Deserialize(const std::string& text, const Engine::Type& declared) const;
+  // Writes the members that the JSON object names into an existing record of a marked type; the
+  // record's other fields keep their values. Throws SaveFormatError as Deserialize does.
+  void DeserializeInto(const std::string& text, const Engine::Value& target) const;
 };
 
 }  // namespace Lumora

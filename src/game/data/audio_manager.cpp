@@ -144,6 +144,7 @@ void AudioManager::Describe(Engine::TypeBuilder<AudioManager>& type) {
       .Property("HasSound", &A::HasSound)
       .Property("HasMusic", &A::HasMusic)
       .Property("CurrentBGM", &A::CurrentBGM)
+      .Method("PlayMusic", static_cast<void (A::*)(const std::string&, float, bool)>(&A::PlayMusic))
       .Method("PlaySFX",
               static_cast<void (A::*)(const std::string&, float, float, float)>(&A::PlaySFX))
       .Method("StopSFX", &A::StopSFX)

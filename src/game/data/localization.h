@@ -51,6 +51,9 @@ class LocalizeManagerCSO : public Lumora::Composition::ComposedSO {
   void SavePersistentData(Lumora::Core::Data::PersistentData& data) override;
   // A saved language without a table gives way to the wake-up language.
   void LoadPersistentData(Lumora::Core::Data::PersistentData& data) override;
+  // Reports each key of the English table that another table lacks, or whose text there has
+  // other placeholders.
+  void OnValidate() override;
 
   static void Describe(Engine::TypeBuilder<LocalizeManagerCSO>& type);
 

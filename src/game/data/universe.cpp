@@ -70,6 +70,23 @@ void Universe::FillProperties() {
   TakeFirst(SOs, _boosterManager);
   TakeFirst(SOs, _staffManager);
   PopulatedProperties = true;
+  // The facades read the managers without asking: say at once which one content left out.
+  const std::pair<const void*, const char*> managers[] = {
+      {_gameConfig, "GameConfigSO"},
+      {_userConfigManager, "UserConfigManagerCSO"},
+      {_currencyManager, "CurrencyManagerCSO"},
+      {_levelManager, "LevelManagerCSO"},
+      {_tutorialManager, "TutorialManagerCSO"},
+      {_upgradeManager, "UpgradeManagerCSO"},
+      {_toppingManager, "ToppingManagerCSO"},
+      {_customerManager, "CustomerManagerSO"},
+      {_productManager, "ProductManagerSO"},
+      {_iconManager, "IconManagerSO"},
+      {_localizeManager, "LocalizeManagerCSO"},
+      {_boosterManager, "BoosterManagerCSO"},
+      {_staffManager, "StaffManagerCSO"}};
+  for (const auto& [manager, name] : managers)
+    if (!manager) Engine::Log::Error(LogName() + " lists no " + name);
 }
 
 void Universe::Setup() {

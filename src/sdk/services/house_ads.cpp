@@ -144,6 +144,10 @@ void HouseAdsMediation::CloseFullScreen() {
   if (showing_) Finish(false);
 }
 
+void HouseAdsMediation::ClickFullScreen() {
+  if (showing_) Events(showing_->format).clicked.Invoke(showing_->unit, Info(showing_->unit));
+}
+
 bool HouseAdsMediation::ShowingFullScreen() const { return showing_ != nullptr; }
 bool HouseAdsMediation::BannerVisible() const { return bannerShown_; }
 bool HouseAdsMediation::MRECVisible() const { return mrecShown_; }
@@ -242,6 +246,7 @@ void HouseAdsView::Build() {
   RectTransform& card = Rect(full.Owner(), "Card", Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f),
                              Vector2(0, 60), Vector2(860, 1100));
   Fill(card, kCream, true);
+  card.Owner().AddComponent<Button>().onClick.Add(this, &HouseAdsView::Click);
   RectTransform& art = Rect(card.Owner(), "Art", Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f),
                             Vector2(0, 170), Vector2(700, 520));
   Fill(art, kTaro, false);
@@ -295,7 +300,7 @@ void HouseAdsView::ShowFullScreen(AdFormat format, float seconds) {
 void HouseAdsView::UpdateFullScreen(float left, float total) {
   progress_->SetFillAmount(std::clamp(1 - left / total, 0.0f, 1.0f));
   int seconds = int(std::ceil(std::max(left, 0.0f)));
-  countdown_->SetText(std::to_string(seconds) + " s");
+  countdown_->SetText("Ends in " + std::to_string(seconds) + " s");
 }
 
 void HouseAdsView::HideFullScreen() {
@@ -317,6 +322,10 @@ void HouseAdsView::SetMREC(bool visible, AdsViewPosition position) {
 
 void HouseAdsView::Close() {
   if (service) service->CloseFullScreen();
+}
+
+void HouseAdsView::Click() {
+  if (service) service->ClickFullScreen();
 }
 
 void HouseAdsView::OnUpdate() {

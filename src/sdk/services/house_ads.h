@@ -53,6 +53,8 @@ class HouseAdsMediation final : public IMediationService {
 
   // Closes the full-screen ad on screen, as its close button does.
   void CloseFullScreen();
+  // A tap on the full-screen ad's card: the ad reports a click and stays.
+  void ClickFullScreen();
   bool ShowingFullScreen() const;
   bool BannerVisible() const;
   bool MRECVisible() const;
@@ -113,6 +115,7 @@ class HouseAdsView : public Engine::Component {
 
  private:
   void Close();
+  void Click();
 
   Engine::Ref<Engine::SceneObject> fullScreen_, banner_, mrec_;
   Engine::Ref<Engine::Label> title_, countdown_;

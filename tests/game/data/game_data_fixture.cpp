@@ -21,6 +21,7 @@ using Lumora::Core::Data::PersistentDataPtr;
 void GameDataTest::SetUp() {
   Engine::Scenes::ResetAll();
   Engine::Resources::Unload();
+  Engine::Resources::SetGeneratedRoot(MIROU_GENERATED_DIR);
   Mirou::Runtime::RegisterAllTypes();
   Engine::Schedulers::InstallFrameHooks();
   Engine::Time::SetTimeScale(1);

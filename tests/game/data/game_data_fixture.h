@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
+#include "engine/reflect/type.h"
+#include "engine/reflect/value.h"
 #include "engine/scene/scene_object.h"
 #include "framework/core/save/persistent_data.h"
 #include "game/data/formulas.h"
@@ -14,6 +17,22 @@
 #include "game/data/universe_controller.h"
 
 namespace GameDataTesting {
+
+// A member of an asset or component as content fills it: by its reflected name, protected ones
+// included.
+template <class T, class Owner>
+T& MemberOf(Owner& owner, std::string_view name) {
+  const Engine::Member* member = Engine::TypeOf<Owner>().FindMember(name);
+  if (!member) throw std::runtime_error("no member " + std::string(name));
+  return *member->Address(Engine::Value::From(&owner)).template TryGet<T>();
+}
+// Sets such a member; for references to engine objects, which are not kept as plain values.
+template <class Owner, class T>
+void SetMember(Owner& owner, std::string_view name, T* value) {
+  const Engine::Member* member = Engine::TypeOf<Owner>().FindMember(name);
+  if (!member) throw std::runtime_error("no member " + std::string(name));
+  member->Set(Engine::Value::From(&owner), Engine::Value::From(value));
+}
 
 class GameDataTest : public testing::Test {
  protected:

@@ -4,7 +4,12 @@
 
 #include <filesystem>
 
+#include "engine/scene/destroy.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/template.h"
 #include "engine/scene/time.h"
+#include "game/data/audio_manager.h"
 #include "game/data/celebs.h"
 #include "game/data/currency.h"
 #include "game/data/formulas.h"
@@ -17,6 +22,7 @@
 #include "game/data/staff.h"
 #include "game/data/upgrades.h"
 #include "game/data/user_config.h"
+#include "support/log_capture.h"
 
 namespace GameDataTesting {
 namespace {
@@ -99,7 +105,6 @@ TEST_F(GameDataTest, EverySavedValueComesBackAfterARestart) {
   const double earnings = level.Goals->TotalEarnings;
 
   Universe& again = Restart();
-  EXPECT_NE(&again, &u);
   EXPECT_EQ(Coins(), 1734);
   const UserConfigManagerCSO& loaded = *again.UserConfigManager();
   EXPECT_FALSE(loaded.HasSound);
@@ -162,6 +167,29 @@ TEST_F(GameDataTest, SavesEveryTenSecondsOfGameTimeAndOnPauseButNotOnResume) {
   EXPECT_EQ(savedCoins(), 600);
   host->GetComponent<UniverseController>()->OnPause(true);
   EXPECT_EQ(savedCoins(), 601);
+}
+
+TEST_F(GameDataTest, TheSceneTemplatesStartTheRegistryAndItsSound) {
+  Engine::SceneObject& registry =
+      Engine::Instantiate(*Engine::Template::Find("game/data_registry"));
+  ASSERT_TRUE(UniverseController::Current());
+  EXPECT_TRUE(UniverseController::Data().IsSetup);
+  EXPECT_EQ(UniverseController::Data().saveName, "mirou.sav");
+  Engine::Instantiate(*Engine::Template::Find("game/audio_manager"));
+  Frame();
+  ASSERT_TRUE(AudioManager::Current());
+  EXPECT_TRUE(AudioManager::Current()->CurrentBGM());
+  Engine::DestroyImmediate(&registry);
+  EXPECT_TRUE(std::filesystem::exists(SavePath()));
+}
+
+TEST_F(GameDataTest, ARegistryWithoutItsManagersSaysWhichAreMissing) {
+  Universe& empty = Engine::Resources::Create<Universe>();
+  empty.saveName = "empty.sav";
+  TestSupport::ExpectLogError(" lists no ", 13);
+  empty.Setup();
+  EXPECT_TRUE(empty.IsSetup);
+  EXPECT_FALSE(empty.CurrencyManager());
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+// The internet-time and geolocation look-ups against loopback servers.
+
+#include "engine/net/http_client.h"
+#include "engine/net/loopback_server.h"
+#include "engine/scene/routine_scheduler.h"
+#include "engine/scene/scene_object.h"
+#include "loopback_http.h"
+#include "plugin_fixture.h"
+#include "plugins/utils.h"
+#include "support/log_capture.h"
+
+namespace PluginTesting {
+namespace {
+
+using namespace Tarnel;
+
+class WebLookupsTest : public PluginTest {
+ protected:
+  void SetUp() override {
+    PluginTest::SetUp();
+    host = &Engine::SceneObject::Create("host").AddComponent<Host>();
+  }
+  void TearDown() override {
+    Utils::internetTimeHost.clear();
+    Utils::ipLocationHost.clear();
+    Utils::ipAndLocationResult.reset();
+    Engine::HttpClient::SetGlobal(nullptr);
+    PluginTest::TearDown();
+  }
+  bool RunToEnd(Engine::Routine routine) {
+    Engine::RoutineHandle h = Engine::StartRoutine(*host, std::move(routine));
+    return FramesUntil([&] { return !h.Running(); });
+  }
+
+  struct Host : Engine::Component {};
+  Host* host = nullptr;
+};
+
+TEST_F(WebLookupsTest, TheTimeComesFromTheDateHeader) {
+  LoopbackHttp server([](httplib::Server& s) {
+    s.Get("/", [](const httplib::Request&, httplib::Response& r) {
+      r.set_header("Date", "Tue, 29 Dec 2026 03:04:05 GMT");
+      r.set_content("ok", "text/plain");
+    });
+  });
+  Utils::internetTimeHost = server.Base();
+  ASSERT_TRUE(RunToEnd(Utils::GetTimeFromInternet()));
+  const Engine::DateTime utc = Utils::internetTimeResult.ToUniversalTime();
+  EXPECT_EQ(utc.ToString("yyyy-MM-dd HH:mm:ss"), "2026-12-29 03:04:05");
+
+  // No host set: nothing is asked, the failure is logged and the earliest date stays.
+  Utils::internetTimeHost.clear();
+  TestSupport::ExpectLogError("no internet-time host");
+  ASSERT_TRUE(RunToEnd(Utils::GetTimeFromInternet()));
+  EXPECT_EQ(Utils::internetTimeResult, Engine::DateTime::MinValue);
+}
+
+TEST_F(WebLookupsTest, ASiteWhoseCertificateIsNotTrustedGivesNoTime) {
+  TestSupport::LoopbackServer tls(true);
+  Utils::internetTimeHost = tls.Base();
+  TestSupport::ExpectLogError("internet time");
+  ASSERT_TRUE(RunToEnd(Utils::GetTimeFromInternet()));
+  EXPECT_EQ(Utils::internetTimeResult, Engine::DateTime::MinValue);
+}
+
+TEST_F(WebLookupsTest, APlaceIsKeptOnlyFromASuccessfulAnswer) {
+  std::string answer;
+  std::string target;
+  LoopbackHttp server([&](httplib::Server& s) {
+    s.Get("/json", [&](const httplib::Request& q, httplib::Response& r) {
+      target = q.target;
+      r.set_content(answer, "application/json");
+    });
+  });
+  Utils::ipLocationHost = server.Base();
+  answer = R"({"query":"203.0.113.9","status":"success","countryCode":"VN","city":"Hue",)"
+           R"("timezone":"Asia/Ho_Chi_Minh","offset":25200,"currency":"VND"})";
+  ASSERT_TRUE(RunToEnd(Utils::GetIpAndLocation()));
+  EXPECT_EQ(
+      target,
+      "/json?fields=query,status,countryCode,regionName,city,timezone,offset,currency&lang=en");
+  ASSERT_NE(Utils::ipAndLocationResult, nullptr);
+  EXPECT_EQ(Utils::ipAndLocationResult->ip, "203.0.113.9");
+  EXPECT_EQ(Utils::ipAndLocationResult->offset, 25200);
+
+  auto kept = Utils::ipAndLocationResult;
+  answer = R"({"status":"fail","query":"x"})";
+  TestSupport::ExpectLogError("GetLocation error");
+  ASSERT_TRUE(RunToEnd(Utils::GetIpAndLocation()));
+  EXPECT_EQ(Utils::ipAndLocationResult, kept);
+}
+
+}  // namespace
+}  // namespace PluginTesting
