@@ -1,0 +1,17 @@
+#include "game/screens/screen_types.h"
+
+#include "engine/reflect/type.h"
+#include "engine/reflect/type_builder.h"
+#include "game/screens/topbar.h"
+
+namespace Mirou::ScreenTypes {
+
+void RegisterTypes() {
+  Engine::TypeRegistry::ModuleScope module("Mirou.Screens");
+  Engine::Register<UIControllerView>();
+  Engine::Register<TopbarPanelConfig>();
+  Engine::Register<CurrencyView>();
+  Engine::Register<DailyCountView>();
+}
+
+}  // namespace Mirou::ScreenTypes
