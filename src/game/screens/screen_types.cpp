@@ -2,6 +2,8 @@
 
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_builder.h"
+#include "game/popups/staff_cards.h"
+#include "game/popups/staff_popup.h"
 #include "game/screens/topbar.h"
 
 namespace Mirou::ScreenTypes {
@@ -12,6 +14,10 @@ void RegisterTypes() {
   Engine::Register<TopbarPanelConfig>();
   Engine::Register<CurrencyView>();
   Engine::Register<DailyCountView>();
+  // Popups and their cards.
+  Engine::Register<StaffItem>();
+  Engine::Register<CandidateItem>();
+  Engine::Register<StaffPopup>();
 }
 
 }  // namespace Mirou::ScreenTypes

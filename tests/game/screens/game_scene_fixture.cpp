@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include "app/runtime/start_options.h"
-#include "engine/base/log.h"
+#include "engine/base/files.h"
 #include "engine/scene/scene_manager.h"
 
 namespace ScreensTesting {
@@ -46,6 +46,15 @@ void GameSceneTest::Seconds(float seconds) {
 void GameSceneTest::Reload() {
   Engine::SceneManager::LoadScene("Game");
   Seconds(5);
+}
+
+void GameSceneTest::Shot(const std::string& name) {
+  const char* shots = std::getenv("MIROU_SHOTS");
+  if (!shots || !*shots) return;
+  session->RunFrame(true);
+  const std::vector<std::uint8_t> png = session->CapturePng();
+  const std::string bytes(png.begin(), png.end());
+  EXPECT_TRUE(Engine::WriteFileAtomic(std::filesystem::path(shots) / (name + ".png"), bytes));
 }
 
 }  // namespace ScreensTesting

@@ -23,6 +23,8 @@ class GameSceneTest : public testing::Test {
   void Seconds(float seconds);
   // Leaves the scene and opens it again from the save that the first one wrote.
   void Reload();
+  // Draws the frame into a PNG file when MIROU_SHOTS names a folder, to look at the screens.
+  void Shot(const std::string& name);
 
   template <class T>
   static T& Find() {
