@@ -2,8 +2,10 @@
 
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_builder.h"
+#include "game/popups/booster_popup.h"
 #include "game/popups/staff_cards.h"
 #include "game/popups/staff_popup.h"
+#include "game/screens/navigator_view.h"
 #include "game/screens/topbar.h"
 
 namespace Mirou::ScreenTypes {
@@ -14,10 +16,12 @@ void RegisterTypes() {
   Engine::Register<TopbarPanelConfig>();
   Engine::Register<CurrencyView>();
   Engine::Register<DailyCountView>();
+  Engine::Register<NavigatorView>();
   // Popups and their cards.
   Engine::Register<StaffItem>();
   Engine::Register<CandidateItem>();
   Engine::Register<StaffPopup>();
+  Engine::Register<BoosterPopup>();
 }
 
 }  // namespace Mirou::ScreenTypes
