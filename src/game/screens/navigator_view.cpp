@@ -11,6 +11,7 @@
 #include "game/popups/booster_popup.h"
 #include "game/popups/popup_sound.h"
 #include "game/popups/report_popup.h"
+#include "game/popups/settings_popup.h"
 #include "game/popups/staff_popup.h"
 #include "game/screens/home_ui_view.h"
 #include "game/screens/topbar.h"
@@ -41,6 +42,7 @@ Button* NavigatorView::_settingsButton() const {
 
 void NavigatorView::OnSetup() {
   Bind(_reportButton.Get(), this, &NavigatorView::OpenReport);
+  Bind(_settingsButton(), this, &NavigatorView::OpenSettings);
   Bind(_boosterButton.Get(), this, &NavigatorView::OpenBooster);
   Bind(_staffButton.Get(), this, &NavigatorView::OpenStaff);
 }
@@ -59,6 +61,11 @@ void NavigatorView::OpenReport() {
   config->ReportController = Data()->LevelController().ReportController;
   config->IsEndgame = false;
   Popups().ShowImmediately<ReportPopup>(config);
+}
+
+void NavigatorView::OpenSettings() {
+  PopupSound::Click();
+  Popups().ShowImmediately<SettingsPopup>({});
 }
 
 void NavigatorView::OpenBooster() {
@@ -85,6 +92,7 @@ void NavigatorView::Describe(TypeBuilder<NavigatorView>& type) {
       .Property("boosterManager", &NavigatorView::boosterManager)
       .Property("_settingsButton", &NavigatorView::_settingsButton)
       .Method("OpenReport", &NavigatorView::OpenReport)
+      .Method("OpenSettings", &NavigatorView::OpenSettings)
       .Method("OpenBooster", &NavigatorView::OpenBooster)
       .Method("OpenStaff", &NavigatorView::OpenStaff);
 }

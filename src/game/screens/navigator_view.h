@@ -33,6 +33,7 @@ class NavigatorView : public Lumora::View<UIController> {
   Engine::Button* _settingsButton() const;
 
   void OpenReport();
+  void OpenSettings();
   void OpenBooster();
   void OpenStaff();
 

@@ -3,6 +3,7 @@
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_builder.h"
 #include "game/popups/booster_popup.h"
+#include "game/popups/settings_popup.h"
 #include "game/popups/staff_cards.h"
 #include "game/popups/staff_popup.h"
 #include "game/screens/navigator_view.h"
@@ -22,6 +23,9 @@ void RegisterTypes() {
   Engine::Register<CandidateItem>();
   Engine::Register<StaffPopup>();
   Engine::Register<BoosterPopup>();
+  Engine::Register<DropdownLangItem>();
+  Engine::Register<DropdownLang>();
+  Engine::Register<SettingsPopup>();
 }
 
 }  // namespace Mirou::ScreenTypes

@@ -1,6 +1,6 @@
 // The home screen's popups played by pointer through the playtest tool: the feature buttons open
 // their popups, the booster's ad grants its days and then keeps the popup shut, and the report
-// seen from home offers no double claim.
+// seen from home offers no double claim; the top bar opens the settings.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -52,8 +52,16 @@ TEST(PopupsByPointer, TheFeatureButtonsOpenTheirPopups) {
       "wait 1",
       "ui",                                      // 18
       "get ReportPopup._claimX2Btn.activeSelf",  // 19
+      "tap ReportPopup:CloseWithSound",
+      "wait 1",
+      "tap TopbarPanelConfig.SettingBtn",
+      "wait 1",
+      "ui",  // 24
+      "tap SettingsPopup._soundToggle",
+      "wait 1",
+      "get UserConfigManagerCSO.HasSound",  // 27
   });
-  ASSERT_EQ(a.size(), 20u);
+  ASSERT_EQ(a.size(), 28u);
   EXPECT_EQ(a[2]["popups"], Json::array({"StaffPopup"}));
   EXPECT_EQ(a[8]["popups"], Json::array({"BoosterPopup"}));
   EXPECT_EQ(a[11]["popups"], Json::array());
@@ -61,6 +69,8 @@ TEST(PopupsByPointer, TheFeatureButtonsOpenTheirPopups) {
   EXPECT_EQ(a[15]["popups"], Json::array());  // booster days left: only the click sound
   EXPECT_EQ(a[18]["popups"], Json::array({"ReportPopup"}));
   EXPECT_EQ(a[19]["value"], false);
+  EXPECT_EQ(a[24]["popups"], Json::array({"SettingsPopup"}));
+  EXPECT_EQ(a[27]["value"], false);
 }
 
 }  // namespace
