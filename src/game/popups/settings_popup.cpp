@@ -12,6 +12,7 @@
 #include "game/data/localization.h"
 #include "game/data/universe_controller.h"
 #include "game/data/user_config.h"
+#include "game/popups/popup_cards.h"
 #include "game/popups/popup_sound.h"
 
 using namespace Engine;
@@ -50,10 +51,7 @@ void DropdownLang::Initialize() {
   if (_initialized) return;
   _initialized = true;
   for (CountryCode code : Languages().GetLocalizes()) {
-    if (!_prefab) break;
-    SceneObject& row = Instantiate(*_prefab, _dropdownContainer.Get());
-    row.SetActive(true);
-    Ref<DropdownLangItem> item = row.GetComponent<DropdownLangItem>();
+    Ref<DropdownLangItem> item = PopupCards::Make<DropdownLangItem>(_prefab, _dropdownContainer);
     if (!item) continue;
     item->Initialize([this, code] { Select(code); }, code);
     _items.push_back(item);

@@ -9,6 +9,7 @@
 #include "game/data/staff.h"
 #include "game/data/universe_controller.h"
 #include "game/day/staff_controller.h"
+#include "game/popups/popup_cards.h"
 #include "game/popups/popup_sound.h"
 #include "game/popups/rewarded_ad.h"
 #include "game/popups/staff_cards.h"
@@ -20,14 +21,6 @@ namespace Mirou {
 namespace {
 
 StaffManagerCSO& Staff() { return *UniverseController::Data().StaffManager(); }
-
-template <class T>
-Ref<T> MakeCard(const Ref<Template>& prefab, const Ref<Transform>& container) {
-  if (!prefab) return {};
-  SceneObject& card = Instantiate(*prefab, container.Get());
-  card.SetActive(true);
-  return card.GetComponent<T>();
-}
 
 }  // namespace
 
@@ -49,14 +42,14 @@ void StaffPopup::Initialize() {
   _initialized = true;
   const std::vector<Ref<StaffSlotCSO>>& slots = Staff().StaffSlots;
   for (std::size_t i = 0; i < slots.size(); ++i) {
-    Ref<StaffItem> item = MakeCard<StaffItem>(_staffItemPrefab, _staffsContainer);
+    Ref<StaffItem> item = PopupCards::Make<StaffItem>(_staffItemPrefab, _staffsContainer);
     if (!item) continue;
     item->Initialize(slots[i], Staff().GetAvatarSprite(*slots[i]), [this, i] { Unlock(i); });
     _staffItems.push_back(item);
   }
   for (int i = 0; i < CandidateCount; ++i)
     if (Ref<CandidateItem> item =
-            MakeCard<CandidateItem>(_candidateItemPrefab, _candidatesContainer))
+            PopupCards::Make<CandidateItem>(_candidateItemPrefab, _candidatesContainer))
       _candidateItems.push_back(item);
 }
 

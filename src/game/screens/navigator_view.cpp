@@ -9,6 +9,8 @@
 #include "game/data/universe_controller.h"
 #include "game/day/level_controller.h"
 #include "game/popups/booster_popup.h"
+#include "game/popups/celebs_popup.h"
+#include "game/popups/goal_popup.h"
 #include "game/popups/popup_sound.h"
 #include "game/popups/report_popup.h"
 #include "game/popups/settings_popup.h"
@@ -43,8 +45,10 @@ Button* NavigatorView::_settingsButton() const {
 void NavigatorView::OnSetup() {
   Bind(_reportButton.Get(), this, &NavigatorView::OpenReport);
   Bind(_settingsButton(), this, &NavigatorView::OpenSettings);
+  Bind(_goalButton.Get(), this, &NavigatorView::OpenGoal);
   Bind(_boosterButton.Get(), this, &NavigatorView::OpenBooster);
   Bind(_staffButton.Get(), this, &NavigatorView::OpenStaff);
+  Bind(_celebsBtn.Get(), this, &NavigatorView::OpenCelebs);
 }
 
 void NavigatorView::OnTeardown() {
@@ -68,6 +72,11 @@ void NavigatorView::OpenSettings() {
   Popups().ShowImmediately<SettingsPopup>({});
 }
 
+void NavigatorView::OpenGoal() {
+  PopupSound::Click();
+  Popups().ShowImmediately<GoalPopup>(&Data()->LevelController());
+}
+
 void NavigatorView::OpenBooster() {
   PopupSound::Click();
   if (boosterManager()->DayLeft <= 0) Popups().ShowImmediately<BoosterPopup>({});
@@ -76,6 +85,11 @@ void NavigatorView::OpenBooster() {
 void NavigatorView::OpenStaff() {
   PopupSound::Click();
   Popups().ShowImmediately<StaffPopup>(Data()->LevelController().StaffController);
+}
+
+void NavigatorView::OpenCelebs() {
+  PopupSound::Click();
+  Popups().ShowImmediately<CelebsPopup>({});
 }
 
 void NavigatorView::Describe(TypeBuilder<NavigatorView>& type) {
@@ -93,8 +107,10 @@ void NavigatorView::Describe(TypeBuilder<NavigatorView>& type) {
       .Property("_settingsButton", &NavigatorView::_settingsButton)
       .Method("OpenReport", &NavigatorView::OpenReport)
       .Method("OpenSettings", &NavigatorView::OpenSettings)
+      .Method("OpenGoal", &NavigatorView::OpenGoal)
       .Method("OpenBooster", &NavigatorView::OpenBooster)
-      .Method("OpenStaff", &NavigatorView::OpenStaff);
+      .Method("OpenStaff", &NavigatorView::OpenStaff)
+      .Method("OpenCelebs", &NavigatorView::OpenCelebs);
 }
 
 }  // namespace Mirou

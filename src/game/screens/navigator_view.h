@@ -34,8 +34,10 @@ class NavigatorView : public Lumora::View<UIController> {
 
   void OpenReport();
   void OpenSettings();
+  void OpenGoal();
   void OpenBooster();
   void OpenStaff();
+  void OpenCelebs();
 
   static void Describe(Engine::TypeBuilder<NavigatorView>& type);
 

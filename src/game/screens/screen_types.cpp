@@ -3,6 +3,8 @@
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_builder.h"
 #include "game/popups/booster_popup.h"
+#include "game/popups/celebs_popup.h"
+#include "game/popups/goal_popup.h"
 #include "game/popups/settings_popup.h"
 #include "game/popups/staff_cards.h"
 #include "game/popups/staff_popup.h"
@@ -26,6 +28,10 @@ void RegisterTypes() {
   Engine::Register<DropdownLangItem>();
   Engine::Register<DropdownLang>();
   Engine::Register<SettingsPopup>();
+  Engine::Register<GoalItem>();
+  Engine::Register<GoalPopup>();
+  Engine::Register<CelebsItem>();
+  Engine::Register<CelebsPopup>();
 }
 
 }  // namespace Mirou::ScreenTypes

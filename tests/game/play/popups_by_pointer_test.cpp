@@ -1,6 +1,7 @@
 // The home screen's popups played by pointer through the playtest tool: the feature buttons open
 // their popups, the booster's ad grants its days and then keeps the popup shut, and the report
-// seen from home offers no double claim; the top bar opens the settings.
+// seen from home offers no double claim; the top bar opens the settings;
+// the goals stay open while the goals are not met.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -60,8 +61,19 @@ TEST(PopupsByPointer, TheFeatureButtonsOpenTheirPopups) {
       "tap SettingsPopup._soundToggle",
       "wait 1",
       "get UserConfigManagerCSO.HasSound",  // 27
+      "tap SettingsPopup:HidePopup",
+      "wait 1",
+      "tap NavigatorView._goalButton",
+      "wait 1",
+      "tap GoalPopup:NextLevel",  // goals not met: only the click
+      "ui",                       // 33
+      "tap GoalPopup:CloseWithSound",
+      "wait 1",
+      "tap NavigatorView._celebsBtn",
+      "wait 1",
+      "ui",  // 38
   });
-  ASSERT_EQ(a.size(), 28u);
+  ASSERT_EQ(a.size(), 39u);
   EXPECT_EQ(a[2]["popups"], Json::array({"StaffPopup"}));
   EXPECT_EQ(a[8]["popups"], Json::array({"BoosterPopup"}));
   EXPECT_EQ(a[11]["popups"], Json::array());
@@ -71,6 +83,8 @@ TEST(PopupsByPointer, TheFeatureButtonsOpenTheirPopups) {
   EXPECT_EQ(a[19]["value"], false);
   EXPECT_EQ(a[24]["popups"], Json::array({"SettingsPopup"}));
   EXPECT_EQ(a[27]["value"], false);
+  EXPECT_EQ(a[33]["popups"], Json::array({"GoalPopup"}));
+  EXPECT_EQ(a[38]["popups"], Json::array({"CelebsPopup"}));
 }
 
 }  // namespace

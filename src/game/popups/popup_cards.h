@@ -1,0 +1,22 @@
+#pragma once
+// A popup's cards are made once from a card template under a container, shown, and kept.
+
+#include "engine/base/object.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "engine/scene/transform.h"
+
+namespace Mirou::PopupCards {
+
+// The new card's component T; empty without a template or when the template lacks T.
+template <class T>
+Engine::Ref<T> Make(const Engine::Ref<Engine::Template>& prefab,
+                    const Engine::Ref<Engine::Transform>& container) {
+  if (!prefab) return {};
+  Engine::SceneObject& card = Engine::Instantiate(*prefab, container.Get());
+  card.SetActive(true);
+  return card.GetComponent<T>();
+}
+
+}  // namespace Mirou::PopupCards
