@@ -15,6 +15,7 @@
 #include "game/popups/report_popup.h"
 #include "game/popups/settings_popup.h"
 #include "game/popups/staff_popup.h"
+#include "game/popups/upgrade_popup.h"
 #include "game/screens/home_ui_view.h"
 #include "game/screens/topbar.h"
 
@@ -45,6 +46,7 @@ Button* NavigatorView::_settingsButton() const {
 void NavigatorView::OnSetup() {
   Bind(_reportButton.Get(), this, &NavigatorView::OpenReport);
   Bind(_settingsButton(), this, &NavigatorView::OpenSettings);
+  Bind(_upgradeButton.Get(), this, &NavigatorView::OpenUpgrade);
   Bind(_goalButton.Get(), this, &NavigatorView::OpenGoal);
   Bind(_boosterButton.Get(), this, &NavigatorView::OpenBooster);
   Bind(_staffButton.Get(), this, &NavigatorView::OpenStaff);
@@ -70,6 +72,11 @@ void NavigatorView::OpenReport() {
 void NavigatorView::OpenSettings() {
   PopupSound::Click();
   Popups().ShowImmediately<SettingsPopup>({});
+}
+
+void NavigatorView::OpenUpgrade() {
+  PopupSound::Click();
+  Popups().ShowImmediately<UpgradePopup>({});
 }
 
 void NavigatorView::OpenGoal() {
@@ -107,6 +114,7 @@ void NavigatorView::Describe(TypeBuilder<NavigatorView>& type) {
       .Property("_settingsButton", &NavigatorView::_settingsButton)
       .Method("OpenReport", &NavigatorView::OpenReport)
       .Method("OpenSettings", &NavigatorView::OpenSettings)
+      .Method("OpenUpgrade", &NavigatorView::OpenUpgrade)
       .Method("OpenGoal", &NavigatorView::OpenGoal)
       .Method("OpenBooster", &NavigatorView::OpenBooster)
       .Method("OpenStaff", &NavigatorView::OpenStaff)

@@ -34,6 +34,7 @@ class NavigatorView : public Lumora::View<UIController> {
 
   void OpenReport();
   void OpenSettings();
+  void OpenUpgrade();
   void OpenGoal();
   void OpenBooster();
   void OpenStaff();

@@ -4,10 +4,13 @@
 #include "engine/reflect/type_builder.h"
 #include "game/popups/booster_popup.h"
 #include "game/popups/celebs_popup.h"
+#include "game/popups/confirm_popup.h"
 #include "game/popups/goal_popup.h"
 #include "game/popups/settings_popup.h"
 #include "game/popups/staff_cards.h"
 #include "game/popups/staff_popup.h"
+#include "game/popups/topping_category.h"
+#include "game/popups/upgrade_popup.h"
 #include "game/screens/navigator_view.h"
 #include "game/screens/topbar.h"
 
@@ -32,6 +35,14 @@ void RegisterTypes() {
   Engine::Register<GoalPopup>();
   Engine::Register<CelebsItem>();
   Engine::Register<CelebsPopup>();
+  Engine::Register<ConfirmPopup>();
+  Engine::Register<TabButton>();
+  Engine::Register<ACategory>();
+  Engine::Register<UpgradeItem>();
+  Engine::Register<UpgradeCategory>();
+  Engine::Register<ToppingItem>();
+  Engine::Register<ToppingCategory>();
+  Engine::Register<UpgradePopup>();
 }
 
 }  // namespace Mirou::ScreenTypes

@@ -72,8 +72,16 @@ TEST(PopupsByPointer, TheFeatureButtonsOpenTheirPopups) {
       "tap NavigatorView._celebsBtn",
       "wait 1",
       "ui",  // 38
+      "tap CelebsPopup:CloseWithSound",
+      "wait 1",
+      "tap NavigatorView._upgradeButton",
+      "wait 1",
+      "tap UpgradeItem[0]._selectBtn",  // 150 of the 500 coins: bought at once
+      "get UpgradeItem[0]._levelText",  // 44
+      "tap TabButton[1]._selectButton",
+      "ui",  // 46
   });
-  ASSERT_EQ(a.size(), 39u);
+  ASSERT_EQ(a.size(), 47u);
   EXPECT_EQ(a[2]["popups"], Json::array({"StaffPopup"}));
   EXPECT_EQ(a[8]["popups"], Json::array({"BoosterPopup"}));
   EXPECT_EQ(a[11]["popups"], Json::array());
@@ -85,6 +93,8 @@ TEST(PopupsByPointer, TheFeatureButtonsOpenTheirPopups) {
   EXPECT_EQ(a[27]["value"], false);
   EXPECT_EQ(a[33]["popups"], Json::array({"GoalPopup"}));
   EXPECT_EQ(a[38]["popups"], Json::array({"CelebsPopup"}));
+  EXPECT_EQ(a[46]["popups"], Json::array({"UpgradePopup"}));
+  EXPECT_EQ(a[44]["value"], "lv.2");
 }
 
 }  // namespace
