@@ -6,6 +6,8 @@
 #include "game/popups/celebs_popup.h"
 #include "game/popups/confirm_popup.h"
 #include "game/popups/goal_popup.h"
+#include "game/popups/investor_popup.h"
+#include "game/popups/news_popup.h"
 #include "game/popups/settings_popup.h"
 #include "game/popups/staff_cards.h"
 #include "game/popups/staff_popup.h"
@@ -43,6 +45,9 @@ void RegisterTypes() {
   Engine::Register<ToppingItem>();
   Engine::Register<ToppingCategory>();
   Engine::Register<UpgradePopup>();
+  Engine::Register<NewsPopup>();
+  Engine::Register<TutorialPopup>();
+  Engine::Register<InvestorPopup>();
 }
 
 }  // namespace Mirou::ScreenTypes
