@@ -29,9 +29,7 @@ UserConfigManagerCSO& Settings() { return *UniverseController::Data().UserConfig
 void DropdownLangItem::Initialize(std::function<void()> callback, CountryCode countryCode) {
   _countryCode = countryCode;
   if (_text) _text->SetText(LocalizeManagerExtensions::GetCountryName(countryCode));
-  if (!_button) return;
-  _button->onClick.Remove(this);
-  _button->onClick.Add(std::move(callback), this);
+  PopupCards::ReplaceClick(_button, this, std::move(callback));
 }
 
 void DropdownLangItem::Populate(CountryCode countryCode) {
@@ -56,10 +54,7 @@ void DropdownLang::Initialize() {
     item->Initialize([this, code] { Select(code); }, code);
     _items.push_back(item);
   }
-  if (_dropBtn) {
-    _dropBtn->onClick.Remove(this);
-    _dropBtn->onClick.Add([this] { FlipList(); }, this);
-  }
+  PopupCards::ReplaceClick(_dropBtn, this, [this] { FlipList(); });
   Populate();
 }
 

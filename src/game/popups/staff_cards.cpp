@@ -10,6 +10,7 @@
 #include "game/data/localization.h"
 #include "game/data/staff.h"
 #include "game/data/universe_controller.h"
+#include "game/popups/popup_cards.h"
 
 using namespace Engine;
 
@@ -27,13 +28,6 @@ void Show(const Ref<Label>& label, bool visible) {
 
 void SetText(const Ref<Label>& label, std::string text) {
   if (label) label->SetText(std::move(text));
-}
-
-void ReplaceClick(const Ref<Button>& button, const Component* owner,
-                  std::function<void()> callback) {
-  if (!button) return;
-  button->onClick.Remove(owner);
-  button->onClick.Add(std::move(callback), owner);
 }
 
 }  // namespace
@@ -56,7 +50,7 @@ void StaffItem::Initialize(Ref<StaffSlotCSO> slot, std::shared_ptr<Sprite> avata
   _slot = slot;
   if (_avatar) _avatar->sprite = std::move(avatar);
   Populate();
-  ReplaceClick(_unlockButton, this, std::move(callback));
+  PopupCards::ReplaceClick(_unlockButton, this, std::move(callback));
 }
 
 void StaffItem::Populate() {
@@ -105,7 +99,7 @@ void CandidateItem::Initialize(std::shared_ptr<ActiveStaff> activeStaff,
                                std::function<void()> callback) {
   _activeStaff = std::move(activeStaff);
   Populate();
-  ReplaceClick(_hireButton, this, std::move(callback));
+  PopupCards::ReplaceClick(_hireButton, this, std::move(callback));
 }
 
 void CandidateItem::Populate() {

@@ -37,9 +37,7 @@ constexpr double ReserveCoins = 100;
 
 void TabButton::Initialize(bool state, std::function<void()> callback) {
   PopulateState(state);
-  if (!_selectButton) return;
-  _selectButton->onClick.Remove(this);
-  _selectButton->onClick.Add(std::move(callback), this);
+  PopupCards::ReplaceClick(_selectButton, this, std::move(callback));
 }
 
 void TabButton::PopulateState(bool state) {

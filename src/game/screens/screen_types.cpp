@@ -5,6 +5,7 @@
 #include "game/popups/booster_popup.h"
 #include "game/popups/celebs_popup.h"
 #include "game/popups/confirm_popup.h"
+#include "game/popups/delivery_popup.h"
 #include "game/popups/goal_popup.h"
 #include "game/popups/investor_popup.h"
 #include "game/popups/news_popup.h"
@@ -48,6 +49,8 @@ void RegisterTypes() {
   Engine::Register<NewsPopup>();
   Engine::Register<TutorialPopup>();
   Engine::Register<InvestorPopup>();
+  Engine::Register<DeliveryItem>();
+  Engine::Register<DeliveryPopup>();
 }
 
 }  // namespace Mirou::ScreenTypes
