@@ -4,6 +4,7 @@
 #include "engine/reflect/type_builder.h"
 #include "game/popups/booster_popup.h"
 #include "game/popups/celebs_popup.h"
+#include "game/popups/cheat_popup.h"
 #include "game/popups/confirm_popup.h"
 #include "game/popups/delivery_popup.h"
 #include "game/popups/goal_popup.h"
@@ -51,6 +52,8 @@ void RegisterTypes() {
   Engine::Register<InvestorPopup>();
   Engine::Register<DeliveryItem>();
   Engine::Register<DeliveryPopup>();
+  Engine::Register<CheatPopup>();
+  Engine::Register<CheatButton>();
 }
 
 }  // namespace Mirou::ScreenTypes

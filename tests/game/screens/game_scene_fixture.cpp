@@ -43,11 +43,6 @@ void GameSceneTest::Seconds(float seconds) {
   for (int i = 0; i < static_cast<int>(seconds * 60); ++i) session->RunFrame(false);
 }
 
-void GameSceneTest::Reload() {
-  Engine::SceneManager::LoadScene("Game");
-  Seconds(5);
-}
-
 void GameSceneTest::Shot(const std::string& name) {
   const char* shots = std::getenv("MIROU_SHOTS");
   if (!shots || !*shots) return;

@@ -21,8 +21,6 @@ class GameSceneTest : public testing::Test {
 
   // Runs the virtual clock on, 60 frames a second.
   void Seconds(float seconds);
-  // Leaves the scene and opens it again from the save that the first one wrote.
-  void Reload();
   // Draws the frame into a PNG file when MIROU_SHOTS names a folder, to look at the screens.
   void Shot(const std::string& name);
 
