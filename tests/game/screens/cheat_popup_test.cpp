@@ -25,15 +25,17 @@ class CheatPopupTest : public GameSceneTest {
 };
 
 TEST_F(CheatPopupTest, TheOpenerShowsOnlyInADevelopmentBuild) {
-  EXPECT_FALSE(Find<CheatButton>()._button->Owner().ActiveSelf());
+  const bool development = Engine::ContentFlags::IsDevelopment();
   CheatButton& opener = Find<CheatButton>();
-  Engine::ContentFlags::SetDevelopment(true);
-  opener.Owner().SetActive(false);
-  opener.Owner().SetActive(true);
-  EXPECT_TRUE(opener._button->Owner().ActiveSelf());
+  for (bool on : {false, true}) {
+    Engine::ContentFlags::SetDevelopment(on);
+    opener.Owner().SetActive(false);
+    opener.Owner().SetActive(true);
+    EXPECT_EQ(opener._button->Owner().ActiveSelf(), on);
+  }
   opener._button->onClick.Invoke();
   EXPECT_NE(Showing<CheatPopup>(), nullptr);
-  Engine::ContentFlags::SetDevelopment(false);
+  Engine::ContentFlags::SetDevelopment(development);
 }
 
 TEST_F(CheatPopupTest, AMapJumpStartsAfreshAndCoinsAreAddedOrRefused) {
