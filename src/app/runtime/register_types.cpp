@@ -19,6 +19,7 @@
 #include "framework/util/register_types.h"
 #include "game/data/register_types.h"
 #include "game/day/register_types.h"
+#include "game/screens/screen_types.h"
 #include "plugins/register_types.h"
 #include "sdk/register_types.h"
 
@@ -46,6 +47,7 @@ void RegisterAllTypes() {
   Tarnel::PluginTypes::RegisterTypes();
   Mirou::GameData::RegisterTypes();
   Mirou::DayTypes::RegisterTypes();
+  Mirou::ScreenTypes::RegisterTypes();
   RegisterStaticTypes();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/selectable.h"
 
 namespace Engine {
 
@@ -14,6 +15,12 @@ CanvasGroup::State CanvasGroup::Apply(State above) const {
   s.interactable = s.interactable && interactable;
   s.blocksRaycasts = s.blocksRaycasts && blocksRaycasts;
   return s;
+}
+
+void CanvasGroup::SetInteractable(bool value) {
+  interactable = value;
+  for (Selectable* selectable : Owner().GetComponentsInChildren<Selectable>(false))
+    selectable->RefreshState();
 }
 
 CanvasGroup::State CanvasGroup::Effective(const SceneObject& object) {

@@ -20,6 +20,10 @@ class CanvasGroup : public Component {
   // Groups above this one have no say below it.
   bool ignoreParentGroups = false;
 
+  // Sets interactable and has the widgets below show their new state at once (a widget shows
+  // the disabled look from the moment it is enabled under a locked group until told otherwise).
+  void SetInteractable(bool value);
+
   struct State {
     float alpha = 1.0f;
     bool interactable = true;

@@ -81,6 +81,9 @@ class Selectable : public Component,
 
   static void Describe(TypeBuilder<Selectable>& type);
 
+  // Shows the state again, after something above changed whether it may be pressed.
+  void RefreshState() { EvaluateAndTransition(); }
+
  protected:
   // Shows the state; called whenever it may have changed.
   virtual void DoStateTransition(SelectionState state, bool instant);

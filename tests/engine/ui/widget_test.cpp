@@ -90,6 +90,23 @@ TEST_F(UiTest, AButtonLooksDisabledWhileAGroupAboveBlocksIt) {
   EXPECT_EQ(face.CurrentTint().r, normal);
 }
 
+TEST_F(UiTest, AButtonUnderAGroupShowsTheGroupsLockAndItsRelease) {
+  Canvas& canvas = MakeCanvas("Canvas");
+  CanvasGroup& group = canvas.Owner().AddComponent<CanvasGroup>();
+  group.interactable = false;
+  Image& face = Panel(canvas, "Play", {0, 0}, {400, 160});
+  Button& button = face.Owner().AddComponent<Button>();
+  button.colors.fadeDuration = 0;
+  FrameLoop::RunFrames(10);
+  EXPECT_EQ(face.CurrentTint(), button.colors.disabledColor);
+  group.SetInteractable(true);
+  FrameLoop::RunFrames(1);
+  EXPECT_EQ(face.CurrentTint(), button.colors.normalColor);
+  group.SetInteractable(false);
+  FrameLoop::RunFrames(1);
+  EXPECT_EQ(face.CurrentTint(), button.colors.disabledColor);
+}
+
 TEST_F(UiTest, ASinkingButtonDropsWhilePressedAndComesBack) {
   Canvas& canvas = MakeCanvas("Canvas");
   Image& face = Panel(canvas, "Play", {0, -200}, {400, 160});

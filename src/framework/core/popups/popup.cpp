@@ -31,7 +31,7 @@ void Popup::LookUpParts() {
 void Popup::InitPopup(std::any data) {
   LookUpParts();
   _data = std::move(data);
-  if (_popupCanvasGroup) _popupCanvasGroup->interactable = false;
+  if (_popupCanvasGroup) _popupCanvasGroup->SetInteractable(false);
 }
 
 void Popup::StopAnimations() {
@@ -106,14 +106,14 @@ void Popup::JoinShow(Sequence& sequence) {
 
 void Popup::OnShowComplete() {
   OnShowCompleteAction.Invoke();
-  if (_popupCanvasGroup) _popupCanvasGroup->interactable = true;
+  if (_popupCanvasGroup) _popupCanvasGroup->SetInteractable(true);
 }
 
 void Popup::HidePopup() {
   LookUpParts();
   StopAnimations();
   OnHideStartAction.Invoke();
-  if (_popupCanvasGroup) _popupCanvasGroup->interactable = false;
+  if (_popupCanvasGroup) _popupCanvasGroup->SetInteractable(false);
   if (_transBG) {
     _transBG->Owner().SetActive(true);
     SetBackgroundAlpha(_transBgAlpha);

@@ -1,0 +1,124 @@
+#include "game/screens/navigator_view.h"
+
+#include <memory>
+
+#include "engine/reflect/type_builder.h"
+#include "engine/ui/button.h"
+#include "framework/core/popups/popup_manager.h"
+#include "game/data/celebs.h"
+#include "game/data/universe_controller.h"
+#include "game/day/level_controller.h"
+#include "game/popups/booster_popup.h"
+#include "game/popups/celebs_popup.h"
+#include "game/popups/goal_popup.h"
+#include "game/popups/popup_sound.h"
+#include "game/popups/report_popup.h"
+#include "game/popups/settings_popup.h"
+#include "game/popups/staff_popup.h"
+#include "game/popups/upgrade_popup.h"
+#include "game/screens/home_ui_view.h"
+#include "game/screens/topbar.h"
+
+using namespace Engine;
+
+namespace Mirou {
+
+namespace {
+
+Lumora::PopupManager::PopupManager& Popups() {
+  return *Lumora::PopupManager::PopupManager::Current();
+}
+
+void Bind(Button* button, NavigatorView* view, void (NavigatorView::*handler)()) {
+  if (button) button->onClick.Add(view, handler);
+}
+
+}  // namespace
+
+BoosterManagerCSO* NavigatorView::boosterManager() const {
+  return UniverseController::Data().BoosterManager();
+}
+
+Button* NavigatorView::_settingsButton() const {
+  return _topbarPanelConfig ? _topbarPanelConfig->SettingBtn.Get() : nullptr;
+}
+
+void NavigatorView::OnSetup() {
+  Bind(_reportButton.Get(), this, &NavigatorView::OpenReport);
+  Bind(_settingsButton(), this, &NavigatorView::OpenSettings);
+  Bind(_upgradeButton.Get(), this, &NavigatorView::OpenUpgrade);
+  Bind(_goalButton.Get(), this, &NavigatorView::OpenGoal);
+  Bind(_boosterButton.Get(), this, &NavigatorView::OpenBooster);
+  Bind(_staffButton.Get(), this, &NavigatorView::OpenStaff);
+  Bind(_celebsBtn.Get(), this, &NavigatorView::OpenCelebs);
+}
+
+void NavigatorView::OnTeardown() {
+  for (Button* button :
+       {_reportButton.Get(), _settingsButton(), _upgradeButton.Get(), _goalButton.Get(),
+        _boosterButton.Get(), _staffButton.Get(), _celebsBtn.Get()})
+    if (button) button->onClick.RemoveAll(this);
+  View::OnTeardown();
+}
+
+void NavigatorView::OpenReport() {
+  PopupSound::Click();
+  auto config = std::make_shared<ReportPopupConfig>();
+  config->ReportController = Data()->LevelController().ReportController;
+  config->IsEndgame = false;
+  Popups().ShowImmediately<ReportPopup>(config);
+}
+
+void NavigatorView::OpenSettings() {
+  PopupSound::Click();
+  Popups().ShowImmediately<SettingsPopup>({});
+}
+
+void NavigatorView::OpenUpgrade() {
+  PopupSound::Click();
+  Popups().ShowImmediately<UpgradePopup>({});
+}
+
+void NavigatorView::OpenGoal() {
+  PopupSound::Click();
+  Popups().ShowImmediately<GoalPopup>(&Data()->LevelController());
+}
+
+void NavigatorView::OpenBooster() {
+  PopupSound::Click();
+  if (boosterManager()->DayLeft <= 0) Popups().ShowImmediately<BoosterPopup>({});
+}
+
+void NavigatorView::OpenStaff() {
+  PopupSound::Click();
+  Popups().ShowImmediately<StaffPopup>(Data()->LevelController().StaffController);
+}
+
+void NavigatorView::OpenCelebs() {
+  PopupSound::Click();
+  Popups().ShowImmediately<CelebsPopup>({});
+}
+
+void NavigatorView::Describe(TypeBuilder<NavigatorView>& type) {
+  type.Base<Lumora::View<UIController>>()
+      .Constructor<>()
+      .Field("_homePanelConfig", &NavigatorView::_homePanelConfig)
+      .Field("_topbarPanelConfig", &NavigatorView::_topbarPanelConfig)
+      .Field("_reportButton", &NavigatorView::_reportButton)
+      .Field("_upgradeButton", &NavigatorView::_upgradeButton)
+      .Field("_goalButton", &NavigatorView::_goalButton)
+      .Field("_boosterButton", &NavigatorView::_boosterButton)
+      .Field("_staffButton", &NavigatorView::_staffButton)
+      .Field("_celebsBtn", &NavigatorView::_celebsBtn)
+      .Property("boosterManager", &NavigatorView::boosterManager)
+      .Property("_settingsButton", &NavigatorView::_settingsButton)
+      .Method("OpenReport", &NavigatorView::OpenReport)
+      .Method("OpenSettings", &NavigatorView::OpenSettings)
+      .Method("OpenUpgrade", &NavigatorView::OpenUpgrade)
+      .Method("OpenGoal", &NavigatorView::OpenGoal)
+      .Method("OpenBooster", &NavigatorView::OpenBooster)
+      .Method("OpenStaff", &NavigatorView::OpenStaff)
+      .Method("OpenCelebs", &NavigatorView::OpenCelebs);
+}
+
+}  // namespace Mirou

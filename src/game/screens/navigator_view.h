@@ -1,0 +1,50 @@
+#pragma once
+// Binds the home screen's feature buttons and the top bar's settings button to the game's
+// popups: each press plays the button sound and opens one popup with the data it expects.
+
+#include "engine/base/object.h"
+#include "engine/reflect/type_builder_fwd.h"
+#include "framework/core/views/typed_view.h"
+#include "game/day/ui_controller.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Mirou {
+
+class BoosterManagerCSO;
+class HomePanelConfig;
+class TopbarPanelConfig;
+
+class NavigatorView : public Lumora::View<UIController> {
+ public:
+  Engine::Ref<HomePanelConfig> _homePanelConfig;
+  Engine::Ref<TopbarPanelConfig> _topbarPanelConfig;
+  // The home panel's feature buttons, set in the scene beside the panel's own members.
+  Engine::Ref<Engine::Button> _reportButton;
+  Engine::Ref<Engine::Button> _upgradeButton;
+  Engine::Ref<Engine::Button> _goalButton;
+  Engine::Ref<Engine::Button> _boosterButton;
+  Engine::Ref<Engine::Button> _staffButton;
+  Engine::Ref<Engine::Button> _celebsBtn;
+
+  BoosterManagerCSO* boosterManager() const;
+  Engine::Button* _settingsButton() const;
+
+  void OpenReport();
+  void OpenSettings();
+  void OpenUpgrade();
+  void OpenGoal();
+  void OpenBooster();
+  void OpenStaff();
+  void OpenCelebs();
+
+  static void Describe(Engine::TypeBuilder<NavigatorView>& type);
+
+ protected:
+  void OnSetup() override;
+  void OnTeardown() override;
+};
+
+}  // namespace Mirou

@@ -1,0 +1,116 @@
+#include "game/screens/topbar.h"
+
+#include "engine/base/number_text.h"
+#include "engine/reflect/type_builder.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "framework/core/data/value_cso.h"
+#include "framework/core/widgets/scene_object_extension.h"
+#include "framework/core/widgets/sliding_value.h"
+#include "game/data/currency.h"
+#include "game/data/level_manager.h"
+#include "game/data/level_utils.h"
+#include "game/data/localization.h"
+#include "game/data/reports.h"
+#include "game/day/level_controller.h"
+#include "game/map/map_controller.h"
+
+using namespace Engine;
+
+namespace Mirou {
+
+void UIControllerView::Describe(TypeBuilder<UIControllerView>& type) {
+  type.Base<Lumora::View<UIController>>().Constructor<>();
+}
+
+void TopbarPanelConfig::SetMoney(double money) {
+  if (!MoneyTxt) return;
+  MoneyTxt->Initialize(money, "{0} $");
+  MoneyTxt->SetValue(money);
+}
+
+void TopbarPanelConfig::AddMoney(double amount) {
+  if (MoneyTxt) MoneyTxt->AddValue(amount);
+}
+
+void TopbarPanelConfig::SetDay(int day) {
+  if (!DayTxt) return;
+  SceneObjectExtension::DestroyAllChildren(DayTxt->Owner());
+  DayTxt->SetText(Format(LocalizeManagerExtensions::GetLocalizeValue(_dayKey), day));
+}
+
+void TopbarPanelConfig::Describe(TypeBuilder<TopbarPanelConfig>& type) {
+  type.Base<Component>()
+      .Constructor<>()
+      .Field("_dayKey", &TopbarPanelConfig::_dayKey)
+      .Field("SettingBtn", &TopbarPanelConfig::SettingBtn)
+      .Field("MoneyTxt", &TopbarPanelConfig::MoneyTxt)
+      .Field("DayTxt", &TopbarPanelConfig::DayTxt)
+      .Method("SetMoney", &TopbarPanelConfig::SetMoney)
+      .Method("AddMoney", &TopbarPanelConfig::AddMoney)
+      .Method("SetDay", &TopbarPanelConfig::SetDay);
+}
+
+void CurrencyView::OnSetup() {
+  if (_topbarPanelConfig)
+    _topbarPanelConfig->SetMoney(CurrencyExtensions::GetValue(CurrencyType::Coin));
+  _coin = &CurrencyExtensions::GetCurrency(CurrencyType::Coin);
+  _coin->OnValueChanged.Add(this, &CurrencyView::Coin_OnValueChanged);
+  Data()->OnSetCurrencyVisual.Add(this, &CurrencyView::Data_OnSetCurrencyVisual);
+}
+
+void CurrencyView::OnTeardown() {
+  if (_coin) _coin->OnValueChanged.Remove(this, &CurrencyView::Coin_OnValueChanged);
+  _coin = nullptr;
+  Data()->OnSetCurrencyVisual.Remove(this, &CurrencyView::Data_OnSetCurrencyVisual);
+  View::OnTeardown();
+}
+
+void CurrencyView::Coin_OnValueChanged(Lumora::Composition::ValueCSOBase*) {
+  if (_upgradeNoti) _upgradeNoti->SetActive(LevelUtils::CanUpgrade());
+  if (_topbarPanelConfig)
+    _topbarPanelConfig->SetMoney(CurrencyExtensions::GetValue(CurrencyType::Coin));
+}
+
+void CurrencyView::Data_OnSetCurrencyVisual(double value) {
+  if (_topbarPanelConfig && _topbarPanelConfig->MoneyTxt)
+    _topbarPanelConfig->MoneyTxt->AddValue(value);
+}
+
+void CurrencyView::Describe(TypeBuilder<CurrencyView>& type) {
+  type.Base<Lumora::View<UIController>>()
+      .Constructor<>()
+      .Field("_topbarPanelConfig", &CurrencyView::_topbarPanelConfig)
+      .Field("_upgradeNoti", &CurrencyView::_upgradeNoti)
+      .Method("Data_OnSetCurrencyVisual", &CurrencyView::Data_OnSetCurrencyVisual);
+}
+
+void DailyCountView::OnSetup() {
+  LevelController& level = Data()->LevelController();
+  if (_topbarPanelConfig) _topbarPanelConfig->SetDay(level.LevelManager()->Reports->CurrentDay());
+  Data()->OnBackToHome.Add(this, &DailyCountView::Data_OnBackToHome);
+  level.MapController->OnMapChanged.Add(this, &DailyCountView::Data_OnBackToHome);
+  LocalizeManagerExtensions::OnLanguageChanged().Add(this, &DailyCountView::Data_OnBackToHome);
+}
+
+void DailyCountView::OnTeardown() {
+  Data()->OnBackToHome.Remove(this, &DailyCountView::Data_OnBackToHome);
+  Data()->LevelController().MapController->OnMapChanged.Remove(this,
+                                                               &DailyCountView::Data_OnBackToHome);
+  LocalizeManagerExtensions::OnLanguageChanged().Remove(this, &DailyCountView::Data_OnBackToHome);
+  View::OnTeardown();
+}
+
+void DailyCountView::Data_OnBackToHome() {
+  if (_topbarPanelConfig) _topbarPanelConfig->SetDay(LevelUtils::LevelDay());
+}
+
+void DailyCountView::Describe(TypeBuilder<DailyCountView>& type) {
+  type.Base<Lumora::View<UIController>>()
+      .Constructor<>()
+      .Field("_topbarPanelConfig", &DailyCountView::_topbarPanelConfig)
+      .Method("Data_OnBackToHome", &DailyCountView::Data_OnBackToHome);
+}
+
+}  // namespace Mirou

@@ -1,0 +1,67 @@
+// The developers' panel on the game scene: its opener shows only in a development build, a map
+// jump starts the map afresh and clamps the index, and coins are added or refused.
+#include <gtest/gtest.h>
+
+#include "engine/scene/content_flags.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "game/data/currency.h"
+#include "game/data/level_manager.h"
+#include "game/data/level_tables.h"
+#include "game/data/reports.h"
+#include "game/data/universe_controller.h"
+#include "game/popups/cheat_popup.h"
+#include "game_scene_fixture.h"
+
+namespace ScreensTesting {
+namespace {
+
+using namespace Mirou;
+
+class CheatPopupTest : public GameSceneTest {
+ protected:
+  static double Coins() { return CurrencyExtensions::GetValue(CurrencyType::Coin); }
+};
+
+TEST_F(CheatPopupTest, TheOpenerShowsOnlyInADevelopmentBuild) {
+  const bool development = Engine::ContentFlags::IsDevelopment();
+  CheatButton& opener = Find<CheatButton>();
+  for (bool on : {false, true}) {
+    Engine::ContentFlags::SetDevelopment(on);
+    opener.Owner().SetActive(false);
+    opener.Owner().SetActive(true);
+    EXPECT_EQ(opener._button->Owner().ActiveSelf(), on);
+  }
+  opener._button->onClick.Invoke();
+  EXPECT_NE(Showing<CheatPopup>(), nullptr);
+  Engine::ContentFlags::SetDevelopment(development);
+}
+
+TEST_F(CheatPopupTest, AMapJumpStartsAfreshAndCoinsAreAddedOrRefused) {
+  auto& popup = *Lumora::PopupManager::PopupManager::Current()->ShowImmediately<CheatPopup>({});
+  LevelManagerCSO& levels = *UniverseController::Data().LevelManager();
+  popup.inputFieldCoin->SetText("250");
+  popup.IncreaseCoin();
+  EXPECT_EQ(Coins(), 750);
+  popup.inputFieldCoin->SetText("1000");
+  popup.MinusCoin();
+  EXPECT_EQ(Coins(), 750);
+  popup.inputFieldCoin->SetText("abc");
+  popup.IncreaseCoin();
+  EXPECT_EQ(Coins(), 750);
+
+  levels.Reports->AddReport(std::make_shared<LevelReportDetail>());
+  popup.inputFieldMap->SetText("99");
+  popup.TestMap();
+  EXPECT_EQ(levels.Progression->Current, static_cast<int>(levels.Configs->Maps.size()) - 1);
+  EXPECT_EQ(Coins(), 500);
+  EXPECT_EQ(levels.Reports->CurrentDay(), 1);
+  popup.inputFieldMap->SetText("-3");
+  popup.TestMap();
+  EXPECT_EQ(levels.Progression->Current, 0);
+  Seconds(4);
+}
+
+}  // namespace
+}  // namespace ScreensTesting

@@ -1,0 +1,104 @@
+// The goals popup and the celebrities popup on the game scene: goal cards follow the mission's
+// progress, the next-map button moves the shop on only once every goal is met and without the
+// opener's close callback; celebrity cards are filled again at every showing.
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/data/celebs.h"
+#include "game/data/currency.h"
+#include "game/data/level_manager.h"
+#include "game/data/level_tables.h"
+#include "game/data/reports.h"
+#include "game/data/universe_controller.h"
+#include "game/day/level_controller.h"
+#include "game/day/level_controller_view.h"
+#include "game/map/map_controller.h"
+#include "game/popups/celebs_popup.h"
+#include "game/popups/goal_popup.h"
+#include "game_scene_fixture.h"
+
+namespace ScreensTesting {
+namespace {
+
+using namespace Mirou;
+
+class GoalAndCelebsTest : public GameSceneTest {
+ protected:
+  LevelController& Level() { return *Find<LevelControllerView>().Data(); }
+  static LevelManagerCSO& Levels() { return *UniverseController::Data().LevelManager(); }
+  template <class T>
+  static T& Open(std::any data = {}) {
+    return *Lumora::PopupManager::PopupManager::Current()->ShowImmediately<T>(std::move(data));
+  }
+  static void DayWithStars(double stars) {
+    auto report = std::make_shared<LevelReportDetail>();
+    report->AvgStars = stars;
+    Levels().Reports->AddReport(report);
+  }
+};
+
+TEST_F(GoalAndCelebsTest, TheNextMapOpensOnlyOnceEveryGoalIsMet) {
+  GoalPopup& popup = Open<GoalPopup>(&Level());
+  int closed = 0;
+  popup.AddCloseCallback([&] { ++closed; });
+  GoalItem& coins = *popup.goalItems[0];
+  EXPECT_EQ(coins._titleText->text(), "Hold 2500 coins");
+  EXPECT_EQ(coins._infoText->text(), "500 / 2500");
+  EXPECT_TRUE(coins._progressingTxt->Owner().ActiveSelf());
+  EXPECT_FLOAT_EQ(coins._progressBar->fillAmount(), 0.2f);
+
+  // The coins alone are not enough: the star goal is still open.
+  CurrencyExtensions::PlusValue(CurrencyType::Coin, 2500, true);
+  popup.NextLevel();
+  EXPECT_EQ(Levels().Progression->Current, 0);
+  EXPECT_EQ(popup.unlockedImage->sprite, popup.btnState[0]);
+
+  for (int i = 0; i < 5; ++i) DayWithStars(4);
+  popup.CloseWithSound();
+  popup.CloseWithSound();  // a second tap while closing
+  EXPECT_EQ(closed, 1);
+  Seconds(1);
+  Open<GoalPopup>(&Level());
+  popup.AddCloseCallback([&] { ++closed; });
+  EXPECT_FALSE(popup.goalItems[0]->_progressingTxt->Owner().ActiveSelf());
+  EXPECT_EQ(popup.unlockedImage->sprite, popup.btnState[1]);
+  int mapChanges = 0;
+  Level().MapController->OnMapChanged.Add([&] { ++mapChanges; });
+  // The content's one mission makes this the last map: the level manager keeps it, and the
+  // popup still plays its part.
+  popup.NextLevel();
+  EXPECT_EQ(mapChanges, 1);
+  Seconds(4);
+  EXPECT_EQ(Showing<GoalPopup>(), nullptr);
+  EXPECT_EQ(closed, 1);  // moving on does not run the opener's callback
+  // Past the last map there is no next map to show.
+  Open<GoalPopup>(&Level());
+  EXPECT_EQ(popup.iconImage->Owner().ActiveSelf(), Levels().CurrentMapVisualSO() != nullptr);
+}
+
+TEST_F(GoalAndCelebsTest, ACelebrityMetAfterTheFirstShowingShowsUnlocked) {
+  CelebsPopup& popup = Open<CelebsPopup>();
+  const auto& celebs = UniverseController::Data().CustomerManager()->CelebsManager->Celebs;
+  ASSERT_EQ(popup.Items().size(), celebs.size());
+  for (const auto& card : popup.Items()) {
+    EXPECT_TRUE(card->_note->ActiveSelf());
+    EXPECT_FALSE(card->_icon->Owner().ActiveSelf());
+    EXPECT_EQ(card->_background->sprite, card->_bgState[1]);
+  }
+  popup.CloseWithSound();
+  Seconds(1);
+  celebs[0]->SignAuthorgraph();
+  Open<CelebsPopup>();
+  CelebsItem& met = *popup.Items()[0];
+  EXPECT_FALSE(met._note->ActiveSelf());
+  EXPECT_TRUE(met._authograph->Owner().ActiveSelf());
+  EXPECT_EQ(met._icon->sprite, celebs[0]->Avatar);
+  EXPECT_TRUE(popup.Items()[1]->_note->ActiveSelf());
+  Seconds(1);
+  Shot("celebs");
+}
+
+}  // namespace
+}  // namespace ScreensTesting

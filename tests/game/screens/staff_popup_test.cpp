@@ -1,0 +1,115 @@
+// The staff popup on the game scene: candidates drawn once a day, the hiring rules with their
+// refusals, and the premium draw and the slot unlock behind rewarded ads.
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/data/level_manager.h"
+#include "game/data/reports.h"
+#include "game/data/staff.h"
+#include "game/data/universe_controller.h"
+#include "game/day/level_controller.h"
+#include "game/day/level_controller_view.h"
+#include "game/day/staff_controller.h"
+#include "game/popups/staff_cards.h"
+#include "game/popups/staff_popup.h"
+#include "game_scene_fixture.h"
+
+namespace ScreensTesting {
+namespace {
+
+using namespace Mirou;
+
+class StaffPopupTest : public GameSceneTest {
+ protected:
+  LevelController& Level() { return *Find<LevelControllerView>().Data(); }
+  StaffManagerCSO& Staff() { return *UniverseController::Data().StaffManager(); }
+  StaffPopup& Open() {
+    StaffPopup* popup = Lumora::PopupManager::PopupManager::Current()->ShowImmediately<StaffPopup>(
+        Level().StaffController);
+    EXPECT_NE(popup, nullptr);
+    return *popup;
+  }
+  std::vector<std::shared_ptr<ActiveStaff>> Candidates(StaffPopup& popup) {
+    std::vector<std::shared_ptr<ActiveStaff>> staff;
+    for (const auto& card : popup.CandidateItems()) staff.push_back(card->Staff());
+    return staff;
+  }
+  // Makes candidate i one of the given type.
+  static CandidateItem& Offer(StaffPopup& popup, std::size_t i, StaffType type) {
+    CandidateItem& card = *popup.CandidateItems().at(i);
+    card.Staff()->StaffType = type;
+    return card;
+  }
+  static void Press(const Engine::Ref<Engine::Button>& button) { button->onClick.Invoke(); }
+};
+
+TEST_F(StaffPopupTest, CandidatesAreDrawnOnceADay) {
+  StaffPopup& popup = Open();
+  ASSERT_EQ(popup.StaffItems().size(), Staff().StaffSlots.size());
+  ASSERT_EQ(popup.CandidateItems().size(), 5u);
+  const auto first = Candidates(popup);
+  popup.CloseWithSound();
+  Seconds(1);
+  EXPECT_EQ(Candidates(Open()), first);
+  Level().LevelManager()->Reports->AddReport(std::make_shared<LevelReportDetail>());
+  const auto next = Candidates(Open());
+  for (std::size_t i = 0; i < next.size(); ++i) EXPECT_NE(next[i], first[i]);
+  EXPECT_EQ(popup.StaffItems().size(), Staff().StaffSlots.size());  // cards made once
+}
+
+TEST_F(StaffPopupTest, HiringFillsAFreeSlotAndRefusesATakenJobOrAFullShop) {
+  Staff().StaffSlots[0]->Unlocked = true;
+  Staff().StaffSlots[1]->Unlocked = true;
+  StaffPopup& popup = Open();
+  int hired = 0;
+  Level().StaffController->OnHireStaff.Add([&] { ++hired; });
+
+  CandidateItem& barista = Offer(popup, 0, StaffType::Barista);
+  Press(barista._hireButton);
+  EXPECT_TRUE(Staff().StaffSlots[0]->Hired);
+  EXPECT_FALSE(barista.Owner().ActiveSelf());
+  StaffItem& slot = *popup.StaffItems()[0];
+  EXPECT_EQ(slot._titleTxt->text(), "Barista");
+  EXPECT_EQ(slot._dayTxt->text(), "Days: " + std::to_string(barista.Staff()->ActiveDay));
+  EXPECT_TRUE(slot._avatar->Owner().ActiveSelf());
+  Seconds(1);
+  Shot("staff");
+
+  // The same job again is refused and the card stays.
+  CandidateItem& second = Offer(popup, 1, StaffType::Barista);
+  Press(second._hireButton);
+  EXPECT_TRUE(second.Owner().ActiveSelf());
+  EXPECT_FALSE(Staff().StaffSlots[1]->Hired);
+
+  Press(Offer(popup, 2, StaffType::Marketer)._hireButton);
+  EXPECT_TRUE(Staff().StaffSlots[1]->Hired);
+  // Every open slot taken: the third slot is still locked.
+  CandidateItem& third = Offer(popup, 3, StaffType::Entertainer);
+  Press(third._hireButton);
+  EXPECT_TRUE(third.Owner().ActiveSelf());
+  EXPECT_FALSE(Staff().StaffSlots[2]->Hired);
+  EXPECT_EQ(hired, 2);
+}
+
+TEST_F(StaffPopupTest, AnAdOpensALockedSlotAndDrawsPremiumCandidates) {
+  StaffPopup& popup = Open();
+  StaffItem& locked = *popup.StaffItems()[2];
+  EXPECT_TRUE(locked._unlockButton->Owner().ActiveSelf());
+  EXPECT_EQ(locked._lockTxt->text(), "Opens on map 3");
+  Press(locked._unlockButton);
+  Seconds(3);
+  EXPECT_TRUE(Staff().StaffSlots[2]->Unlocked);
+  EXPECT_FALSE(locked._unlockButton->Owner().ActiveSelf());
+  EXPECT_EQ(locked._titleTxt->text(), "Free slot");
+
+  const auto before = Candidates(popup);
+  popup.OnPremiumRefresh();
+  Seconds(3);
+  EXPECT_NE(Candidates(popup)[0], before[0]);
+}
+
+}  // namespace
+}  // namespace ScreensTesting
