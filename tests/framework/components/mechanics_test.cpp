@@ -11,9 +11,9 @@
 #include "framework/components/collections/collection_errors.h"
 #include "framework/components/mechanics/bool3.h"
 #include "framework/components/mechanics/combined_condition.h"
-#include "framework/util/combined_flag_change.h"
 #include "framework/components/mechanics/evented_property.h"
 #include "framework/components/mechanics/preference_wrappers.h"
+#include "framework/util/combined_flag_change.h"
 
 namespace {
 
