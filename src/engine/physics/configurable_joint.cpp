@@ -27,6 +27,8 @@ ConfigurableJoint::~ConfigurableJoint() {
 
 Rigidbody* ConfigurableJoint::body() const { return Owner().GetComponent<Rigidbody>(); }
 
+Rigidbody* ConfigurableJoint::connectedBody() const { return connected_.Get(); }
+
 void ConfigurableJoint::Changed() {
   if (!state_) return;
   state_->hasRest = false;  // the rest pose is taken again against the new link

@@ -42,7 +42,7 @@ class ConfigurableJoint final : public Component {
   Rigidbody* body() const;
   // Null links the body to the world. When the connected body is destroyed the link goes with
   // it and the body hangs free until another is given.
-  Rigidbody* connectedBody() const { return connected_.Get(); }
+  Rigidbody* connectedBody() const;
   void SetConnectedBody(Rigidbody* value);
   // The pivot, in this object's local space.
   Vector3 anchor() const { return anchor_; }
