@@ -68,7 +68,7 @@ TEST_F(PhysicsTest, TheSlerpDriveTurnsTheBodyToItsTarget) {
 }
 
 TEST_F(PhysicsTest, DestroyingEitherBodyTakesTheLinkWithIt) {
-  for (int which = 0; which < 3; ++which) {
+  for (int which = 0; which < 4; ++which) {
     Clean();
     Rigidbody& a = Place<Rigidbody>("a", {0, 0, 0});
     Rigidbody& b = Place<Rigidbody>("b", {0, 1, 0});
@@ -89,8 +89,24 @@ TEST_F(PhysicsTest, DestroyingEitherBodyTakesTheLinkWithIt) {
       EXPECT_FLOAT_EQ(joint.massScale(), 2);
       EXPECT_FLOAT_EQ(joint.connectedMassScale(), 0.5f);
     } else if (which == 1) {
+      SceneObject* owner = &a.Owner();
       DestroyImmediate(&a);
       RunSeconds(0.1f);
+      EXPECT_FALSE(joint.IsLinked());
+      DestroyImmediate(owner);
+      EXPECT_FALSE(ref);
+    } else if (which == 2) {
+      // Switched off and on, either side comes back linked.
+      joint.SetEnabled(false);
+      EXPECT_FALSE(joint.IsLinked());
+      joint.SetEnabled(true);
+      a.SetEnabled(false);
+      RunSeconds(0.02f);
+      EXPECT_FALSE(joint.IsLinked());
+      a.SetEnabled(true);
+      RunSeconds(0.02f);
+      EXPECT_TRUE(joint.IsLinked());
+      Physics::Reset();  // the world goes with its links; the joint outlives it
       EXPECT_FALSE(joint.IsLinked());
       DestroyImmediate(&a.Owner());
       EXPECT_FALSE(ref);
