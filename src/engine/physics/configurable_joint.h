@@ -1,8 +1,8 @@
 #pragma once
 // A joint that holds its object's body to another body (or to the world) at an anchor, leaves it
 // free to turn, and can drive its rotation towards a target with a spring. Ragdolls are chains of
-// these. The physics library has no per-joint mass scales: they are kept, read and written, but
-// the solver weighs each body by its own mass.
+// these. The physics library has no per-joint mass scales: the link itself weighs each body by
+// its own mass, and only the drive turns each side as if its inertia were scaled.
 
 #include <cfloat>
 #include <memory>

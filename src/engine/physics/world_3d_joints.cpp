@@ -10,6 +10,13 @@
 #include "engine/scene/transform.h"
 
 namespace Engine::PhysicsDetail {
+namespace {
+
+// A mass scale the drive can divide by; any other counts as 1.
+btScalar Usable(float scale) { return scale > 0 && std::isfinite(scale) ? scale : 1; }
+
+}  // namespace
+
 btRigidBody* World3D::LiveBody(Rigidbody* body) {
   return body && body->state_ && body->state_->inWorld ? body->state_->body.get() : nullptr;
 }
@@ -90,21 +97,25 @@ void World3D::DriveJoints(float dt) {
     const btVector3 relative = s.own->getAngularVelocity() -
                                (s.other ? s.other->getAngularVelocity() : btVector3(0, 0, 0));
     btVector3 torque = axis * (angle * drive.positionSpring) - relative * drive.positionDamper;
+    // The solver knows no mass scales, so the drive at least honours them: each side turns as if
+    // its inertia were scaled by its own factor.
+    const btScalar ownScale = Usable(j->massScale_);
+    const btScalar otherScale = Usable(j->connectedMassScale_);
     // Taken implicitly over the step, so that stiff springs on light parts settle rather than
     // overshoot: the push shrinks by how far the step itself would carry the body.
     if (!torque.fuzzyZero()) {
       const btVector3 dir = torque.normalized();
-      btScalar inverse = dir.dot(s.own->getInvInertiaTensorWorld() * dir);
-      if (s.other) inverse += dir.dot(s.other->getInvInertiaTensorWorld() * dir);
+      btScalar inverse = dir.dot(s.own->getInvInertiaTensorWorld() * dir) / ownScale;
+      if (s.other) inverse += dir.dot(s.other->getInvInertiaTensorWorld() * dir) / otherScale;
       torque /= 1 + (drive.positionDamper * dt + drive.positionSpring * dt * dt) * inverse;
     }
     const btScalar size = torque.length();
     if (size > drive.maximumForce && size > 0) torque *= drive.maximumForce / size;
     if (torque.fuzzyZero()) continue;
-    s.own->applyTorque(torque);
+    s.own->applyTorque(torque / ownScale);
     s.own->activate();
     if (s.other) {
-      s.other->applyTorque(-torque);
+      s.other->applyTorque(-torque / otherScale);
       s.other->activate();
     }
   }

@@ -67,6 +67,35 @@ TEST_F(PhysicsTest, TheSlerpDriveTurnsTheBodyToItsTarget) {
   EXPECT_LT(Quaternion::Angle(arm.GetTransform().rotation(), Quaternion::Euler(0, 90, 0)), 10.0f);
 }
 
+TEST_F(PhysicsTest, TheDriveTurnsEachSideByItsMassScale) {
+  // Two equal free bodies: with equal scales both turn alike; a heavy connected scale keeps the
+  // connected body nearly still.
+  for (float connectedScale : {1.0f, 100.0f}) {
+    Clean();
+    Rigidbody& a = Place<Rigidbody>("a", {0, 0, 0});
+    Rigidbody& b = Place<Rigidbody>("b", {0, 0, 0});
+    for (Rigidbody* body : {&a, &b}) {
+      body->SetUseGravity(false);
+      body->SetAngularDrag(0);
+      body->Owner().AddComponent<SphereCollider>();
+      body->Owner().SetLayer(3);
+    }
+    Physics::IgnoreLayerCollision(3, 3);
+    ConfigurableJoint& joint = Link(a, &b, Vector3::zero);
+    joint.SetSlerpDrive({10, 0, FLT_MAX});
+    joint.SetTargetRotation(Quaternion::Euler(0, 60, 0));
+    joint.SetConnectedMassScale(connectedScale);
+    RunSeconds(0.1f);
+    const float turnA = a.angularVelocity().magnitude();
+    const float turnB = b.angularVelocity().magnitude();
+    ASSERT_GT(turnA, 0.1f);
+    if (connectedScale == 1)
+      EXPECT_NEAR(turnB / turnA, 1, 0.02f);
+    else
+      EXPECT_LT(turnB / turnA, 0.02f);
+  }
+}
+
 TEST_F(PhysicsTest, DestroyingEitherBodyTakesTheLinkWithIt) {
   for (int which = 0; which < 4; ++which) {
     Clean();
