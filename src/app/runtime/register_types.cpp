@@ -9,6 +9,7 @@
 #include "engine/scene/scene_types.h"
 #include "engine/tween/register_types.h"
 #include "engine/ui/ui_types.h"
+#include "framework/components/register_types.h"
 #include "framework/core/runtime/register_types.h"
 #include "framework/data/register_types.h"
 #include "framework/graphics/register_types.h"
@@ -37,6 +38,7 @@ void RegisterAllTypes() {
   Lumora::Tools::RegisterTypes();
   Lumora::CoreTypes::RegisterTypes();
   Lumora::Data::RegisterTypes();
+  Lumora::Components::RegisterTypes();
   Lumora::PoolingTypes::RegisterTypes();
   Lumora::MovementTypes::RegisterTypes();
   Lumora::Graphics::RegisterTypes();

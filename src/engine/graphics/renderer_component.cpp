@@ -1,5 +1,6 @@
 #include "engine/graphics/renderer_component.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/graphics/registry.h"
@@ -8,6 +9,7 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 
 namespace Engine {
@@ -88,12 +90,44 @@ int RendererComponent::Layer() const { return Owner().Layer(); }
 
 Bounds RendererComponent::bounds() const { return Bounds(GetTransform().position(), Vector3()); }
 
+void RendererComponent::GetPropertyBlock(MaterialPropertyBlock& out, int slot) const {
+  const std::size_t index = static_cast<std::size_t>(std::max(slot, -1) + 1);
+  out = index < blocks_.size() ? blocks_[index] : MaterialPropertyBlock();
+}
+
+void RendererComponent::SetPropertyBlock(const MaterialPropertyBlock& block, int slot) {
+  const std::size_t index = static_cast<std::size_t>(std::max(slot, -1) + 1);
+  if (index >= blocks_.size()) blocks_.resize(index + 1);
+  blocks_[index] = block;
+}
+
+bool RendererComponent::HasPropertyBlock() const {
+  return std::any_of(blocks_.begin(), blocks_.end(),
+                     [](const MaterialPropertyBlock& b) { return !b.IsEmpty(); });
+}
+
+const Material* RendererComponent::WithBlocks(const Material& material, int slot) const {
+  const MaterialPropertyBlock* whole = blocks_.empty() ? nullptr : &blocks_[0];
+  const std::size_t own = static_cast<std::size_t>(slot) + 1;
+  const MaterialPropertyBlock* forSlot = own < blocks_.size() ? &blocks_[own] : nullptr;
+  if ((!whole || whole->IsEmpty()) && (!forSlot || forSlot->IsEmpty())) return &material;
+  if (blockFrame_ != Time::FrameCount()) {
+    blockFrame_ = Time::FrameCount();
+    blockMaterials_.clear();
+  }
+  std::shared_ptr<Material> drawn = CopyMaterial(material);
+  if (whole) whole->ApplyTo(*drawn);
+  if (forSlot) forSlot->ApplyTo(*drawn);
+  blockMaterials_.push_back(drawn);
+  return drawn.get();
+}
+
 DrawItem RendererComponent::MakeItem(const Mesh* mesh, int subMesh,
                                      const Material* material) const {
   DrawItem item;
   item.mesh = mesh;
   item.subMesh = subMesh;
-  item.material = material;
+  item.material = material ? WithBlocks(*material, subMesh) : nullptr;
   item.matrix = GetTransform().localToWorldMatrix();
   item.sortingLayer = SortingLayers::OrderOf(sortingLayerID);
   item.sortingOrder = sortingOrder;

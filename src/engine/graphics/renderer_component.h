@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/bounds.h"
+#include "engine/graphics/material_property_block.h"
 #include "engine/reflect/type_builder_fwd.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
@@ -47,6 +48,12 @@ class RendererComponent : public Component {
   // turns casting off; a shadow pass skips renderers that do not cast.
   bool castShadows = true;
   bool receiveShadows = true;
+  // Values drawn over the materials': for every slot (slot -1) or for one slot, which then goes
+  // over the whole renderer's. Get copies the stored block into `out`, an empty one when none is
+  // set; setting an empty block takes it off.
+  void GetPropertyBlock(MaterialPropertyBlock& out, int slot = -1) const;
+  void SetPropertyBlock(const MaterialPropertyBlock& block, int slot = -1);
+  bool HasPropertyBlock() const;
 
   // Merged into a static batch when its scene loads; it must not move afterwards.
   bool isStatic = false;
@@ -69,12 +76,19 @@ class RendererComponent : public Component {
   const std::vector<std::shared_ptr<Material>>& Slots() const { return materials_; }
   // A draw of a sub-mesh with this renderer's placement, sorting and layer.
   DrawItem MakeItem(const Mesh* mesh, int subMesh, const Material* material) const;
+  // The material itself, or a copy of it with the property blocks for the slot applied.
+  const Material* WithBlocks(const Material& material, int slot) const;
 
  private:
   friend struct StaticBatchAccess;
   std::vector<std::shared_ptr<Material>> materials_;
   std::vector<bool> instanced_;
   bool batched_ = false;
+  // Index 0 for the whole renderer, slot + 1 for one slot.
+  std::vector<MaterialPropertyBlock> blocks_;
+  // This frame's materials with blocks applied; they live until the next frame's draws.
+  mutable std::vector<std::shared_ptr<Material>> blockMaterials_;
+  mutable long blockFrame_ = -1;
 };
 
 // A copy of a material with an identity of its own, so that draws can tell the two apart.

@@ -19,6 +19,7 @@ struct PointerHit {
   SceneObject* object = nullptr;
   Raycaster* source = nullptr;
   float distance = 0.0f;  // from the camera, for world hits; 0 for the interface
+  int sortingLayer = 0;   // the drawing position of the canvas's sorting layer, before the order
   int sortingOrder = 0;   // the canvas's; higher is on top
   int depth = 0;          // drawing order inside the canvas; higher is on top
   int index = 0;          // place in the raycaster's own list

@@ -18,6 +18,7 @@ bool RaycastOrder::Above(const PointerHit& a, const PointerHit& b) {
     if (a.source->Priority() != b.source->Priority())
       return a.source->Priority() > b.source->Priority();
   }
+  if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
   if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
   if (a.source != b.source && a.source && b.source) {
     if (a.source->StackOrder() != b.source->StackOrder())

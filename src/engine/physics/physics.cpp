@@ -67,6 +67,7 @@ void Simulate(float step) {
 void Reset() {
   World3D::Drop();
   Config() = PhysicsDetail::Settings();
+  PhysicsDetail::IgnoredColliderPairs().clear();
   LayerMask::ResetNames();
 }
 

@@ -33,6 +33,11 @@ void SetAutoSyncTransforms(bool value);
 // Layers whose objects pass through each other; by default every pair collides.
 void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
 bool GetIgnoreLayerCollision(int layer1, int layer2);
+// Contacts between the two colliders stop (and trigger notices between them with them), or
+// start again. The choice lasts until either collider is destroyed. Colliders on one body touch
+// only through the body as a whole, so ignoring one of its colliders ignores the body.
+void IgnoreCollision(Collider& collider1, Collider& collider2, bool ignore = true);
+bool GetIgnoreCollision(const Collider& collider1, const Collider& collider2);
 
 // The nearest hit along the ray within maxDistance (unlimited by default). A ray that starts
 // inside a collider does not hit that collider.
@@ -63,6 +68,16 @@ std::vector<Collider*> OverlapBox(
     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 bool CheckSphere(Vector3 position, float radius, int layerMask = LayerMask::kDefaultRaycastLayers,
                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+// Whether any collider touches or overlaps the box.
+bool CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation = Quaternion::identity,
+              int layerMask = LayerMask::kDefaultRaycastLayers,
+              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+// The colliders of OverlapBox written into `results`, as many as it holds, in the same order;
+// returns how many were written. For callers that ask every frame without making a list.
+int OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::vector<Collider*>& results,
+                       Quaternion orientation = Quaternion::identity,
+                       int layerMask = LayerMask::kAllLayers,
+                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
 // Moves every collider and body to where its transform is now.
 void SyncTransforms();

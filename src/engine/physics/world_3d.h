@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -96,6 +97,8 @@ struct Contacts3D {
       &TriggerHandler::OnTriggerEnter, &TriggerHandler::OnTriggerStay,
       &TriggerHandler::OnTriggerExit};
 };
+// Pairs of colliders whose contacts are ignored, by identity; a pair goes with either collider.
+std::vector<std::pair<ObjectId, ObjectId>>& IgnoredColliderPairs();
 
 class World3D {
  public:
@@ -145,6 +148,9 @@ class World3D {
   static btRigidBody* LiveBody(Rigidbody* body);
   // Which pairs touch after the step, against the step before.
   std::vector<TouchTracker<Contacts3D>::Notice> FindTouches();
+  // The ignored pairs are set on the world's objects at each rebuild and taken off before it.
+  void ApplyIgnoredPairs();
+  void DropIgnoredPairs();
 
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -154,6 +160,7 @@ class World3D {
   std::vector<Collider*> colliders_;  // in the order they joined
   std::vector<Rigidbody*> bodies_;
   std::vector<ConfigurableJoint*> joints_;
+  std::vector<std::pair<btCollisionObject*, btCollisionObject*>> ignoredApplied_;
   bool dirty_ = true;
   std::uint64_t hook_ = 0;
   TouchTracker<Contacts3D> touches_;

@@ -30,6 +30,7 @@ int Mask(int layer) { return static_cast<int>(Config().layerMasks[layer]); }
 
 void World3D::Rebuild() {
   DropConstraints();
+  DropIgnoredPairs();
   for (Collider* c : colliders_)
     if (c->state_->object) world_->removeCollisionObject(c->state_->object.get());
   for (Rigidbody* b : bodies_) {
@@ -106,6 +107,7 @@ void World3D::Rebuild() {
     s.inWorld = true;
   }
   BuildConstraints();
+  ApplyIgnoredPairs();
   dirty_ = false;
 }
 

@@ -78,7 +78,7 @@ Value Follow(const Value& from, const Step& step, std::string_view path) {
     }
     throw ReflectionError(Where(path, step) + ": " + type.FullName() + " has no elements");
   }
-  const Member* member = type.FindMember(step.name);
+  const Member* member = type.FindMemberOrBasePrivate(step.name);
   if (!member) throw ReflectionError(Where(path, step) + ": no such member of " + type.FullName());
   switch (member->Kind()) {
     case MemberKind::Field:
@@ -114,7 +114,7 @@ void SetPath(const Value& root, std::string_view path, const Value& value) {
     Follow(owner, last, path);  // checks the index
     type.SetElement(owner, std::stoul(last.name), value);
   } else {
-    const Member* member = type.FindMember(last.name);
+    const Member* member = type.FindMemberOrBasePrivate(last.name);
     if (!member)
       throw ReflectionError(Where(path, last) + ": no such member of " + type.FullName());
     if (member->Kind() == MemberKind::Method) {

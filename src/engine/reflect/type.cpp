@@ -68,22 +68,56 @@ const Attribute* Type::FindAttribute(std::string_view name) const {
   return FindIn(attributes_, name);
 }
 
-std::vector<const Member*> Type::GetMembers(int flags) const {
+namespace {
+// The members of a type and its bases, nearest class first; a member redeclared closer hides the
+// one of its base. `fromBase` says which of a base class's members come along.
+template <class FromBase>
+std::vector<const Member*> CollectMembers(const Type& type, int flags, FromBase fromBase) {
+  std::vector<const Member*> result;
+  for (const Member* member : type.DeclaredMembersMatching(flags)) result.push_back(member);
+  if (flags & DeclaredOnly) return result;
+  for (const Type* base = type.Base(); base; base = base->Base()) {
+    const std::size_t closer = result.size();
+    for (const Member* member : base->DeclaredMembersMatching(flags)) {
+      if (!fromBase(*member)) continue;
+      const bool hidden = std::any_of(result.begin(), result.begin() + closer,
+                                      [&](const Member* m) { return SameSlot(*m, *member); });
+      if (!hidden) result.push_back(member);
+    }
+  }
+  return result;
+}
+}  // namespace
+
+std::vector<const Member*> Type::DeclaredMembersMatching(int flags) const {
   std::vector<const Member*> result;
   for (const auto& member : members_) {
     if (Matches(*member, flags)) result.push_back(member.get());
   }
-  if (flags & DeclaredOnly) return result;
-  for (const Type* base = base_; base; base = base->base_) {
-    const std::size_t closer = result.size();
-    for (const auto& member : base->members_) {
-      if (!Inherited(*member) || !Matches(*member, flags)) continue;
-      const bool hidden = std::any_of(result.begin(), result.begin() + closer,
-                                      [&](const Member* m) { return SameSlot(*m, *member); });
-      if (!hidden) result.push_back(member.get());
-    }
-  }
   return result;
+}
+
+std::vector<const Member*> Type::GetMembers(int flags) const {
+  return CollectMembers(*this, flags, [](const Member& m) { return Inherited(m); });
+}
+
+std::vector<const Member*> Type::GetMembersAndBasePrivates(int flags) const {
+  return CollectMembers(*this, flags, [](const Member&) { return true; });
+}
+
+const Member* Type::FindMemberOrBasePrivate(std::string_view name, int flags) const {
+  for (const Member* member : GetMembersAndBasePrivates(flags)) {
+    if (member->Name() == name) return member;
+  }
+  return nullptr;
+}
+
+const Member* Type::FindMemberOrBasePrivate(std::string_view name, MemberKind kind,
+                                            int flags) const {
+  for (const Member* member : GetMembersAndBasePrivates(flags)) {
+    if (member->Name() == name && member->Kind() == kind) return member;
+  }
+  return nullptr;
 }
 
 std::vector<const Member*> Type::GetMembers(MemberKind kind, int flags) const {

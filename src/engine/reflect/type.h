@@ -224,6 +224,8 @@ class Type {
 
   // The members this type itself declares, in declaration order.
   std::span<const std::unique_ptr<Member>> DeclaredMembers() const { return members_; }
+  // Those of them that the flags select.
+  std::vector<const Member*> DeclaredMembersMatching(int flags) const;
   // Member query with the usual inheritance rules: without DeclaredOnly the type's own members
   // plus inherited ones (nearest class first, a member redeclared closer hides the inherited one
   // of the same name, kind and arity), never private members declared by a base class; with
@@ -234,6 +236,13 @@ class Type {
                            int flags = Instance | Static | Public | NonPublic) const;
   const Member* FindMember(std::string_view name, MemberKind kind,
                            int flags = Instance | Static | Public | NonPublic) const;
+  // The same queries with the private members of base classes included, as stored data sees a
+  // type: content sets a base class's private settings, and a clone copies them.
+  std::vector<const Member*> GetMembersAndBasePrivates(int flags) const;
+  const Member* FindMemberOrBasePrivate(std::string_view name,
+                                        int flags = Instance | Static | Public | NonPublic) const;
+  const Member* FindMemberOrBasePrivate(std::string_view name, MemberKind kind,
+                                        int flags = Instance | Static | Public | NonPublic) const;
 
   // Enums. An enum whose entries were never declared still works as its number.
   TypeKind UnderlyingKind() const { return underlying_; }  // the enum's integer kind

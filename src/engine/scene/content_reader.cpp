@@ -48,6 +48,15 @@ std::optional<Value> ReadValue(const Type& type, const json& value, const ReadCo
   if (ContentRefs::IsReference(value)) return ContentRefs::Resolve(type, value, context, path);
   if (&type == &TypeOf<PersistentCallList>())
     return ContentRefs::ReadCalls(value, 0, context, path);
+  // An event type of its own is a call list too, one whose calls are passed the value it carries.
+  if (value.is_array() && type.IsSubclassOf(&TypeOf<PersistentCallList>())) {
+    std::optional<Value> calls = ContentRefs::ReadCalls(value, 1, context, path);
+    if (!calls) return std::nullopt;
+    Value list = existing.IsNull() ? type.Create() : existing;
+    static_cast<PersistentCallList*>(list.AddressAs(&TypeOf<PersistentCallList>()))->calls =
+        calls->As<PersistentCallList>().calls;
+    return list;
+  }
   if (value.is_null()) {
     if (type.IsReference() || type.Kind() == TypeKind::Object) return Value::Null(&type);
     return Mismatch(type, value, context, path);
@@ -101,9 +110,9 @@ void ReadMembers(const Value& target, const json& members, const ReadContext& co
     // "$type" sets a member named "type", which the plain key would not reach: the loader keeps
     // "type", "name" and "add" for itself.
     const std::string name = key.starts_with('$') ? key.substr(1) : key;
-    const Member* member = type.FindMember(name, MemberKind::Field);
-    if (!member) member = type.FindMember(name, MemberKind::Property);
-    if (!member) member = type.FindMember(name, MemberKind::Event);
+    const Member* member = type.FindMemberOrBasePrivate(name, MemberKind::Field);
+    if (!member) member = type.FindMemberOrBasePrivate(name, MemberKind::Property);
+    if (!member) member = type.FindMemberOrBasePrivate(name, MemberKind::Event);
     if (!member || member->IsStatic()) {
       Fail(context, at, "unknown member \"" + name + "\" of " + type.FullName());
       continue;

@@ -3,6 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
+#include <cstdint>
+
 #include "engine/scene/content_errors.h"
 #include "engine/scene/content_reader.h"
 
@@ -76,18 +79,30 @@ std::optional<Value> ReadEnum(const Type& type, const json& value, const ReadCon
 // fields, as a list of its fields in order.
 std::optional<Value> ReadRecord(const Type& type, const json& value, const ReadContext& context,
                                 const std::string& path, const Value& existing) {
-  if (value.is_string()) {
-    if (const Type::Conversion* c = TypeOf<std::string>().FindConversion(&type)) {
-      try {
-        return c->convert(Value::From(value.get<std::string>()));
-      } catch (const std::exception& e) {
-        Fail(context, path, e.what());
-        return std::nullopt;
-      }
+  // A text, truth value or number stands for the record when the record declares a conversion
+  // from it (a colour from "#FFC845", a three-state setting from true).
+  if (!value.is_object() && !value.is_array()) {
+    Value plain;
+    if (value.is_string())
+      plain = Value::From(value.get<std::string>());
+    else if (value.is_boolean())
+      plain = Value::From(value.get<bool>());
+    else if (value.is_number_integer() && value.get<std::int64_t>() >= INT_MIN &&
+             value.get<std::int64_t>() <= INT_MAX)
+      plain = Value::From(value.get<int>());
+    else if (value.is_number())
+      plain = Value::From(value.get<double>());
+    const Type::Conversion* c = plain.IsNull() ? nullptr : plain.GetType()->FindConversion(&type);
+    if (!c) return Mismatch(type, value, context, path);
+    try {
+      return c->convert(plain);
+    } catch (const std::exception& e) {
+      Fail(context, path, e.what());
+      return std::nullopt;
     }
-    return Mismatch(type, value, context, path);
   }
-  // Without a "type", a record in place keeps its own (derived) type.
+  // Without a "type", a record in place keeps its own (derived) type. A member named "type" is
+  // written "$type".
   const Type* made = existing.IsNull() ? &type : existing.GetType();
   if (value.is_object() && value.contains("type")) {
     made = FindType(value["type"].is_string() ? value["type"].get<std::string>() : value.dump(),
@@ -110,8 +125,9 @@ std::optional<Value> ReadRecord(const Type& type, const json& value, const ReadC
     ReadMembers(target, value, context, path, {"type"});
   } else if (value.is_array()) {
     std::vector<const Member*> fields;
-    for (const Member* m : made->GetMembers(MemberKind::Field, Instance | Public | NonPublic))
-      fields.push_back(m);
+    for (const Member* m : made->GetMembersAndBasePrivates(Instance | Public | NonPublic)) {
+      if (m->Kind() == MemberKind::Field) fields.push_back(m);
+    }
     if (value.size() > fields.size()) {
       Fail(context, path, made->FullName() + " has " + std::to_string(fields.size()) + " fields");
       return std::nullopt;

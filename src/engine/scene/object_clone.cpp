@@ -51,7 +51,7 @@ Value Copy(const Value& value, const Map& map) {
       // A shared asset (a sprite, a mesh) keeps what its members do not hold: share it.
       if (type.FindAttribute("SharedAsset")) return value;
       std::vector<const Member*> members;
-      for (const Member* m : type.GetMembers(Instance | Public | NonPublic))
+      for (const Member* m : type.GetMembersAndBasePrivates(Instance | Public | NonPublic))
         if (Copied(*m)) members.push_back(m);
       if (members.empty() || !type.CanCreate()) return value;
       Value record = type.Create();
@@ -66,7 +66,8 @@ Value Copy(const Value& value, const Map& map) {
 void CopyMembers(const Object& from, Object& to, const Map& map) {
   Value source = Value::From(const_cast<Object*>(&from));
   Value target = Value::From(&to);
-  for (const Member* m : source.GetType()->GetMembers(Instance | Public | NonPublic)) {
+  for (const Member* m :
+       source.GetType()->GetMembersAndBasePrivates(Instance | Public | NonPublic)) {
     if (!Copied(*m) || m->Name() == "name") continue;
     try {
       m->Set(target, Copy(m->Get(source), map));

@@ -22,6 +22,10 @@ enum class ObjectFlags : unsigned {
   DontSave = 1,           // made at run time, never written to content
   HideInHierarchy = 2,    // kept out of tool listings
   DontDestroyOnLoad = 4,  // survives a single scene load
+  NotEditable = 8,        // tools show it but do not change it
+  KeepWhenUnused = 16,    // never freed for want of references
+  // An auxiliary object that nobody sees, edits or saves.
+  HideAndDontSave = DontSave | HideInHierarchy | NotEditable | KeepWhenUnused,
 };
 
 class SceneObject : public Object {

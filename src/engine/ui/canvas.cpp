@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/graphics/sorting_layers.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -87,6 +88,9 @@ std::vector<Canvas*> Canvas::DrawOrder() {
     if (c->Alive() && c->IsActiveAndEnabled() && c->DrawsApart()) roots.push_back(c);
   }
   std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+    const int layerA = SortingLayers::OrderOf(a->sortingLayerID);
+    const int layerB = SortingLayers::OrderOf(b->sortingLayerID);
+    if (layerA != layerB) return layerA < layerB;
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return HierarchyOrder::Before(a->Owner(), b->Owner());
   });
@@ -96,6 +100,7 @@ std::vector<Canvas*> Canvas::DrawOrder() {
 void Canvas::Describe(TypeBuilder<Canvas>& type) {
   type.Base<Component>()
       .Field("renderMode", &Canvas::renderMode)
+      .Field("sortingLayerID", &Canvas::sortingLayerID)
       .Field("sortingOrder", &Canvas::sortingOrder)
       .Field("overrideSorting", &Canvas::overrideSorting)
       .Field("scaleMode", &Canvas::scaleMode)

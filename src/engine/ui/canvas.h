@@ -23,6 +23,9 @@ class Canvas : public Component {
   enum class FitMode { MatchWidthOrHeight, Expand, Shrink };
 
   RenderMode renderMode = RenderMode::Overlay;
+  // Canvases that draw apart go by sorting layer first, then by order; a world canvas's draws
+  // sort among the scene's by both.
+  int sortingLayerID = 0;
   // Higher draws later, on top; equal orders go by hierarchy order.
   int sortingOrder = 0;
   // A canvas inside another one draws apart, by its own sorting order (a popup over the rest).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/sorting_layers.h"
 #include "engine/input/event_system.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_object.h"
@@ -41,6 +42,7 @@ void CanvasRaycaster::Raycast(const PointerData& eventData, std::vector<PointerH
     if (!g.Raycast(p)) return;
     PointerHit hit;
     hit.object = &g.Owner();
+    hit.sortingLayer = SortingLayers::OrderOf(canvas->sortingLayerID);
     hit.sortingOrder = canvas->sortingOrder;
     hit.depth = depth;
     hit.screenPosition = p;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/graphics/sorting_layers.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -169,7 +170,7 @@ void UiRenderer::AppendCanvas(Canvas& canvas, Frame& frame, int canvasIndex) {
     item.mesh = &batch->mesh;
     item.material = batch->material;
     item.layer = world ? canvas.Owner().Layer() : layer;
-    item.sortingLayer = world ? 0 : 1000;
+    item.sortingLayer = world ? SortingLayers::OrderOf(canvas.sortingLayerID) : 1000;
     item.sortingOrder = world ? canvas.sortingOrder : canvasIndex * 10000 + drawn++;
     frame.items.push_back(item);
   };

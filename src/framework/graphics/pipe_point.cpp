@@ -27,7 +27,7 @@ bool Same(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 
 PipePoint::PipePoint() = default;
 
-using Base = Points::ALinked3DPoint_<PipePoint>;
+using Base = Points::ALinked3DPoint<PipePoint>;
 
 template <class Store>
 void PipePoint::ChangeLinked(Store store, Flags flag) {
@@ -70,13 +70,13 @@ void PipePoint::SetRadius(float value) {
 
 void PipePoint::SetDeltaDist(float value) {
   if (DeltaDist() == value) return;
-  ALinked3DPoint::SetDeltaDist(value);
+  ALinked3DPointBase::SetDeltaDist(value);
   Change(Flags::Distances);
 }
 
 void PipePoint::SetTotalDist(float value) {
   if (TotalDist() == value) return;
-  ALinked3DPoint::SetTotalDist(value);
+  ALinked3DPointBase::SetTotalDist(value);
   Change(Flags::Distances);
 }
 

@@ -13,7 +13,7 @@
 
 namespace Lumora {
 
-class PipePoint : public Points::ALinked3DPoint_<PipePoint> {
+class PipePoint : public Points::ALinked3DPoint<PipePoint> {
  public:
   enum class ChangeFlags : int {
     Pos = 2,

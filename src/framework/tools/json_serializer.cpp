@@ -38,10 +38,47 @@ void CheckDepth(int depth) {
 // `declared` is null where any type may stand (the values of a DataObject).
 ordered_json Write(const Value& value, const Type* declared, int depth);
 
+constexpr const char* kValueKey = "$value";
+
+// Plain values that JSON alone reads back as another type (a float comes back as a double, a
+// small 64-bit integer as a 32-bit one, an enum as a number) are kept with their type name.
+bool NeedsTypeName(TypeKind kind) {
+  switch (kind) {
+    case TypeKind::Int8:
+    case TypeKind::UInt8:
+    case TypeKind::Int16:
+    case TypeKind::UInt16:
+    case TypeKind::UInt32:
+    case TypeKind::Int64:
+    case TypeKind::UInt64:
+    case TypeKind::Float:
+    case TypeKind::Decimal:
+    case TypeKind::Enum:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A value under a save root's key, where any type may stand.
+ordered_json WriteRootEntry(const Value& entry, int depth) {
+  if (entry.IsNull()) return nullptr;
+  const Type& type = *entry.GetType();
+  if (type.Kind() == TypeKind::List || type.Kind() == TypeKind::Dictionary) {
+    // Nothing would tell a load which list or map it was; a record around it does.
+    throw SaveFormatError(type.FullName() + " cannot stand in a save root without a record");
+  }
+  if (!NeedsTypeName(type.Kind())) return Write(entry, nullptr, depth);
+  ordered_json out = ordered_json::object();
+  out[kTypeKey] = type.FullName();
+  out[kValueKey] = Write(entry, &type, depth + 1);
+  return out;
+}
+
 ordered_json WriteDataObject(const Value& value, int depth) {
   const DataObject& data = *static_cast<const DataObject*>(value.Address());
   ordered_json dict = ordered_json::object();
-  for (const auto& [key, entry] : data.dict) dict[key] = Write(entry, nullptr, depth + 1);
+  for (const auto& [key, entry] : data.dict) dict[key] = WriteRootEntry(entry, depth + 1);
   ordered_json out = ordered_json::object();
   out["dict"] = std::move(dict);
   return out;
@@ -151,14 +188,24 @@ const Type& ResolveType(const ordered_json& j, const Type* declared) {
   return *type;
 }
 
+// A plain value kept with its type name; the name must be one of the plain kinds.
+Value ReadRootEntry(const ordered_json& j, int depth) {
+  if (!j.is_object() || !j.contains(kValueKey)) return Read(j, nullptr, depth);
+  CheckDepth(depth);
+  const std::string name = j.contains(kTypeKey) ? j[kTypeKey].get<std::string>() : std::string();
+  const Type* type = Engine::TypeRegistry::Instance().Find(name);
+  if (!type || !NeedsTypeName(type->Kind())) {
+    throw SaveFormatError("\"" + name + "\" is no plain value type");
+  }
+  return Read(j[kValueKey], type, depth + 1);
+}
+
 Value ReadDataObject(const ordered_json& j, int depth) {
   auto data = std::make_shared<DataObject>();
   if (j.contains("dict")) {
     const ordered_json& dict = j["dict"];
     if (!dict.is_object()) throw SaveFormatError("\"dict\" must be an object");
-    for (const auto& [key, entry] : dict.items()) {
-      data->dict[key] = Read(entry, nullptr, depth + 1);
-    }
+    for (const auto& [key, entry] : dict.items()) data->dict[key] = ReadRootEntry(entry, depth + 1);
   }
   return Value::From(data);
 }

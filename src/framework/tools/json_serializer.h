@@ -4,6 +4,9 @@
 // A record whose type differs from the declared one carries its type name under "$type"; on
 // reading, such names resolve only to registered types marked "Serializable", and nesting is
 // bounded, so a file cannot make the game build arbitrary objects or recurse without end.
+// Under a save root's keys, plain values that JSON would read back as another type (floats,
+// 64-bit and small integers, enums) are kept as {"$type": name, "$value": value}; a bare list or
+// dictionary there cannot be saved.
 
 #include <optional>
 #include <stdexcept>

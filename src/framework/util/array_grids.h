@@ -89,10 +89,15 @@ Array2D<T> Scale2DContent(const Array2D<T>& arr, float scale,
   if (nonAlloc.Empty()) nonAlloc = Array2D<T>(w, h);
   const Engine::Vector2 pivot = normPivot.value_or(Engine::Vector2(0.5f, 0.5f));
   const float px = pivot.x * static_cast<float>(w), py = pivot.y * static_cast<float>(h);
+  // A source coordinate is truncated toward zero; one that is no number or lies far out (a scale
+  // of 0 gives infinities) reads as outside instead of overflowing the cast.
+  const auto source = [scale](float p, int c) {
+    const float s = p + (static_cast<float>(c) - p) / scale;
+    return s > -1.0f && s < 2147483520.0f ? static_cast<int>(s) : -1;
+  };
   for (int x = 0; x < w; ++x) {
     for (int y = 0; y < h; ++y) {
-      const auto sx = static_cast<int>(px + (static_cast<float>(x) - px) / scale);
-      const auto sy = static_cast<int>(py + (static_cast<float>(y) - py) / scale);
+      const int sx = source(px, x), sy = source(py, y);
       nonAlloc(x, y) = sx >= 0 && sx < w && sy >= 0 && sy < h ? arr(sx, sy) : defaultVal;
     }
   }

@@ -1,42 +1,53 @@
 #pragma once
-// Collects flag changes between Begin and End and reports their union once, so that a burst of
-// related changes reaches a listener as one notice. Batches nest; outside a batch every change
-// is reported at once.
+// Reports an object's changes as flags, and while a batch of edits is open collects them, so
+// that the listener hears of the whole batch once, all flags together, when the outermost batch
+// closes. Batches nest; an unmatched close is ignored.
 
 #include <functional>
+#include <type_traits>
 
 namespace Lumora {
 
 template <class T>
 class CombinedFlagChange {
+  static_assert(std::is_enum_v<T>, "flags are an enumeration");
+
  public:
-  bool IsCombining = false;
-  int CombiningLevels = 0;
-  int CombinedInt = 0;
-  std::function<void(T)> OnChanged;
+  std::function<void(T)> OnChanged;  // the one listener; empty when nobody listens
+
+  bool IsCombining() const { return _isCombining; }
+  int CombiningLevels() const { return _combiningLevels; }
+  int CombinedInt() const { return _combinedInt; }
+  T Combined() const { return static_cast<T>(_combinedInt); }
 
   void Begin() {
-    IsCombining = true;
-    if (CombiningLevels++ <= 0) CombinedInt = 0;
+    _isCombining = true;
+    if (_combiningLevels <= 0) _combinedInt = 0;
+    ++_combiningLevels;
   }
-
   void Change(T flags) {
-    if (IsCombining) {
-      CombinedInt |= int(flags);
-    } else if (OnChanged) {
-      OnChanged(flags);
-    }
+    if (_isCombining)
+      _combinedInt |= static_cast<int>(flags);
+    else
+      ReallyInvokeChanges(flags);
   }
-
-  T Combined() const { return T(CombinedInt); }
-
   void End() {
-    if (!IsCombining) return;
-    if (--CombiningLevels > 0) return;
-    IsCombining = false;
-    if (CombinedInt != 0 && OnChanged) OnChanged(Combined());
-    CombinedInt = 0;
+    if (!_isCombining) return;
+    if (--_combiningLevels > 0) return;
+    _isCombining = false;
+    // The flags stay readable while the listener runs; a Change made from it is told at once.
+    if (_combinedInt != 0) ReallyInvokeChanges(Combined());
+    _combinedInt = 0;
   }
+
+ private:
+  void ReallyInvokeChanges(T flags) {
+    if (OnChanged) OnChanged(flags);
+  }
+
+  bool _isCombining = false;
+  int _combiningLevels = 0;
+  int _combinedInt = 0;
 };
 
 }  // namespace Lumora

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/base/mathf.h"
@@ -22,6 +23,52 @@ std::string Suffix(int i) {
   for (int n = i - 4; n > 0; n /= 26) {
     --n;
     out.insert(out.begin(), _sfChars2[n % 26]);
+  }
+  return out;
+}
+
+// The text as 16-bit code units, so that an accented letter or an emoji counts as it does in
+// the rest of the text handling. A byte that starts no valid sequence stands for U+FFFD.
+std::u16string CodeUnits(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char lead = byte(i);
+    const int more = lead < 0x80         ? 0
+                     : (lead >> 5) == 6  ? 1
+                     : (lead >> 4) == 14 ? 2
+                     : (lead >> 3) == 30 ? 3
+                                         : -1;
+    char32_t cp = more == 0   ? lead
+                  : more == 1 ? lead & 0x1F
+                  : more == 2 ? lead & 0x0F
+                              : lead & 0x07;
+    bool valid = more >= 0 && i + static_cast<std::size_t>(more) < text.size();
+    for (int k = 1; valid && k <= more; ++k) {
+      if ((byte(i + k) & 0xC0) != 0x80)
+        valid = false;
+      else
+        cp = (cp << 6) | (byte(i + k) & 0x3F);
+    }
+    static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (valid && more > 0 &&
+        (cp < kLeast[more] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) {
+      valid = false;
+    }
+    if (!valid) {
+      out.push_back(u'\uFFFD');
+      ++i;
+      continue;
+    }
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    } else {
+      out.push_back(static_cast<char16_t>(cp));
+    }
+    i += static_cast<std::size_t>(more) + 1;
   }
   return out;
 }
@@ -56,7 +103,8 @@ std::string ToRoman(int number) {
   return out;
 }
 
-int LevenshteinDistance(std::string_view source, std::string_view target) {
+int LevenshteinDistance(std::string_view sourceText, std::string_view targetText) {
+  const std::u16string source = CodeUnits(sourceText), target = CodeUnits(targetText);
   if (source.empty()) return int(target.size());
   if (target.empty()) return int(source.size());
   const std::size_t n = source.size(), m = target.size();
@@ -83,7 +131,7 @@ std::string ShortFormat(double d, int maxDecimal, std::string_view format) {
   for (; v >= 1000.0; v /= 1000.0) ++i;
   const double scale = std::pow(10.0, maxDecimal);
   double number = Engine::Mathf::RoundHalfEven(v * scale) / scale;
-  if (d < 0) number = -number;
+  if (d < 0 && number != 0.0) number = -number;  // what rounds to zero shows as 0, not -0
   return Engine::Format(format, number, Suffix(i));
 }
 

@@ -16,7 +16,7 @@ inline constexpr std::string_view _shortFormatDefaultFormat = "{0}{1}";
 std::string ToOrdinals(int i);
 // 1 to 3999; 0 gives the empty text; others throw std::out_of_range.
 std::string ToRoman(int number);
-// Counts bytes; an empty text gives the other's length.
+// Counts 16-bit code units of the UTF-8 texts; an empty text gives the other's length.
 int LevenshteinDistance(std::string_view source, std::string_view target);
 // The magnitude divided by 1000 while it is at least 1000, suffixed K, M, B, T, then a..z, aa..,
 // and rounded half to even afterwards, so 999999 gives "1000K". maxDecimal outside 0..15 throws

@@ -216,4 +216,38 @@ TEST_F(RenderSystemTest, AWorldLabelDrawsItsTextOnAQuadAndRedrawsOnlyOnChange) {
   EXPECT_NE(RenderSystem::BuildFrame().items[0].material->MainTexture(), texture);
 }
 
+TEST_F(RenderSystemTest, PropertyBlocksDrawOverTheMaterialWithoutChangingIt) {
+  MeshRenderer& a = Cube(Vector3());
+  Cube(Vector3(1, 0, 0));
+  lit_->SetVector("_MainTex_ST", Vector4(1, 1, 0, 0));
+  lit_->SetFloat("_FillAmount", 0.5f);
+  MaterialPropertyBlock block;
+  a.GetPropertyBlock(block);
+  EXPECT_TRUE(block.IsEmpty());
+  block.SetVector("_MainTex_ST", Vector4(1, 1, 0.25f, 0));
+  a.SetPropertyBlock(block);
+  MaterialPropertyBlock slot;
+  slot.SetFloat("_FillAmount", 0.9f);
+  a.SetPropertyBlock(slot, 0);  // over the whole renderer's
+
+  Frame frame = RenderSystem::BuildFrame();
+  ASSERT_EQ(frame.items.size(), 2u);
+  const Material* drawnA = frame.items[0].material;
+  const Material* drawnB = frame.items[1].material;
+  EXPECT_EQ(drawnB, lit_.get());
+  ASSERT_NE(drawnA, lit_.get());
+  EXPECT_EQ(drawnA->GetVector("_MainTex_ST"), Vector4(1, 1, 0.25f, 0));
+  EXPECT_EQ(drawnA->GetFloat("_FillAmount"), 0.9f);
+  EXPECT_EQ(lit_->GetVector("_MainTex_ST"), Vector4(1, 1, 0, 0));
+  EXPECT_EQ(a.sharedMaterial(), lit_);
+
+  // Read back, changed and written again; empty blocks take the override off.
+  a.GetPropertyBlock(block);
+  EXPECT_NE(block.Get("_MainTex_ST"), nullptr);
+  a.SetPropertyBlock(MaterialPropertyBlock());
+  a.SetPropertyBlock(MaterialPropertyBlock(), 0);
+  EXPECT_FALSE(a.HasPropertyBlock());
+  EXPECT_EQ(RenderSystem::BuildFrame().items[0].material, lit_.get());
+}
+
 }  // namespace

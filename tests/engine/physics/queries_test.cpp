@@ -151,5 +151,28 @@ TEST_F(PhysicsTest, SpheresOverlapAndSweepAgainstColliders) {
   ExpectNear(hit.normal, {0, 1, 0});
 }
 
+TEST_F(PhysicsTest, BoxesCheckAndFillABufferOfColliders) {
+  BoxCollider& box = Place<BoxCollider>("box", {0, 0, 0});
+  SphereCollider& ball = Place<SphereCollider>("ball", {2, 0, 0});
+  ball.Owner().SetLayer(8);
+  EXPECT_TRUE(Physics::CheckBox({1, 0, 0}, {0.6f, 0.1f, 0.1f}));
+  EXPECT_FALSE(Physics::CheckBox({1, 3, 0}, {0.6f, 0.1f, 0.1f}));
+  EXPECT_FALSE(Physics::CheckBox({1.6f, 0, 0}, {0.2f, 0.2f, 0.2f}, Quaternion::identity, 1));
+  // Turned a quarter about z, the long thin box reaches up instead of across.
+  EXPECT_FALSE(Physics::CheckBox({1, 0, 0}, {0.45f, 0.05f, 0.05f}, Quaternion::Euler(0, 0, 90)));
+
+  std::vector<Collider*> buffer(1);
+  EXPECT_EQ(Physics::OverlapBoxNonAlloc({1, 0, 0}, {1, 0.2f, 0.2f}, buffer), 1);
+  EXPECT_EQ(buffer[0], &box);
+  buffer.assign(4, nullptr);
+  EXPECT_EQ(Physics::OverlapBoxNonAlloc({1, 0, 0}, {1, 0.2f, 0.2f}, buffer), 2);
+  EXPECT_EQ(buffer[1], &ball);
+  EXPECT_EQ(
+      Physics::OverlapBoxNonAlloc({1, 0, 0}, {1, 0.2f, 0.2f}, buffer, Quaternion::identity, 1 << 8),
+      1);
+  EXPECT_EQ(buffer[0], &ball);
+  EXPECT_EQ(buffer[1], &ball);  // entries past the count are left as they were
+}
+
 }  // namespace
 }  // namespace PhysicsTesting

@@ -1,3 +1,4 @@
+#include "engine/graphics/sorting_layers.h"
 #include "engine/input/event_handlers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -48,6 +49,19 @@ TEST_F(UiTest, ANestedCanvasThatSortsOnItsOwnLiesOverHigherRoots) {
   // Groups above the nested canvas still count.
   main.Owner().AddComponent<CanvasGroup>().blocksRaycasts = false;
   EXPECT_EQ(TopAt(kCentre), &bar.Owner());
+}
+
+TEST_F(UiTest, ACanvasOnALaterSortingLayerDrawsAndTakesHitsAboveHigherOrders) {
+  SortingLayers::Reset();
+  const int overlay = SortingLayers::Add("Overlay");
+  Canvas& hud = MakeCanvas("Hud", 5);
+  Canvas& toast = MakeCanvas("Toast", 0);
+  Panel(hud, "Bar", {0, 0}, {600, 600});
+  Image& note = Panel(toast, "Note", {0, 0}, {400, 400});
+  toast.sortingLayerID = overlay;
+  EXPECT_EQ(Canvas::DrawOrder(), (std::vector<Canvas*>{&hud, &toast}));
+  EXPECT_EQ(TopAt(kCentre), &note.Owner());
+  SortingLayers::Reset();
 }
 
 TEST_F(UiTest, TargetsGroupsAndMasksDecideWhatIsHit) {

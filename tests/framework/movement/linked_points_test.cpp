@@ -93,7 +93,7 @@ TEST(LinkedPointsTest, InterpolatesByIndexAndBlendsClamped) {
   i.SetRatio(1.5f);
   EXPECT_EQ(InterpolationExt::GetFloat(i, [](const LinkedPoint& p) { return p.TotalDist(); }), 3);
   EXPECT_EQ(InterpolationExt::GetDouble(
-                i, [](const ALinked3DPoint& p) { return static_cast<double>(p.Index()); }),
+                i, [](const ALinked3DPointBase& p) { return static_cast<double>(p.Index()); }),
             2.0);
   i.SetRatio(0.5f);
   Vector3 slerp = InterpolationExt::GetVector3Slerp(

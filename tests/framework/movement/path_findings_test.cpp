@@ -54,7 +54,7 @@ class SmallGraph : public testing::Test {
     c.out = {{&d, 1}};
     d.out = {{&a, 1}};
   }
-  Node a{"a"}, b{"b"}, c{"c"}, d{"d"}, lone{"x"};
+  Node a{"a", {}}, b{"b", {}}, c{"c", {}}, d{"d", {}}, lone{"x", {}};
 };
 
 TEST_F(SmallGraph, FindsTheCheapestRouteOrTheFewestStepsWithoutCosts) {

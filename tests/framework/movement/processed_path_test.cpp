@@ -32,6 +32,7 @@ TEST_F(ProcessedPathTest, ProcessesCornersIntoLinkedPoints) {
   EXPECT_EQ(closed.points[0]->prev(), closed.points[3].get());
   EXPECT_EQ(closed.Interpolate(4.5f)->position(), Vector3(0.5f, 0, 0));
   EXPECT_EQ(closed.Interpolate(-0.5f)->position(), Vector3(0, 0, 0.5f));
+  EXPECT_FLOAT_EQ(closed.Interpolate(3.5f)->totalDist(), 3.5f);  // on toward 4, not back to 0
 
   ProcessedLinearPath open(Square(false));
   EXPECT_EQ(open.points[3]->next(), nullptr);

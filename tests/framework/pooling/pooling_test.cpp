@@ -141,9 +141,10 @@ TEST_F(PoolingTest, StrangersAndTemplatesAreRefused) {
   EXPECT_FALSE(Lumora::Pooling::Despawn(&templ));
   EXPECT_TRUE(templ.Owner().ActiveSelf());
 
+  Engine::Ref<SceneObject> gone(&stranger);
   Lumora::Pooling::DespawnOrDestroy(&stranger);
   Engine::FrameLoop::RunFrame(0.1f);
-  EXPECT_FALSE(stranger.Alive());
+  EXPECT_FALSE(gone);
 }
 
 TEST_F(PoolingTest, ClearDestroysTheWaitingAndOnRequestTheInUse) {

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/base/files.h"
 #include "framework/tools/data_object.h"
@@ -115,6 +117,35 @@ TEST_F(DataSaverTest, SettingsRecordsKeepTheirEnumsAndNestedValues) {
   EXPECT_EQ(back->clampType, IncrementValue::ClampType::Both);
   EXPECT_EQ(back->range.a, 100);
   EXPECT_EQ(back->GetValue(2), 22.5f);
+}
+
+TEST_F(DataSaverTest, PlainValuesUnderASaveRootKeepTheirTypes) {
+  Lumora::Util::RegisterTypes();
+  DataSaver<DataObject> saver("plain.dat");
+  DataObject root;
+  root.SetObject("speed", 2.5f);
+  root.SetObject("coins", std::int64_t(7));
+  root.SetObject("kind", IncrementValue::Type::Pow);
+  root.SetObject("flag", true);
+  saver.SaveData(root);
+  const std::shared_ptr<DataObject> back = saver.LoadData();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->GetObject<float>("speed", 0), 2.5f);
+  EXPECT_EQ(back->GetObject<std::int64_t>("coins", 0), 7);
+  EXPECT_EQ(back->GetObject("kind", IncrementValue::Type::Add), IncrementValue::Type::Pow);
+  EXPECT_TRUE(back->GetObject("flag", false));
+
+  // A type name that is no plain value does not pass as one.
+  Write(saver.filePath, R"({"dict": {"a": {"$type": "SaveTesting.Coins", "$value": 1}}})");
+  EXPECT_THROW(saver.LoadData(), SaveFormatError);
+
+  // A bare list could not be told apart on load, so it is refused, logged, and nothing written.
+  saver.SaveData(root);
+  const std::string before = Read(saver.filePath);
+  root.SetObject("list", std::vector<int>{1, 2});
+  TestSupport::ExpectLogError("cannot stand in a save root");
+  saver.SaveData(root);
+  EXPECT_EQ(Read(saver.filePath), before);
 }
 
 TEST_F(DataSaverTest, RemovedOrMissingFilesLoadAsNothing) {

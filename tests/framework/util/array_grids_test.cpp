@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,9 @@ TEST(ArrayGrids, ScaleContentAboutThePivot) {
   EXPECT_EQ(AU::Scale2DContent(row, 2.0f, Engine::Vector2(0, 0)), Row({10, 10, 11, 11}));
   EXPECT_THROW(AU::Scale2DContent(row, 1.0f, std::nullopt, 0, Array2D<int>(2, 1)),
                std::out_of_range);
+  // A scale of 0 shrinks the content to nothing; every cell is the default, none is read.
+  EXPECT_EQ(AU::Scale2DContent(row, 0.0f, std::nullopt, -1), Row({-1, -1, -1, -1}));
+  EXPECT_EQ(AU::Scale2DContent(row, std::nanf(""), std::nullopt, -1), Row({-1, -1, -1, -1}));
 }
 
 TEST(ArrayGrids, RectangleSelections) {

@@ -67,6 +67,10 @@ TEST(RangeInteger, RoundsHalfToEvenAndDrawsBothEnds) {
   EXPECT_EQ(RangeInteger(10, 0).Lerp(0), 10);
   EXPECT_EQ(RangeInteger(10, 0).InverseLerp(5), 0.5f);
   EXPECT_EQ(RangeInteger(4, 4).InverseLerp(5), 0);
+  // A range over nearly all integers still interpolates instead of overflowing its span.
+  const int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+  EXPECT_FLOAT_EQ(RangeInteger(bottom, top).Lerp(1), float(top));
+  EXPECT_FLOAT_EQ(RangeInteger(bottom, top).InverseLerp(0), 0.5f);
   EXPECT_EQ(RangeInteger(10, 0).Clamp(-3), 0);
   EXPECT_EQ(RangeInteger(2, 7).ToString(), "2 - 7");
   Engine::Random::InitState(3);
@@ -76,7 +80,6 @@ TEST(RangeInteger, RoundsHalfToEvenAndDrawsBothEnds) {
     seen.insert(RangeInteger(2, 1).Rnd());
   }
   EXPECT_EQ(seen, (std::set<int>{1, 2}));
-  const int top = std::numeric_limits<int>::max();
   EXPECT_EQ(RangeInteger(top - 1, top).Rnd(), top - 1);
 }
 
@@ -91,6 +94,16 @@ TEST(RangeDouble, ClampedAndUnclampedForms) {
   EXPECT_EQ(RangeDouble(0.125, 2).ToString(1), "0.1 - 2.0");
   const double v = r.Rnd();
   EXPECT_TRUE(v >= 10 && v <= 20);
+}
+
+TEST(RangeDouble, InverseLerpOfMeetingEndsFollowsTheFrameworkMath) {
+  // Unlike the float range, a double range whose ends meet answers as the math helpers do.
+  const RangeDouble point(2, 2);
+  EXPECT_EQ(point.InverseLerp(3), 1.0);
+  EXPECT_EQ(point.InverseLerp(1), 0.0);
+  EXPECT_TRUE(std::isnan(point.InverseLerp(2)));
+  EXPECT_EQ(point.InverseLerp(3, true), INFINITY);
+  EXPECT_EQ(point.Clamp(5), 2.0);
 }
 
 }  // namespace

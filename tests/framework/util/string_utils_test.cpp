@@ -26,12 +26,30 @@ TEST(StringUtils, OrdinalsAndRomanNumerals) {
 }
 
 TEST(StringUtils, LevenshteinDistance) {
-  EXPECT_EQ(StringUtils::LevenshteinDistance("", "abc"), 3);
-  EXPECT_EQ(StringUtils::LevenshteinDistance("abc", ""), 3);
-  EXPECT_EQ(StringUtils::LevenshteinDistance("", ""), 0);
-  EXPECT_EQ(StringUtils::LevenshteinDistance("kitten", "sitting"), 3);
-  EXPECT_EQ(StringUtils::LevenshteinDistance("a", "A"), 1);
-  EXPECT_EQ(StringUtils::LevenshteinDistance("flaw", "lawn"), 2);
+  struct Case {
+    const char* source;
+    const char* target;
+    int distance;
+  };
+  const Case cases[] = {
+      {"", "abc", 3},
+      {"abc", "", 3},
+      {"", "", 0},
+      {"kitten", "sitting", 3},
+      {"a", "A", 1},
+      {"flaw", "lawn", 2},
+      // Code units, not bytes: an accented letter is one edit, an emoji (a surrogate pair) two,
+      // a stray byte one.
+      {"caf\u00e9", "cafe", 1},
+      {"\u00e9", "\u00e8", 1},
+      {"tea\U0001F375", "tea", 2},
+      {"\u4e2d\u6587", "\u4e2d", 1},
+      {"a\xff", "a", 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StringUtils::LevenshteinDistance(c.source, c.target), c.distance)
+        << c.source << " / " << c.target;
+  }
 }
 
 TEST(StringUtils, ShortFormatOfDoublesRoundsAfterDividing) {
@@ -42,11 +60,23 @@ TEST(StringUtils, ShortFormatOfDoublesRoundsAfterDividing) {
     const char* text;
   };
   const Case cases[] = {
-      {0, 2, "{0}{1}", "0"},         {999, 2, "{0}{1}", "999"},       {1000, 2, "{0}{1}", "1K"},
-      {1500, 2, "{0}{1}", "1.5K"},   {1234567, 2, "{0}{1}", "1.23M"}, {-2500, 2, "{0}{1}", "-2.5K"},
-      {1e13, 2, "{0}{1}", "10T"},    {1e15, 2, "{0}{1}", "1a"},       {1e18, 2, "{0}{1}", "1b"},
-      {1e93, 2, "{0}{1}", "1aa"},    {999999, 2, "{0}{1}", "1000K"},  {1234.5, 0, "{0}{1}", "1K"},
-      {1500, 2, "{0} {1}", "1.5 K"}, {2500, 0, "{0}{1}", "2K"},
+      {0, 2, "{0}{1}", "0"},
+      {999, 2, "{0}{1}", "999"},
+      {1000, 2, "{0}{1}", "1K"},
+      {1500, 2, "{0}{1}", "1.5K"},
+      {1234567, 2, "{0}{1}", "1.23M"},
+      {-2500, 2, "{0}{1}", "-2.5K"},
+      {1e13, 2, "{0}{1}", "10T"},
+      {1e15, 2, "{0}{1}", "1a"},
+      {1e18, 2, "{0}{1}", "1b"},
+      {1e93, 2, "{0}{1}", "1aa"},
+      {999999, 2, "{0}{1}", "1000K"},
+      {1234.5, 0, "{0}{1}", "1K"},
+      {1500, 2, "{0} {1}", "1.5 K"},
+      {2500, 0, "{0}{1}", "2K"},
+      // A small negative number rounds to zero, not to a signed zero.
+      {-0.001, 2, "{0}{1}", "0"},
+      {-0.0, 2, "{0}{1}", "0"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(StringUtils::ShortFormat(c.d, c.decimals, c.format), c.text) << c.d;

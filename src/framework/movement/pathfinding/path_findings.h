@@ -6,6 +6,8 @@
 // must not start another of the same node type from inside its callbacks.
 
 #include <algorithm>
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <unordered_map>
@@ -15,18 +17,84 @@
 
 namespace Lumora::PathFindings {
 
+// A node type whose nodes each know a small number of their own (their place in their graph)
+// specialises DenseIndex with `static std::size_t Of(const T&)`; searches over it keep costs
+// and parents in arrays instead of hash maps.
+template <class T>
+struct DenseIndex;
+
 namespace Detail {
+
+template <class T>
+concept Dense = requires(const T& t) {
+  { DenseIndex<T>::Of(t) } -> std::convertible_to<std::size_t>;
+};
+
+// Costs and parents by node: in hash maps, or in arrays stamped with the search they belong to,
+// so that clearing them costs nothing.
+template <class T>
+class NodeMaps {
+ public:
+  NodeMaps() {
+    parents_.reserve(64);
+    costs_.reserve(64);
+  }
+  void Clear() {
+    parents_.clear();
+    costs_.clear();
+  }
+  const float* Cost(const T& n) const {
+    auto it = costs_.find(n);
+    return it == costs_.end() ? nullptr : &it->second;
+  }
+  void Set(const T& n, float cost, const T& parent) {
+    costs_[n] = cost;
+    parents_[n] = parent;
+  }
+  T Parent(const T& n) const { return parents_.at(n); }
+
+ private:
+  std::unordered_map<T, T> parents_;
+  std::unordered_map<T, float> costs_;
+};
+
+template <Dense T>
+class NodeMaps<T> {
+ public:
+  void Clear() {
+    if (++stamp_ == 0) {  // the stamps wrapped: forget them all once
+      std::fill(slots_.begin(), slots_.end(), Slot{});
+      stamp_ = 1;
+    }
+  }
+  const float* Cost(const T& n) const {
+    std::size_t i = DenseIndex<T>::Of(n);
+    return i < slots_.size() && slots_[i].stamp == stamp_ ? &slots_[i].cost : nullptr;
+  }
+  void Set(const T& n, float cost, const T& parent) {
+    std::size_t i = DenseIndex<T>::Of(n);
+    if (i >= slots_.size()) slots_.resize(std::max<std::size_t>(i + 1, slots_.size() * 2));
+    slots_[i] = Slot{parent, cost, stamp_};
+  }
+  T Parent(const T& n) const { return slots_[DenseIndex<T>::Of(n)].parent; }
+
+ private:
+  struct Slot {
+    T parent{};
+    float cost = 0;
+    std::uint32_t stamp = 0;
+  };
+  std::vector<Slot> slots_ = std::vector<Slot>(64);
+  std::uint32_t stamp_ = 1;
+};
 
 template <class T>
 struct Containers {
   PathFinding::PriorityQueue<T> queue{64};
-  std::unordered_map<T, T> parents;
-  std::unordered_map<T, float> costs;
+  NodeMaps<T> maps;
   std::vector<T> neighbours;
   std::vector<T> scratch;
   Containers() {
-    parents.reserve(64);
-    costs.reserve(64);
     neighbours.reserve(64);
     scratch.reserve(64);
   }
@@ -54,6 +122,49 @@ std::vector<T>& GetCachedList() {
   return list;
 }
 
+// The search itself, over any callables: neighbours(node, list) fills the list, cost(from, to)
+// prices a step and estimate(node) guesses the rest. Callers that search often call it with
+// their own lambdas, which the compiler can then inline.
+template <class T, class Pred, class Neigh, class Cost, class Estimate>
+bool Search(T n1, Pred&& predicate, Neigh&& neighbours, Cost&& cost, Estimate&& estimate,
+            std::vector<T>* result) {
+  if (n1 == T{}) throw std::invalid_argument("a route search needs a start");
+  Detail::Containers<T>& c = Detail::Pooled<T>();
+  c.queue.Clear();
+  c.maps.Clear();
+  c.queue.Enqueue(n1, 0);
+  c.maps.Set(n1, 0, T{});
+  while (!c.queue.IsEmpty()) {
+    T current = c.queue.Dequeue();
+    if (predicate(current)) {
+      if (current == T{}) break;
+      if (result) {
+        result->clear();
+        for (T n = current;; n = c.maps.Parent(n)) {
+          result->push_back(n);
+          if (n == n1) break;
+        }
+        std::reverse(result->begin(), result->end());
+      }
+      return true;
+    }
+    const float here = *c.maps.Cost(current);
+    std::vector<T>& around = c.neighbours;
+    around.clear();
+    neighbours(current, around);
+    for (std::size_t i = 0; i < around.size(); ++i) {
+      T next = around[i];
+      float total = here + cost(current, next);
+      const float* known = c.maps.Cost(next);
+      if (known && !(total < *known)) continue;
+      c.maps.Set(next, total, current);
+      c.queue.Enqueue(next, total + estimate(next));
+    }
+  }
+  if (result) result->clear();
+  return false;
+}
+
 // Searches from n1 to the first node that passes `predicate`. A null costFunc makes every step
 // cost 1, a null heuristicFunc estimates 0. There is no closed set: a node whose cost improves is
 // queued again. On success `result` (when given) reads from n1 to the goal; on failure it is
@@ -62,45 +173,11 @@ template <class T>
 bool ShortestPath(T n1, const std::function<bool(T)>& predicate,
                   const NeighborsFunc<T>& neighborsFunc, const CostFunc<T>& costFunc,
                   const std::function<float(T)>& heuristicFunc, std::vector<T>* result) {
-  if (n1 == T{} || !neighborsFunc || !predicate)
-    throw std::invalid_argument("a route search needs a start, a goal test and neighbours");
-  Detail::Containers<T>& c = Detail::Pooled<T>();
-  c.queue.Clear();
-  c.parents.clear();
-  c.costs.clear();
-  c.queue.Enqueue(n1, 0);
-  c.parents[n1] = T{};
-  c.costs[n1] = 0;
-  while (!c.queue.IsEmpty()) {
-    T current = c.queue.Dequeue();
-    if (predicate(current)) {
-      if (current == T{}) break;
-      if (result) {
-        result->clear();
-        for (T n = current;; n = c.parents[n]) {
-          result->push_back(n);
-          if (n == n1) break;
-        }
-        std::reverse(result->begin(), result->end());
-      }
-      return true;
-    }
-    const float here = c.costs[current];
-    std::vector<T>& neighbours = c.neighbours;
-    neighbours.clear();
-    neighborsFunc(current, neighbours);
-    for (std::size_t i = 0; i < neighbours.size(); ++i) {
-      T next = neighbours[i];
-      float cost = here + (costFunc ? costFunc(current, next) : 1.0f);
-      auto known = c.costs.find(next);
-      if (known != c.costs.end() && !(cost < known->second)) continue;
-      c.costs[next] = cost;
-      c.queue.Enqueue(next, cost + (heuristicFunc ? heuristicFunc(next) : 0.0f));
-      c.parents[next] = current;
-    }
-  }
-  if (result) result->clear();
-  return false;
+  if (!neighborsFunc || !predicate)
+    throw std::invalid_argument("a route search needs a goal test and neighbours");
+  return Search<T>(
+      n1, predicate, neighborsFunc, [&](T a, T b) { return costFunc ? costFunc(a, b) : 1.0f; },
+      [&](T n) { return heuristicFunc ? heuristicFunc(n) : 0.0f; }, result);
 }
 
 // ShortestPath to n2 alone, with the estimate heuristicFunc(node, n2).

@@ -22,7 +22,7 @@ class PriorityQueue : public IPriorityQueue {
   struct Entry {
     T item;
     float priority;
-    std::uint64_t arrival;
+    std::uint32_t arrival;  // restarts with every Clear
   };
 
   PriorityQueue() = default;
@@ -54,7 +54,7 @@ class PriorityQueue : public IPriorityQueue {
   static bool Later(const Entry& a, const Entry& b) {
     return a.priority > b.priority || (a.priority == b.priority && a.arrival > b.arrival);
   }
-  std::uint64_t next_ = 0;
+  std::uint32_t next_ = 0;
 };
 
 }  // namespace Lumora::PathFinding

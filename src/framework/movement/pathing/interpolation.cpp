@@ -33,6 +33,15 @@ Engine::Vector3 Interpolation::up() const {
   return Blend<Engine::Vector3>(point1_, point2_, ratio, [](const Point& p) { return p.up; });
 }
 float Interpolation::totalDist() const {
+  // On a closed path's closing segment the far end is the first point, at distance 0: the
+  // distance runs on toward the full length instead.
+  if (point1_ && point2_ && point1_->next() == point2_ && point2_->totalDist < point1_->totalDist &&
+      ratio != 0) {
+    float end = point1_->totalDist + point2_->deltaDist;
+    return ratio == 1
+               ? end
+               : point1_->totalDist + (end - point1_->totalDist) * Engine::Mathf::Clamp01(ratio);
+  }
   return Blend<float>(point1_, point2_, ratio, [](const Point& p) { return p.totalDist; });
 }
 

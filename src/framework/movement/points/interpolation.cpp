@@ -8,22 +8,23 @@ namespace Lumora::Points {
 
 using Engine::Vector3;
 
-Vector3 AInterpolation::Position() const {
-  return InterpolationExt::GetVector3(*this, [](const ALinked3DPoint& p) { return p.Pos(); });
+Vector3 AInterpolationBase::Position() const {
+  return InterpolationExt::GetVector3(*this, [](const ALinked3DPointBase& p) { return p.Pos(); });
 }
-Vector3 AInterpolation::Direction() const {
-  return InterpolationExt::GetVector3(*this, [](const ALinked3DPoint& p) { return p.Dir(); });
+Vector3 AInterpolationBase::Direction() const {
+  return InterpolationExt::GetVector3(*this, [](const ALinked3DPointBase& p) { return p.Dir(); });
 }
-Vector3 AInterpolation::Up() const {
-  return InterpolationExt::GetVector3(*this, [](const ALinked3DPoint& p) { return p.Up(); });
+Vector3 AInterpolationBase::Up() const {
+  return InterpolationExt::GetVector3(*this, [](const ALinked3DPointBase& p) { return p.Up(); });
 }
-float AInterpolation::TotalDist() const {
-  return InterpolationExt::GetFloat(*this, [](const ALinked3DPoint& p) { return p.TotalDist(); });
+float AInterpolationBase::TotalDist() const {
+  return InterpolationExt::GetFloat(*this,
+                                    [](const ALinked3DPointBase& p) { return p.TotalDist(); });
 }
 
-Vector3 AInterpolation::CalculateSmoothPosition() const {
-  const ALinked3DPoint* a = AA();
-  const ALinked3DPoint* b = AB();
+Vector3 AInterpolationBase::CalculateSmoothPosition() const {
+  const ALinked3DPointBase* a = AA();
+  const ALinked3DPointBase* b = AB();
   if (a && a->APrev() && b && b->ANext())
     return Math3DUtils::GetCatmullRomPosition(Ratio(), a->APrev()->Pos(), a->Pos(), b->Pos(),
                                               b->ANext()->Pos());
@@ -32,35 +33,39 @@ Vector3 AInterpolation::CalculateSmoothPosition() const {
 
 namespace InterpolationExt {
 
-const ALinked3DPoint& End(const ALinked3DPoint* p) {
+const ALinked3DPointBase& End(const ALinked3DPointBase* p) {
   if (!p) throw std::logic_error("an interpolation needs both of its ends");
   return *p;
 }
 
-float GetFloat(const AInterpolation& i, const std::function<float(const ALinked3DPoint&)>& get) {
+float GetFloat(const AInterpolationBase& i,
+               const std::function<float(const ALinked3DPointBase&)>& get) {
   return Engine::Mathf::Lerp(get(End(i.AA())), get(End(i.AB())), i.Ratio());
 }
-double GetDouble(const AInterpolation& i, const std::function<double(const ALinked3DPoint&)>& get) {
+double GetDouble(const AInterpolationBase& i,
+                 const std::function<double(const ALinked3DPointBase&)>& get) {
   return MathUtils::Lerp(get(End(i.AA())), get(End(i.AB())), i.Ratio());
 }
-Engine::Vector2 GetVector2(const AInterpolation& i,
-                           const std::function<Engine::Vector2(const ALinked3DPoint&)>& get) {
+Engine::Vector2 GetVector2(const AInterpolationBase& i,
+                           const std::function<Engine::Vector2(const ALinked3DPointBase&)>& get) {
   return Engine::Vector2::Lerp(get(End(i.AA())), get(End(i.AB())), i.Ratio());
 }
-Vector3 GetVector3(const AInterpolation& i,
-                   const std::function<Vector3(const ALinked3DPoint&)>& get) {
+Vector3 GetVector3(const AInterpolationBase& i,
+                   const std::function<Vector3(const ALinked3DPointBase&)>& get) {
   return Vector3::Lerp(get(End(i.AA())), get(End(i.AB())), i.Ratio());
 }
-Vector3 GetVector3Slerp(const AInterpolation& i,
-                        const std::function<Vector3(const ALinked3DPoint&)>& get) {
+Vector3 GetVector3Slerp(const AInterpolationBase& i,
+                        const std::function<Vector3(const ALinked3DPointBase&)>& get) {
   return Vector3::Slerp(get(End(i.AA())), get(End(i.AB())), i.Ratio());
 }
 Engine::Quaternion GetQuaternion(
-    const AInterpolation& i, const std::function<Engine::Quaternion(const ALinked3DPoint&)>& get) {
+    const AInterpolationBase& i,
+    const std::function<Engine::Quaternion(const ALinked3DPointBase&)>& get) {
   return Engine::Quaternion::Lerp(get(End(i.AA())), get(End(i.AB())), i.Ratio());
 }
 Engine::Quaternion GetQuaternionSlerp(
-    const AInterpolation& i, const std::function<Engine::Quaternion(const ALinked3DPoint&)>& get) {
+    const AInterpolationBase& i,
+    const std::function<Engine::Quaternion(const ALinked3DPointBase&)>& get) {
   return Engine::Quaternion::Slerp(get(End(i.AA())), get(End(i.AB())), i.Ratio());
 }
 

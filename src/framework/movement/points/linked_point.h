@@ -7,9 +7,9 @@
 
 namespace Lumora::Points {
 
-class ALinked3DPoint {
+class ALinked3DPointBase {
  public:
-  virtual ~ALinked3DPoint() = default;
+  virtual ~ALinked3DPointBase() = default;
 
   virtual int Index() const { return index_; }
   virtual void SetIndex(int v) { index_ = v; }
@@ -26,37 +26,37 @@ class ALinked3DPoint {
   virtual float TotalDist() const { return totalDist_; }
   virtual void SetTotalDist(float v) { totalDist_ = v; }
   // The neighbours, untyped; null at an open end.
-  virtual ALinked3DPoint* APrev() const { return aPrev_; }
-  virtual void SetAPrev(ALinked3DPoint* v) { aPrev_ = v; }
-  virtual ALinked3DPoint* ANext() const { return aNext_; }
-  virtual void SetANext(ALinked3DPoint* v) { aNext_ = v; }
+  virtual ALinked3DPointBase* APrev() const { return aPrev_; }
+  virtual void SetAPrev(ALinked3DPointBase* v) { aPrev_ = v; }
+  virtual ALinked3DPointBase* ANext() const { return aNext_; }
+  virtual void SetANext(ALinked3DPointBase* v) { aNext_ = v; }
 
  private:
   int index_ = 0;
   Engine::Vector3 pos_, dir_, up_;
   float deltaDist_ = 0, totalDist_ = 0;
-  ALinked3DPoint* aPrev_ = nullptr;
-  ALinked3DPoint* aNext_ = nullptr;
+  ALinked3DPointBase* aPrev_ = nullptr;
+  ALinked3DPointBase* aNext_ = nullptr;
 };
 
 // The typed chain: T is the concrete point kind itself. The typed links are the ones that count:
 // the untyped getters read them, and the untyped setters keep both in step.
 template <class T>
-class ALinked3DPoint_ : public ALinked3DPoint {
+class ALinked3DPoint : public ALinked3DPointBase {
  public:
   virtual T* Prev() const { return prev_; }
   virtual void SetPrev(T* v) { prev_ = v; }
   virtual T* Next() const { return next_; }
   virtual void SetNext(T* v) { next_ = v; }
 
-  ALinked3DPoint* APrev() const override { return Prev(); }
-  void SetAPrev(ALinked3DPoint* v) override {
-    ALinked3DPoint::SetAPrev(v);
+  ALinked3DPointBase* APrev() const override { return Prev(); }
+  void SetAPrev(ALinked3DPointBase* v) override {
+    ALinked3DPointBase::SetAPrev(v);
     SetPrev(dynamic_cast<T*>(v));
   }
-  ALinked3DPoint* ANext() const override { return Next(); }
-  void SetANext(ALinked3DPoint* v) override {
-    ALinked3DPoint::SetANext(v);
+  ALinked3DPointBase* ANext() const override { return Next(); }
+  void SetANext(ALinked3DPointBase* v) override {
+    ALinked3DPointBase::SetANext(v);
     SetNext(dynamic_cast<T*>(v));
   }
 
@@ -66,6 +66,6 @@ class ALinked3DPoint_ : public ALinked3DPoint {
 };
 
 // The ready-made concrete point.
-class LinkedPoint : public ALinked3DPoint_<LinkedPoint> {};
+class LinkedPoint : public ALinked3DPoint<LinkedPoint> {};
 
 }  // namespace Lumora::Points
