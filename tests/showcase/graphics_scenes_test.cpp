@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Demos, GraphicsScenes,
                                          Case{"GraphicsShadow", "wait 0.2\n", 1000},
                                          Case{"GraphicsSight", "wait 0.2\n", 200},
                                          Case{"GraphicsLiquify", "hold 190 380 0.5\n", 2},
-                                         Case{"GraphicsPlot", "wait 0.1\n", 300}),
+                                         Case{"GraphicsPlot", "wait 0.1\n", 300},
+                                         Case{"GraphicsRagdoll", "wait 1.5\n", 150}),
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.scene);
                          });

@@ -1,6 +1,7 @@
 #include "engine/animation/register_types.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/avatar_mask.h"
 #include "engine/reflect/type_builder.h"
 
 namespace Engine::Animation {
@@ -99,6 +100,8 @@ void RegisterTypes() {
   TypeOf<AnimationClip>();
   TypeOf<AnimatorController>();
   TypeOf<Animator>();
+  TypeOf<AvatarMaskEntry>();
+  TypeOf<AvatarMask>();
 }
 
 }  // namespace Engine::Animation

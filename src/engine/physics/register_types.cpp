@@ -2,6 +2,7 @@
 
 #include "engine/physics/buoyancy_effector_2d.h"
 #include "engine/physics/colliders_2d.h"
+#include "engine/physics/configurable_joint.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/primitive_colliders.h"
@@ -68,6 +69,8 @@ void RegisterTypes() {
   Register<CapsuleCollider>();
   Register<MeshCollider>();
   Register<Rigidbody>();
+  Register<JointDrive>();
+  Register<ConfigurableJoint>();
   Register<Collider2D>();
   Register<BoxCollider2D>();
   Register<CircleCollider2D>();

@@ -55,6 +55,8 @@ World3D::World3D()
 
 World3D::~World3D() {
   FrameLoop::RemoveHook(hook_);
+  DropConstraints();
+  for (ConfigurableJoint* j : joints_) j->state_.reset();
   for (Collider* c : colliders_) {
     if (c->state_->object) world_->removeCollisionObject(c->state_->object.get());
     c->state_.reset();
@@ -79,7 +81,7 @@ void World3D::RemoveCollider(Collider& collider) {
   std::erase(colliders_, &collider);
   collider.state_.reset();
   dirty_ = true;
-  if (colliders_.empty() && bodies_.empty()) Drop();
+  if (colliders_.empty() && bodies_.empty() && joints_.empty()) Drop();
 }
 
 void World3D::AddBody(Rigidbody& body) {
@@ -97,6 +99,7 @@ void World3D::AddBody(Rigidbody& body) {
 void World3D::RemoveBody(Rigidbody& body) {
   BodyState* state = body.state_.get();
   if (!state) return;
+  DropConstraints();
   if (state->inWorld) world_->removeRigidBody(state->body.get());
   std::erase(bodies_, &body);
   // Its colliders become static ones at the next sync.
@@ -108,7 +111,7 @@ void World3D::RemoveBody(Rigidbody& body) {
   }
   body.state_.reset();
   dirty_ = true;
-  if (colliders_.empty() && bodies_.empty()) Drop();
+  if (colliders_.empty() && bodies_.empty() && joints_.empty()) Drop();
 }
 
 Collider* World3D::Resolve(const btCollisionObject* object, int childIndex) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/configurable_joint.h"
 #include "engine/physics/contacts.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/touch_tracker.h"
@@ -60,6 +61,15 @@ struct BodyState {
   bool inWorld = false;
 };
 
+struct JointState {
+  std::unique_ptr<btTypedConstraint> constraint;
+  btRigidBody* own = nullptr;  // the linked bodies, while the constraint is in the world
+  btRigidBody* other = nullptr;
+  // The body's rotation against the connected one when the link was first made.
+  Quaternion rest;
+  bool hasRest = false;
+};
+
 // Shared settings; they outlive the world.
 struct Settings {
   Vector3 gravity{0.0f, -9.81f, 0.0f};
@@ -100,6 +110,8 @@ class World3D {
   void RemoveCollider(Collider& collider);
   void AddBody(Rigidbody& body);
   void RemoveBody(Rigidbody& body);
+  void AddJoint(ConfigurableJoint& joint);
+  void RemoveJoint(ConfigurableJoint& joint);
   // Something about the shapes or bodies changed: rebuilt at the next sync.
   void Invalidate() { dirty_ = true; }
   // Moves everything to its transform, rebuilding first when needed.
@@ -127,6 +139,13 @@ class World3D {
   void Rebuild();
   void Place(ColliderState& state);
   void WriteBack();
+  // Links come out before the bodies change and go back in after them.
+  void DropConstraints();
+  void BuildConstraints();
+  // The joints' drives push their bodies before each step.
+  void DriveJoints(float dt);
+  // A body's object in the world, or null when it is not there.
+  static btRigidBody* LiveBody(Rigidbody* body);
   // Which pairs touch after the step, against the step before.
   std::vector<TouchTracker<Contacts3D>::Notice> FindTouches();
   // The ignored pairs are set on the world's objects at each rebuild and taken off before it.
@@ -140,6 +159,7 @@ class World3D {
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::vector<Collider*> colliders_;  // in the order they joined
   std::vector<Rigidbody*> bodies_;
+  std::vector<ConfigurableJoint*> joints_;
   std::vector<std::pair<btCollisionObject*, btCollisionObject*>> ignoredApplied_;
   bool dirty_ = true;
   std::uint64_t hook_ = 0;

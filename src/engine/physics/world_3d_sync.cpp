@@ -29,6 +29,7 @@ int Mask(int layer) { return static_cast<int>(Config().layerMasks[layer]); }
 }  // namespace
 
 void World3D::Rebuild() {
+  DropConstraints();
   DropIgnoredPairs();
   for (Collider* c : colliders_)
     if (c->state_->object) world_->removeCollisionObject(c->state_->object.get());
@@ -105,6 +106,7 @@ void World3D::Rebuild() {
       body.forceActivationState(ACTIVE_TAG);
     s.inWorld = true;
   }
+  BuildConstraints();
   ApplyIgnoredPairs();
   dirty_ = false;
 }
@@ -170,6 +172,7 @@ void World3D::Step(float dt) {
     body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor() *
                             (std::max)(0.0f, 1 - b->angularDrag() * dt));
   }
+  DriveJoints(dt);
   world_->stepSimulation(dt, 0, dt);
   WriteBack();
   const auto notices = FindTouches();
