@@ -99,11 +99,11 @@ struct Shop {
   static void Describe(Engine::TypeBuilder<Shop>& type) {
     type.Name("DataTesting.Shop")
         .Field("speed", &Shop::speed)
-        .Attr("ParameterLookup")
+        .Attr(ParameterLookupAttribute::AttributeName)
         .Field("income", &Shop::income)
-        .Attr("ParameterLookup", std::string("C"))
+        .Attr(ParameterLookupAttribute::AttributeName, std::string("C"))
         .Field("title", &Shop::title)
-        .Attr("ParameterLookup");
+        .Attr(ParameterLookupAttribute::AttributeName);
   }
 };
 
