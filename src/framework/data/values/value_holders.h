@@ -140,7 +140,8 @@ template <class T>
 class MonoValue : public ValueHolder<Engine::Component, T> {
  public:
   static void Describe(Engine::TypeBuilder<MonoValue>& type) {
-    type.template Base<ValueHolder<Engine::Component, T>>()
+    type.Abstract()
+        .template Base<ValueHolder<Engine::Component, T>>()
         .Field("onValue", &MonoValue::onValue)
         .Protected();
   }
