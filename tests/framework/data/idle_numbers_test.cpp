@@ -22,6 +22,8 @@ TEST(IncrementNumberTest, ValuesAndClosedFormSums) {
   EXPECT_EQ(IncrementNumber::_Aggregate(1, 3, 0, Op::Mult, steps), 6);
   EXPECT_EQ(steps, 3);
   EXPECT_EQ(IncrementNumber::_GeometricProgression(1, 2, 5), 4);
+  // A whole range past the int range keeps its closed form.
+  EXPECT_EQ(IncrementNumber(2, 1, true).GetValue(0, 3e9, 1), 2 * (3e9 + 1));
 }
 
 TEST(IncrementNumberTest, ClosedFormsAgreeWithPlainLoops) {

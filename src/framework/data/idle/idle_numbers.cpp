@@ -35,9 +35,16 @@ double IncrementNumber::_Calc(double x, Operator op, double y) {
 
 bool IncrementNumber::_IsInt(double d) { return std::fmod(d, 1.0) == 0; }
 
+namespace {
+// The sum of r^i for whole i from n1 to n2, for ends beyond the int range too.
+double GeometricSum(double r, double n1, double n2) {
+  if (r == 1) return n2 - n1 + 1;
+  return (std::pow(r, n1) - std::pow(r, n2 + 1)) / (1 - r);
+}
+}  // namespace
+
 double IncrementNumber::_GeometricProgression(double r, int n1, int n2) {
-  if (r == 1) return double(n2) - double(n1) + 1;
-  return (std::pow(r, n1) - std::pow(r, double(n2) + 1)) / (1 - r);
+  return GeometricSum(r, n1, n2);
 }
 
 double IncrementNumber::_Aggregate(double y1, double y2, double step, Operator op, int& stepsOut) {
@@ -89,7 +96,7 @@ double IncrementNumber::GetValue(double x1, double x2, double dx) const {
   if (op1 == Op::Pow) return GetValueBrute(x1, x2, step);
   if (op2 == Op::Pow) {
     if (!whole) return GetValueBrute(x1, x2, step);
-    const double s = _GeometricProgression(b, int(x1), int(x2));
+    const double s = GeometricSum(b, x1, x2);
     if (op1 == Op::Add) return s + (x2 - x1 + 1) * a;
     if (op1 == Op::Mult) return a * s;
     return GetValueBrute(x1, x2, step);
