@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/mathf.h"
 #include "engine/base/number_text.h"
 #include "engine/reflect/type_builder.h"
 #include "framework/util/math_utils.h"
@@ -196,7 +197,7 @@ double StepNumber::GetProduct(int from, int to, bool atStepsOnly) {
   }
   if (!_sorted) Sort();
   Runs(*this, steps, from, to, [&](double value, double length) {
-    product *= MathUtils::PositiveIntPow(value, int(length));
+    product *= MathUtils::PositiveIntPow(value, Engine::Mathf::ToIntChecked<int>(length));
   });
   return product;
 }
