@@ -160,6 +160,14 @@ TEST_F(UniverseTest, SavedIndexesAreClampedAndBadRecordsLogged) {
   EXPECT_EQ(text, saved);
   EXPECT_FALSE(std::filesystem::exists(WorldAt(0).DataSaver().filePath));
 
+  // An unreadable world file is reported and leaves that world's balance alone.
+  std::filesystem::remove(universe.DataSaver().filePath);
+  ASSERT_TRUE(Engine::WriteFileAtomic(WorldAt(1).DataSaver().filePath, "not a save").ok());
+  TestSupport::ExpectLogError("Could not read");
+  universe.Initialize();
+  EXPECT_EQ(WorldAt(1).Cash->Value(), 0);
+  universe.Terminate();
+
   universe.WakeUp(&universe);
   for (auto [index, expected] : {std::pair{7, 2}, {-1, 0}}) {
     auto record = std::make_shared<Universes::PersistentData>();
