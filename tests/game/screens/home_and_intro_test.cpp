@@ -158,6 +158,28 @@ TEST_F(HomeAndIntroTest, TheBoosterPillCountsItsDaysInThirdsInTheCurrentLanguage
   EXPECT_EQ(Showing<BoosterPopup>(), nullptr);
 }
 
+TEST_F(HomeAndIntroTest, TheHomeAndIntroTextsFitInEveryLanguage) {
+  // Every feature of the second map's second day, beside the intro.
+  Home().Owner().SetActive(true);
+  Data().LevelManager()->Progression->Current = 1;
+  AddDay();
+  Find<HomeUIView>().HideButtons();
+  std::vector<Engine::Label*> labels = Home().Owner().GetComponentsInChildren<Engine::Label>(true);
+  for (Engine::Label* label :
+       Find<IntroPanelConfig>().Owner().GetComponentsInChildren<Engine::Label>(true))
+    labels.push_back(label);
+  for (const CountryCode code : Data().LocalizeManager()->GetLocalizes()) {
+    Data().LocalizeManager()->SetLocalize(code);
+    for (const int days : {0, 3}) {
+      Home().SetEventTitle(days);
+      for (Engine::Label* label : labels)
+        if (!label->text().empty())
+          EXPECT_FALSE(label->IsClipped()) << label->Owner().Name() << ": " << label->text();
+    }
+  }
+  Data().LevelManager()->Progression->Current = 0;
+}
+
 TEST_F(HomeAndIntroTest, TheReturnHomeShowsTheGoalBarAndOpensTheGoalsWhileTheyAreMet) {
   PastTheIntro();
   HomeUIView& view = Find<HomeUIView>();
