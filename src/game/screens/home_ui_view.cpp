@@ -223,6 +223,7 @@ void HomeUIView::Describe(TypeBuilder<HomeUIView>& type) {
       .Field("isFirst", &HomeUIView::isFirst)
       .Field("_homePanelConfig", &HomeUIView::_homePanelConfig)
       .Field("_drinkPanel", &HomeUIView::_drinkPanel)
+      .Field("_camera", &HomeUIView::_camera)
       .Property("currentMissionProgress", &HomeUIView::currentMissionProgress)
       .Property("isMissionCompleted", &HomeUIView::isMissionCompleted)
       .Property("boosterManager", &HomeUIView::boosterManager)

@@ -103,6 +103,7 @@ void IntroView::Describe(TypeBuilder<IntroView>& type) {
       .Field("_homePanelConfig", &IntroView::_homePanelConfig)
       .Field("_topbarPanelConfig", &IntroView::_topbarPanelConfig)
       .Field("_introPanelConfig", &IntroView::_introPanelConfig)
+      .Field("_camera", &IntroView::_camera)
       .Property("tutorialManager", &IntroView::tutorialManager)
       .Method("OnConfirmBtnClick", &IntroView::OnConfirmBtnClick);
 }
