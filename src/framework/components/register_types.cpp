@@ -14,6 +14,7 @@
 #include "framework/components/relays/stage_relays.h"
 #include "framework/components/spawning/simple_spawner.h"
 #include "framework/components/timing/delay_runner.h"
+#include "framework/components/transitions/fade_overlay.h"
 #include "framework/components/transitions/transition_overlay.h"
 #include "framework/components/triggers/frame_triggers.h"
 #include "framework/components/triggers/simple_triggers.h"
@@ -140,6 +141,7 @@ void RegisterTypes() {
   Engine::Register<ShadowDistanceChanger>();
   Engine::Register<TextureRunner>();
   Engine::Register<TransitionOverlay>();
+  Engine::Register<FadeOverlay>();
   Engine::Register<EventCatcherAnimation::AnimEvtStrFl>();
   Engine::Register<OnUpdateStage>();
   Engine::Register<OnLifecycleStage>();
