@@ -42,10 +42,12 @@ void SimpleSpawner::Spawn(int count) {
   if (!Live(Template())) return;
   count = std::max(count, 0);
   while (static_cast<int>(_spawneds.size()) < count) _spawneds.emplace_back(DoSpawn(Template()));
-  for (int i = static_cast<int>(_spawneds.size()) - 1; i >= count; --i) {
-    DoDespawn(_spawneds[i].Get());
-    // A listener may have changed the list meanwhile: only what is still there goes.
-    if (i < static_cast<int>(_spawneds.size())) _spawneds.erase(_spawneds.begin() + i);
+  // Newest first. Each leaves the list before its removal is told, so that a listener that
+  // spawns or despawns meanwhile never meets it there again.
+  while (static_cast<int>(_spawneds.size()) > count) {
+    const Engine::Ref<Engine::Object> last = _spawneds.back();
+    _spawneds.pop_back();
+    DoDespawn(last.Get());
   }
 }
 
@@ -94,7 +96,7 @@ void SimpleSpawner::DoDespawn(Engine::Object* instance) {
 }
 
 void SimpleSpawner::DoDespawnAll() {
-  // Taken first, so that a listener that spawns or despawns meanwhile walks no changing list.
+  // Taken first, for the same reason as in Spawn.
   std::vector<Engine::Ref<Engine::Object>> all;
   all.swap(_spawneds);
   for (const auto& inst : all) DoDespawn(inst.Get());
