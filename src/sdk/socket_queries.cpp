@@ -61,6 +61,15 @@ void OnRank(std::shared_ptr<Message::SCMyRank> answer) {
   Route(State().ranks, std::move(answer), [&](const auto& w) { return w.board == board; });
 }
 
+// Stops routing the answers of the client listened to, when it is still there.
+void StopListening(Queries& q) {
+  if (ServerLogger* old = q.listening.Get()) {
+    old->OnUserInfo.Remove(&q);
+    old->OnLeaderBoard.Remove(&q);
+    old->OnMyRank.Remove(&q);
+  }
+}
+
 // The live client, listened to once; null before the start-up or without one.
 ServerLogger* Client() {
   if (!isInitialized) return nullptr;
@@ -68,7 +77,9 @@ ServerLogger* Client() {
   if (!client) return nullptr;
   Queries& q = State();
   if (q.listening.Get() != client) {
-    // A new client: queries waiting on the old one will not be answered.
+    // A new client: queries waiting on the old one will not be answered, and what the old one
+    // may still hear is no answer to the new queries.
+    StopListening(q);
     q.users.clear();
     q.boards.clear();
     q.ranks.clear();
@@ -128,11 +139,7 @@ void GetMyRank(int boardId, const std::vector<std::string>& key, MyRankCallback 
 
 void ResetQueries() {
   Queries& q = State();
-  if (ServerLogger* old = q.listening.Get()) {
-    old->OnUserInfo.Remove(&q);
-    old->OnLeaderBoard.Remove(&q);
-    old->OnMyRank.Remove(&q);
-  }
+  StopListening(q);
   q = Queries();
 }
 

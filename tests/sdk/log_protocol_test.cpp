@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/culture.h"
+#include "engine/reflect/bool_list.h"
 #include "sdk/log/log_protocol.h"
 
 namespace {
@@ -23,6 +24,8 @@ TEST(LogProtocolTest, EncodesEachKindOfValue) {
       {Value::From(0.1), "_d0.1"},
       {Value::From(std::vector<int>{1, 2, 3}), "_I1;2;3"},
       {Value::From(std::vector<float>{0.5f, 2}), "_F0.5;2"},
+      {Value::From(std::vector<bool>{true, false}), "_BTrue;False"},
+      {Value::From(std::vector<bool>{}), "_B"},
       {Value::From(std::vector<std::int64_t>{7}), "_L7"},
       {Value::From(std::vector<double>{1.25, -3}), "_D1.25;-3"},
       {Value::From(std::vector<std::string>{"a b", "c&d"}), "_Sa+b;c%26d"},

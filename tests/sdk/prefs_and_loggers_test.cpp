@@ -137,6 +137,12 @@ TEST_F(PrefsTest, LoggerFansOutToTheLoggersOnItsObject) {
   EXPECT_EQ(seen.events, (std::vector<std::string>{"evt {a=1, b=2.5, c=text}", "solo"}));
   EXPECT_EQ(recorder.calls, (std::vector<std::string>{"evt:6", "solo:1", "revenue:src", "iap:p1"}));
   EXPECT_THROW(logger.Log("bad", {Value::From("a"), Value()}), std::invalid_argument);
+
+  // A long run keeps only the latest events in the stand-in, not every one it ever saw.
+  for (int i = 0; i < 200; ++i) seen.LogEvent("e" + std::to_string(i));
+  ASSERT_EQ(seen.events.size(), Services::kKeptCalls);
+  EXPECT_EQ(seen.events.back(), "e199");
+  EXPECT_EQ(seen.events.front(), "e" + std::to_string(200 - Services::kKeptCalls));
 }
 
 }  // namespace

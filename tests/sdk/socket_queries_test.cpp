@@ -62,6 +62,18 @@ TEST_F(SocketQueriesTest, EachCallbackHearsItsOwnAnswerOnce) {
   client.ReceiveMyRank(Board<Message::SCMyRank>(5));
   EXPECT_EQ(heard,
             (std::vector<std::string>{"me:p-123", "friend:friend", "top5", "top3", "rank5"}));
+
+  // A newer client takes over: what the older one still hears answers none of its queries.
+  heard.clear();
+  ServerLogger& newer = SceneObject::Create("Newer").AddComponent<ServerLogger>();
+  newer.autoConnect = false;
+  Frame();
+  KorvoSdk::GetTopRank(7, 10, {},
+                       [&](auto a) { heard.push_back("top" + std::to_string(a->leaderBoardId)); });
+  client.ReceiveLeaderBoard(Board<Message::SCLeaderBoard>(7));
+  EXPECT_TRUE(heard.empty());
+  newer.ReceiveLeaderBoard(Board<Message::SCLeaderBoard>(7));
+  EXPECT_EQ(heard, std::vector<std::string>{"top7"});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/base/number_text.h"
 #include "engine/net/http_client.h"
+#include "engine/reflect/bool_list.h"
 
 using namespace Engine;
 using nlohmann::json;
@@ -98,6 +99,7 @@ std::string ConvertValue(const Value& value) {
   if (JoinList<float>(
           value, "_F", [](float v) { return NumberText(v); }, out))
     return out;
+  if (JoinList<bool>(value, "_B", BoolText, out)) return out;
   if (JoinList<std::int64_t>(value, "_L", decimal, out)) return out;
   if (JoinList<double>(
           value, "_D", [](double v) { return NumberText(v); }, out))

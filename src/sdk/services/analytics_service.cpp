@@ -3,6 +3,7 @@
 #include "engine/base/culture.h"
 #include "engine/base/log.h"
 #include "engine/base/number_text.h"
+#include "sdk/services/services.h"
 
 namespace Korvo {
 
@@ -45,8 +46,8 @@ void LogAnalyticsService::LogEvent(const std::string& name,
     }
     line += "}";
   }
-  events.push_back(line);
   Engine::Log::Debug("Analytics: " + line);
+  Services::KeepRecent(events, std::move(line));
 }
 
 void LogAnalyticsService::LogLogin() { LogEvent("login"); }

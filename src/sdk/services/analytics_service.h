@@ -47,7 +47,7 @@ class LogAnalyticsService final : public IAnalyticsService {
 
   // The answer of the next checks (tests).
   DependencyStatus status = DependencyStatus::Available;
-  // Every event sent, as the log line shows it (tests).
+  // The latest events sent, as the log line shows them (tests).
   std::vector<std::string> events;
 };
 

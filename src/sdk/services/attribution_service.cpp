@@ -5,6 +5,7 @@
 #include "engine/base/number_text.h"
 #include "engine/platform/device.h"
 #include "sdk/log/log_protocol.h"
+#include "sdk/services/services.h"
 
 using namespace Engine;
 
@@ -16,7 +17,7 @@ std::string Number(double v) { return ToString(v, "", CultureInfo::Invariant());
 
 void LogAttributionService::Write(std::string line) {
   Log::Debug("Attribution: " + line);
-  calls.push_back(std::move(line));
+  Services::KeepRecent(calls, std::move(line));
 }
 
 void LogAttributionService::Start(const std::string& appToken) {

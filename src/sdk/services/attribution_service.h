@@ -35,7 +35,7 @@ class LogAttributionService final : public IAttributionService {
   void TrackAdRevenue(const AttributionAdRevenue& record) override;
   void GetAdvertisingId(std::function<void(const std::string&)> done) override;
 
-  // What was tracked, as the log shows it (tests).
+  // The latest calls, as the log shows them (tests).
   std::vector<std::string> calls;
 
  private:

@@ -5,6 +5,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <thread>
+
 #include "engine/base/log.h"
 
 extern char** environ;
@@ -35,9 +37,12 @@ void SpawnOpener(const std::string& url) {
     Engine::Log::Warning("No browser could be started for a web page");
     return;
   }
-  // The opener hands the page to the browser and ends; reap it so that it leaves no zombie.
-  int status = 0;
-  waitpid(pid, &status, WNOHANG);
+  // The opener hands the page to the browser and ends, usually after this call has returned:
+  // a waiter reaps it then, so that it leaves no zombie behind.
+  std::thread([pid] {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }).detach();
 }
 
 }  // namespace

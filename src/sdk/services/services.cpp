@@ -44,6 +44,11 @@ void SetRemoteConfig(std::unique_ptr<IRemoteConfigService> s) { remoteConfig = s
 void SetAttribution(std::unique_ptr<IAttributionService> s) { attribution = std::move(s); }
 void SetMediation(std::unique_ptr<IMediationService> s) { mediation = std::move(s); }
 
+void KeepRecent(std::vector<std::string>& lines, std::string line) {
+  if (lines.size() >= kKeptCalls) lines.erase(lines.begin(), lines.end() - (kKeptCalls - 1));
+  lines.push_back(std::move(line));
+}
+
 void Reset() {
   analytics.reset();
   remoteConfig.reset();

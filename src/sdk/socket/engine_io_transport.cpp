@@ -219,17 +219,22 @@ struct EngineIoTransport::Worker : std::enable_shared_from_this<Worker> {
       std::lock_guard lock(mutex);
       address = ParseUrl(options);
     }
+    // Every wait can be cut short by Close(), which must never hang on a slow name look-up or
+    // a server that does not answer the connection.
     tcp::resolver resolver(io);
+    abort = [&resolver] { resolver.cancel(); };
     auto found = co_await resolver.async_resolve(address.host, address.port, use_awaitable);
     const auto limit = std::chrono::milliseconds(static_cast<long>(options.connectTimeout * 1000));
     if (!address.secure) {
       websocket::stream<beast::tcp_stream> ws(io);
+      abort = [&ws] { beast::get_lowest_layer(ws).cancel(); };
       beast::get_lowest_layer(ws).expires_after(limit);
       co_await beast::get_lowest_layer(ws).async_connect(found, use_awaitable);
       co_await Serve(ws);
       co_return;
     }
     websocket::stream<beast::ssl_stream<beast::tcp_stream>> ws(io, tls);
+    abort = [&ws] { beast::get_lowest_layer(ws).cancel(); };
     beast::get_lowest_layer(ws).expires_after(limit);
     co_await beast::get_lowest_layer(ws).async_connect(found, use_awaitable);
     if (!SSL_set_tlsext_host_name(ws.next_layer().native_handle(), address.host.c_str()))

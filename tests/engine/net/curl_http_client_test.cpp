@@ -1,6 +1,7 @@
 #include "engine/net/curl_http_client.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <chrono>
 #include <optional>
@@ -119,6 +120,32 @@ TEST(CurlHttpClient, ChecksCertificatesAgainstTheCaFile) {
   ASSERT_TRUE(PollUntil(client, [&] { return trusted.has_value(); }));
   EXPECT_TRUE(trusted->Ok()) << trusted->error;
   EXPECT_EQ(trusted->body, "hi");
+}
+
+TEST(CurlHttpClient, ARedirectNeverTakesASecureRequestOntoAPlainLine) {
+  TestSupport::LoopbackServer plain;
+  const std::string target = plain.Base() + "/hello";
+  auto redirect = [&](const char* path) {
+    return [&, path](httplib::Server& s) {
+      s.Get(path, [&](const httplib::Request&, httplib::Response& r) { r.set_redirect(target); });
+    };
+  };
+  TestSupport::LoopbackServer secure(true, redirect("/down"));
+  TestSupport::LoopbackServer hop(false, redirect("/on"));
+  // Made last, the client closes its kept-alive connections before the servers stop.
+  CurlHttpClient client;
+  client.SetCaFile(secure.CertificateFile());
+  std::optional<HttpResponse> down, on;
+  client.Get(secure.Base() + "/down", {}, 5, [&](const HttpResponse& r) { down = r; });
+  ASSERT_TRUE(PollUntil(client, [&] { return down.has_value(); }));
+  EXPECT_FALSE(down->Ok());
+  EXPECT_NE(down->body, "hi");
+
+  // A plain request may still be sent on.
+  client.Get(hop.Base() + "/on", {}, 5, [&](const HttpResponse& r) { on = r; });
+  ASSERT_TRUE(PollUntil(client, [&] { return on.has_value(); }));
+  EXPECT_TRUE(on->Ok()) << on->error;
+  EXPECT_EQ(on->body, "hi");
 }
 
 TEST(CurlHttpClient, RejectsUnknownMethod) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/reflect/bool_list.h"
 #include "engine/reflect/value.h"
 #include "sample_types.h"
 
@@ -59,6 +60,24 @@ TEST_F(ContainersTest, ListsAreEditedGenerically) {
   EXPECT_THROW(TypeOf<Cup>().Count(Value::From(Cup{})), ReflectionError);
   list.Clear(cups);
   EXPECT_TRUE(drink.cups.empty());
+}
+
+TEST_F(ContainersTest, ListsOfTruthValuesAreReadAsCopiesAndWrittenThroughTheList) {
+  // std::vector<bool> keeps its items in bits: nothing can borrow one, so reads are copies.
+  std::vector<bool> flags{true, false};
+  const Value list = Value::Borrow(flags);
+  const Type& type = *list.GetType();
+  EXPECT_EQ(type.Kind(), TypeKind::List);
+  EXPECT_EQ(type.ElementType(), &TypeOf<bool>());
+  EXPECT_TRUE(type.Element(list, 0).As<bool>());
+  type.SetElement(list, 1, Value::From(true));
+  type.Add(list, Value::From(false));
+  type.Insert(list, 0, Value::From(false));
+  EXPECT_EQ(flags, (std::vector<bool>{false, true, true, false}));
+  EXPECT_THROW(type.SetElement(list, 0, Value::From(Cup{})), BadValueCast);
+  const Value boxed = Value::From(std::vector<bool>{true});
+  ASSERT_NE(boxed.TryGet<std::vector<bool>>(), nullptr);
+  EXPECT_EQ(*boxed.TryGet<std::vector<bool>>(), std::vector<bool>{true});
 }
 
 TEST_F(ContainersTest, ListsOfRecordsShareTheirElements) {

@@ -11,6 +11,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/reflect/bool_list.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/scene_object.h"
@@ -98,6 +99,12 @@ TEST_F(SocketConnectionTest, MessagesGoBothWaysAndTheSessionComesBackAfterADrop)
   EXPECT_EQ(args["sessionId"], "s");
   ASSERT_TRUE(Until([&] { return !listener->sessions.empty(); }));
   EXPECT_EQ(listener->sessions[0], "s-0");
+
+  // Lists of truth values travel as JSON arrays too.
+  c.Send("flags", Engine::Value::From(std::vector<bool>{true, false}));
+  auto flags = peer.WaitFor(Seen("flags"));
+  ASSERT_TRUE(flags);
+  EXPECT_EQ(json::parse(*flags)["args"][0], json::array({true, false}));
 
   c.GetSocketManager()->GetSocket().Emit("shout", {"\"hello\""});
   ASSERT_TRUE(Until([&] { return !listener->shouts.empty(); }));
