@@ -110,6 +110,7 @@ ProgramResult Run(const ProgramRun& run) {
     execvp(argv[0], argv.data());
     _exit(127);
   }
+  if (run.whileRunning) run.whileRunning();
   if (run.terminateAfter > 0) {
     std::this_thread::sleep_for(std::chrono::duration<double>(run.terminateAfter));
     pid_t target = child;

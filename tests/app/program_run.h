@@ -3,6 +3,7 @@
 // input is written to the child's standard input, and its output, error lines and exit status
 // come back.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct ProgramRun {
   // Sends SIGTERM to the program (not to its wrapper) after this many seconds; 0 lets it end
   // by itself.
   double terminateAfter = 0;
+  // Called once the program has started, with the program still running; terminateAfter counts
+  // from its return.
+  std::function<void()> whileRunning{};
   std::string wrapper{};  // a program that runs ours, as xvfb-run
 };
 

@@ -1,0 +1,159 @@
+// The real game in a real window, played with real mouse events from the X server: from a fresh
+// start through the intro, the recipe and the first business day to its report, then asked to
+// stop as a desktop would. Where to click comes from the playtest tool, which lays the screens
+// out exactly as the game does at the window's size.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "app/program_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+constexpr int kWindowHeight = 960;  // the game's window, in pixels
+
+// One click of the road: the game-time seconds to wait before it, the widget as the playtest
+// tool's `ui` lists it, and the address that the tool taps it by.
+struct Step {
+  double wait;
+  const char* widget;
+  const char* address;
+};
+
+const Step kRoad[] = {
+    {10, "Canvas/Intro/Body/ConfirmBtn", "IntroPanelConfig.ConfirmBtn"},
+    {1, "Canvas/Popups/GoalPopup/Body/CloseBtn", "GoalPopup:CloseWithSound"},
+    {1.6, "Canvas/Home/MakeMirouBtn", "HomePanelConfig.MakeMirouBtn"},
+    {1, "Canvas/Popups/TutorialPopup/Body/OkBtn", "TutorialPopup:OnConfirmClick"},
+    {1, "Canvas/Recipe/DrinkPanel/NextButton", "DrinkPanelConfig.NextButton"},
+    {1, "Canvas/Recipe/ToppingPanel/NextButton", "ToppingPanelConfig.NextButton"},
+    {1, "Canvas/Recipe/CupPanel/NextButton", "CupPanelConfig.NextButton"},
+    {1, "Canvas/Recipe/BussinessPanel/StartBusinessBtn", "BusinessPanelConfig.StartBusinessBtn"},
+    {1, "Canvas/Popups/TutorialPopup/Body/OkBtn", "TutorialPopup:OnConfirmClick"},
+    // The day, its last customers and the report's delay.
+    {90, "Canvas/Popups/ReportPopup/Body/ClaimBtn", "ReportPopup:CloseWithSound"},
+};
+
+std::vector<Json> Answers(const std::string& out) {
+  std::vector<Json> answers;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) answers.push_back(Json::parse(line));
+  return answers;
+}
+
+// The centre of each step's widget in window coordinates (from the top left), as the playtest
+// tool finds it when it plays the same road by address.
+std::vector<std::pair<int, int>> ClickPoints(const fs::path& data) {
+  std::string input;
+  for (const Step& step : kRoad)
+    input += "wait " + std::to_string(step.wait) + "\nui\ntap " + step.address + "\n";
+  const auto played = MirouTest::Run(
+      {.program = "mirou-playtest", .arguments = {"--data-dir", data.string()}, .input = input});
+  if (played.status != 0) throw std::runtime_error("the playtest road failed: " + played.err);
+  const auto answers = Answers(played.out);
+  std::vector<std::pair<int, int>> points;
+  for (std::size_t i = 0; i < std::size(kRoad); ++i) {
+    const Json& ui = answers.at(3 * i + 1);
+    for (const Json& widget : ui["widgets"]) {
+      if (widget["path"] != kRoad[i].widget) continue;
+      const Json& r = widget["rect"];
+      const double x = r["x"].get<double>() + r["width"].get<double>() / 2;
+      const double y = r["y"].get<double>() + r["height"].get<double>() / 2;
+      points.emplace_back(int(x), int(kWindowHeight - y));  // the rects count from the bottom
+    }
+    if (points.size() != i + 1) throw std::runtime_error(std::string("no ") + kRoad[i].widget);
+  }
+  return points;
+}
+
+// A virtual X server of its own, on the first free display.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int channel[2];
+    if (::pipe(channel) != 0) throw std::runtime_error("no pipe");
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(channel[0]);
+      const std::string fd = std::to_string(channel[1]);
+      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x1000x24", "-nolisten",
+               "tcp", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(channel[1]);
+    char digits[16] = {};
+    const ssize_t got = ::read(channel[0], digits, sizeof digits - 1);
+    ::close(channel[0]);
+    if (got <= 0) throw std::runtime_error("the virtual X server did not start");
+    name_ = ":" + std::to_string(std::atoi(digits));
+  }
+  ~VirtualDisplay() {
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  const std::string& Name() const { return name_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+bool Have(const char* program) {
+  return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+TEST(WindowPlay, TheFirstDayToItsReportWithRealMouseEventsThenAStopAsADesktopAsks) {
+  if (!Have("Xvfb") || !Have("xdotool")) GTEST_SKIP() << "no Xvfb or xdotool";
+  const fs::path root =
+      fs::temp_directory_path() / ("mirou-window-play-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  const auto points = ClickPoints(root / "planned");
+
+  VirtualDisplay display;
+  const std::string xdotool = "DISPLAY=" + display.Name() + " xdotool ";
+  bool clicked = true;
+  const auto result = MirouTest::Run(
+      {.program = "mirou",
+       .arguments = {"--data-dir", (root / "played").string()},
+       .environment = {{"DISPLAY", display.Name()},
+                       {"SDL_VIDEODRIVER", ""},
+                       {"SDL_AUDIODRIVER", "dummy"}},
+       .terminateAfter = 3,
+       .whileRunning = [&] {
+         const std::string window = "$(" + xdotool + "search --sync --name '^Mirou$' | head -1)";
+         for (std::size_t i = 0; i < points.size() && clicked; ++i) {
+           // Real time runs a little behind the game's own at start-up; a longer wait is
+           // harmless, since nothing on the road moves on by itself.
+           std::this_thread::sleep_for(std::chrono::duration<double>(kRoad[i].wait * 1.1 + 0.5));
+           const std::string click =
+               xdotool + "mousemove --window " + window + " " + std::to_string(points[i].first) +
+               " " + std::to_string(points[i].second) + " mousedown 1 sleep 0.1 mouseup 1";
+           clicked = std::system(click.c_str()) == 0;
+         }
+       }});
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err.find("[Error]"), std::string::npos) << result.err;
+
+  // The report was claimed and saved: the next start is on day 2.
+  const auto after = MirouTest::Run({.program = "mirou-playtest",
+                                     .arguments = {"--data-dir", (root / "played").string()},
+                                     .input = "wait 10\nget TopbarPanelConfig.DayTxt\n"});
+  const auto answers = Answers(after.out);
+  ASSERT_EQ(answers.size(), 2u) << after.out << after.err;
+  EXPECT_EQ(answers[1]["value"], "Day 2") << after.err;
+  fs::remove_all(root);
+}
+
+}  // namespace
