@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/reflect/type_builder.h"
+#include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "framework/components/particles/particle_waits.h"
@@ -47,6 +48,8 @@ void MultipleParticlesListener::OnEnable() {
     ParticleWaits::Wait(*this, {p}, Until::Stopped, [this, p] { onStop.Invoke(p.Get()); });
   }
 }
+
+void MultipleParticlesListener::OnDisable() { Engine::StopAllRoutines(*this); }
 
 void MultipleParticlesListener::PSEvent::Describe(Engine::TypeBuilder<PSEvent>& type) {
   type.Name("Lumora.MultipleParticlesListener.PSEvent")

@@ -32,6 +32,8 @@ class MultipleParticlesListener : public Engine::Component {
   void AutoSearch();
 
   void OnEnable() override;
+  // Ends the waits at once, so that a quick re-enabling starts afresh.
+  void OnDisable() override;
   static void Describe(Engine::TypeBuilder<MultipleParticlesListener>& type);
 
  private:

@@ -73,6 +73,8 @@ void ParticlesWrapper::OnEnable() {
   OnStop([this](ParticleSystem* s) { onStop.Invoke(s); });
 }
 
+void ParticlesWrapper::OnDisable() { Engine::StopAllRoutines(*this); }
+
 void ParticlesWrapper::PSEvent::Describe(Engine::TypeBuilder<PSEvent>& type) {
   type.Name("Lumora.ParticlesWrapper.PSEvent").Base<Engine::PersistentCallList>().Constructor<>();
 }

@@ -41,6 +41,8 @@ class ParticlesWrapper : public Engine::Component {
   void OnEmit(EmitAction action);
 
   void OnEnable() override;
+  // Ends the waits at once, so that a quick re-enabling starts afresh.
+  void OnDisable() override;
   static void Describe(Engine::TypeBuilder<ParticlesWrapper>& type);
 
  private:
