@@ -11,30 +11,36 @@ namespace Lumora {
 namespace {
 using Engine::Animator;
 
+// The properties by name, a row for each layer.
+constexpr const char* kStateProperties[4][4] = {
+    {"State_0", "State_0_Crossfade", "State_0_Int", "State_0_Int_Crossfade"},
+    {"State_1", "State_1_Crossfade", "State_1_Int", "State_1_Int_Crossfade"},
+    {"State_2", "State_2_Crossfade", "State_2_Int", "State_2_Int_Crossfade"},
+    {"State_3", "State_3_Crossfade", "State_3_Int", "State_3_Int_Crossfade"}};
+constexpr const char* kWeightProperties[5][3] = {
+    {"Weight_0", "Weight_0_Tween", "Weight_0_Tween_Switch"},
+    {"Weight_1", "Weight_1_Tween", "Weight_1_Tween_Switch"},
+    {"Weight_2", "Weight_2_Tween", "Weight_2_Tween_Switch"},
+    {"Weight_3", "Weight_3_Tween", "Weight_3_Tween_Switch"},
+    {"Weight_4", "Weight_4_Tween", "Weight_4_Tween_Switch"}};
+
 template <int... L>
 void LayerStateProperties(Engine::TypeBuilder<AnimatorLayerState>& type,
                           std::integer_sequence<int, L...>) {
   using T = AnimatorLayerState;
-  auto named = [](const char* stem, int layer, const char* suffix = "") {
-    return std::string(stem) + std::to_string(layer) + suffix;
-  };
-  (type.Property(named("State_", L), nullptr, &T::SetStateByName<L>), ...);
-  (type.Property(named("State_", L, "_Crossfade"), nullptr, &T::CrossfadeByName<L>), ...);
-  (type.Property(named("State_", L, "_Int"), &T::StateOf<L>, &T::SetStateByHash<L>), ...);
-  (type.Property(named("State_", L, "_Int_Crossfade"), &T::StateOf<L>, &T::CrossfadeByHash<L>),
-   ...);
+  (type.Property(kStateProperties[L][0], nullptr, &T::SetStateByName<L>), ...);
+  (type.Property(kStateProperties[L][1], nullptr, &T::CrossfadeByName<L>), ...);
+  (type.Property(kStateProperties[L][2], &T::StateOf<L>, &T::SetStateByHash<L>), ...);
+  (type.Property(kStateProperties[L][3], &T::StateOf<L>, &T::CrossfadeByHash<L>), ...);
 }
 
 template <int... L>
 void LayerWeightProperties(Engine::TypeBuilder<AnimatorLayerWeight>& type,
                            std::integer_sequence<int, L...>) {
   using T = AnimatorLayerWeight;
-  auto named = [](int layer, const char* suffix) {
-    return "Weight_" + std::to_string(layer) + suffix;
-  };
-  (type.Property(named(L, ""), &T::WeightOf<L>, &T::SetWeightOf<L>), ...);
-  (type.Property(named(L, "_Tween"), &T::WeightOf<L>, &T::TweenWeightOf<L>), ...);
-  (type.Property(named(L, "_Tween_Switch"), &T::SwitchOf<L>, &T::SetSwitchOf<L>), ...);
+  (type.Property(kWeightProperties[L][0], &T::WeightOf<L>, &T::SetWeightOf<L>), ...);
+  (type.Property(kWeightProperties[L][1], &T::WeightOf<L>, &T::TweenWeightOf<L>), ...);
+  (type.Property(kWeightProperties[L][2], &T::SwitchOf<L>, &T::SetSwitchOf<L>), ...);
 }
 }  // namespace
 
