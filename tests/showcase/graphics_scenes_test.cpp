@@ -53,9 +53,33 @@ INSTANTIATE_TEST_SUITE_P(Demos, GraphicsScenes,
                                          Case{"GraphicsSight", "wait 0.2\n", 200},
                                          Case{"GraphicsLiquify", "hold 190 380 0.5\n", 2},
                                          Case{"GraphicsPlot", "wait 0.1\n", 300},
-                                         Case{"GraphicsRagdoll", "wait 1.5\n", 150}),
+                                         Case{"GraphicsRagdoll", "wait 1.5\n", 150},
+                                         Case{"ComponentsAnimator", "wait 2\n", 150}),
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.scene);
                          });
+
+// The animator relays wired in content alone: the hop's enter teller plays the confetti through
+// the particle wrapper, and its exit teller tweens the arms layer in.
+TEST(ComponentScenes, AnimatorRelaysFireAsTheFigureHops) {
+  const fs::path content = ContentWithOnly("ComponentsAnimator");
+  const auto result = MirouTest::Run(
+      {.program = "mirou-playtest",
+       .arguments = {"--content", content.string(), "--seed", "5"},
+       .input = "wait 1\nget ParticleSystem.particleCount\nget AnimatorLayerWeight.Weight_1\n"
+                "wait 1\nget ParticleSystem.particleCount\nget AnimatorLayerWeight.Weight_1\n"
+                "wait 1.6\nget AnimatorLayerWeight.Weight_1\nstats\n"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  std::vector<Json> a;
+  for (const auto& line : result.OutLines()) a.push_back(Json::parse(line));
+  ASSERT_EQ(a.size(), 9u) << result.out;
+  EXPECT_EQ(a[1]["value"], 0) << "no confetti before the hop";
+  EXPECT_EQ(a[2]["value"], 0);
+  EXPECT_GT(a[4]["value"].get<int>(), 0) << "the hop's entry played the confetti";
+  EXPECT_EQ(a[5]["value"], 0) << "the hop is not over yet";
+  EXPECT_EQ(a[7]["value"], 1) << "the hop's exit tweened the arms in";
+  EXPECT_EQ(a[8]["errors"], 0) << result.err;
+  fs::remove_all(content);
+}
 
 }  // namespace

@@ -44,12 +44,23 @@ const ClipCurve* AnimationClip::FindCurve(std::string_view path, std::string_vie
   return nullptr;
 }
 
+void AnimationEvent::Describe(TypeBuilder<AnimationEvent>& type) {
+  type.Name("Engine.AnimationEvent")
+      .Field("time", &AnimationEvent::time)
+      .Field("functionName", &AnimationEvent::functionName)
+      .Field("stringParameter", &AnimationEvent::stringParameter)
+      .Field("floatParameter", &AnimationEvent::floatParameter)
+      .Field("intParameter", &AnimationEvent::intParameter)
+      .Field("objectReferenceParameter", &AnimationEvent::objectReferenceParameter);
+}
+
 void AnimationClip::Describe(TypeBuilder<AnimationClip>& type) {
   type.Name("Engine.AnimationClip")
       .Base<DataAsset>()
       .Field("length", &AnimationClip::length)
       .Field("wrapMode", &AnimationClip::wrapMode)
       .Field("frameRate", &AnimationClip::frameRate)
+      .Field("events", &AnimationClip::events)
       .Property("isLooping", &AnimationClip::IsLooping);
 }
 

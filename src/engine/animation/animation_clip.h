@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/curve.h"
+#include "engine/base/object.h"
 #include "engine/reflect/type_builder_fwd.h"
 #include "engine/scene/data_asset.h"
 
@@ -30,6 +31,20 @@ struct ClipCurve {
   AnimationCurve curve;
 };
 
+// A call that a clip makes at a keyed time while an animator plays it: the method of that name
+// on each component of the animator's object that has one, given the parameter that its type
+// takes (text, number, whole number, object or the event itself), or nothing.
+struct AnimationEvent {
+  float time = 0;  // seconds into the clip
+  std::string functionName;
+  std::string stringParameter;
+  float floatParameter = 0;
+  int intParameter = 0;
+  Ref<Object> objectReferenceParameter;
+
+  static void Describe(TypeBuilder<AnimationEvent>& type);
+};
+
 class AnimationClip : public DataAsset {
  public:
   // Seconds; SetCurve stretches it to cover the curve's last key.
@@ -38,6 +53,8 @@ class AnimationClip : public DataAsset {
   WrapMode wrapMode = WrapMode::Once;
   // Frames per second the clip was keyed at; informational, sampling is continuous.
   float frameRate = 60;
+  // In any order; an animator calls each one as its state's time passes it.
+  std::vector<AnimationEvent> events;
 
   // Loop and ping-pong clips repeat; every other mode holds the end.
   bool IsLooping() const { return wrapMode == WrapMode::Loop || wrapMode == WrapMode::PingPong; }

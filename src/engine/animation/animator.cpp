@@ -38,7 +38,7 @@ void Animator::Start() {
     if (state < 0)
       Log::Error("default state \"" + layer.defaultState + "\" is not in layer " + layer.name,
                  *this);
-    playback.current.state = std::max(state, 0);
+    playback.current = NewPlayback(std::max(state, 0), 0);
   }
 }
 
@@ -94,7 +94,12 @@ bool Animator::HasState(int layer, int stateHash) const {
 
 void Animator::JumpTo(int layer, int state, float time) {
   Layer& l = layers_[layer];
-  l.current = Playback{state, time};
+  // A jump to a state that plays already goes on with that play, at the new time.
+  if (l.fading && l.next.state == state)
+    l.current = l.next;
+  else if (l.current.state != state)
+    l.current = NewPlayback(state, 0);
+  l.current.time = time;
   l.next = Playback{};
   l.fading = false;
 }
@@ -108,7 +113,7 @@ void Animator::FadeTo(int layer, int state, float duration, float time) {
   }
   // A fade that interrupts another starts from whichever state weighs more by now.
   if (l.fading && l.fadeTime >= 0.5f * l.fadeDuration) l.current = l.next;
-  l.next = Playback{state, time};
+  l.next = NewPlayback(state, time);
   l.fading = true;
   l.fadeTime = 0;
   l.fadeDuration = duration;

@@ -3,7 +3,10 @@
 // objects below it. It plays one state, or cross-fades between two, advances their time by the
 // frame's time and its speed (0 holds, a negative speed plays backwards), follows the
 // controller's transitions on its parameters, and writes the blended pose each frame after
-// OnUpdate and before OnLateUpdate.
+// OnUpdate and before OnLateUpdate. Layers above the first lay their pose over the ones below by
+// their weight, on the properties their own clips animate. Each update also tells the states'
+// behaviours of their enter, update, move, IK and exit, and calls the events of the clips whose
+// time it passed.
 
 #include <limits>
 #include <set>
@@ -19,7 +22,8 @@
 
 namespace Engine {
 
-// Where a layer's current or next state stands.
+// Where a layer's current or next state stands: the record that state information calls and
+// state behaviours receive.
 struct AnimatorStateInfo {
   int fullPathHash = 0;   // hash of "layer name.state name"
   int shortNameHash = 0;  // hash of the state's name
@@ -98,8 +102,8 @@ class Animator final : public Component {
   // The state a fade goes to; an empty record when there is no fade.
   AnimatorStateInfo GetNextStateInfo(int layer) const;
   bool IsInTransition(int layer) const;
-  // Weights of the layers above the first. Those layers keep their states and time, but only
-  // the first layer writes the pose for now.
+  // Weights of the layers above the first, from 0 (no effect) to 1 (covers the layers below on
+  // what it animates); the first layer always counts fully.
   float GetLayerWeight(int layer) const;
   void SetLayerWeight(int layer, float weight);
 
@@ -117,13 +121,17 @@ class Animator final : public Component {
  private:
   struct Playback {
     int state = -1;
-    float time = 0;  // seconds of state time
+    float time = 0;        // seconds of state time
+    unsigned serial = 0;   // which play of the state this is, so that a replay is a new entry
+    bool stepped = false;  // its first step also calls the events at its starting time
   };
   struct Layer {
     Playback current, next;
     bool fading = false;
     float fadeTime = 0, fadeDuration = 0;  // seconds
     float weight = 1;
+    // The plays whose behaviours were told of their enter and not yet of their exit.
+    std::vector<Playback> entered;
   };
 
   void Start();
@@ -138,11 +146,23 @@ class Animator final : public Component {
   const AnimatorState& StateAt(int layer, int state) const;
   float LengthOf(int layer, int state) const;
   bool Loops(int layer, int state) const;
+  Playback NewPlayback(int state, float time) { return Playback{state, time, ++serials_}; }
   void JumpTo(int layer, int state, float time);
   void FadeTo(int layer, int state, float duration, float time);
   void FollowTransitions(int layer);
   void Advance(int layer, float deltaTime);
   void Evaluate();
+  // The clip events that the play passed from `before` to its time now, queued for SendEvents.
+  void QueueEvents(int layer, Playback& playback, float before);
+  void SendEvents();
+  void SendEvent(const AnimationEvent& event);
+  // Tells the behaviours of the layers' states; false once a behaviour destroyed the animator or
+  // changed its controller, which ends this update.
+  bool TellEnterUpdateExit();
+  std::vector<Playback> Plays(int layer) const;  // the current play, and the next in a fade
+  bool TellPass(bool ik);
+  bool Tell(int layer, const Playback& playback, int notice);
+  bool Unchanged(const AnimatorController* controller) const;
   AnimatorStateInfo Info(int layer, const Playback& playback) const;
   AnimatorParameters::Entry* Parameter(int hash, AnimatorControllerParameterType type,
                                        std::string_view name = {}) const;
@@ -152,6 +172,9 @@ class Animator final : public Component {
   mutable AnimatorParameters parameters_;
   AnimatorBindings bindings_;
   mutable std::set<int> warned_;
+  std::set<std::string> unreceived_;  // clip events reported for having no receiver
+  std::vector<AnimationEvent> pendingEvents_;
+  unsigned serials_ = 0;
 };
 
 namespace Animation {

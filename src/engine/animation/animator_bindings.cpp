@@ -195,32 +195,62 @@ void AnimatorBindings::Apply(const AnimationClip* a, float ta, const AnimationCl
   const ClipTable* tableA = TableOf(a);
   const ClipTable* tableB = weight > 0 ? TableOf(b) : nullptr;
   for (std::size_t i = 0; i < targets_.size(); ++i) {
-    Target& t = targets_[i];
-    Transform* transform = t.transform.Get();
-    if (!transform) continue;
+    if (!targets_[i].transform) continue;
     const Sample sa = SampleAt(tableA, i, ta);
     const Sample sb = weight > 0 ? SampleAt(tableB, i, tb) : sa;
-    const Vector3 va(sa[0], sa[1], sa[2]), vb(sb[0], sb[1], sb[2]);
-    switch (t.kind) {
-      case Kind::Position:
-        transform->SetLocalPosition(Vector3::LerpUnclamped(va, vb, weight));
-        break;
-      case Kind::Scale:
-        transform->SetLocalScale(Vector3::LerpUnclamped(va, vb, weight));
-        break;
-      case Kind::Euler:
-        transform->SetLocalRotation(
-            Quaternion::Slerp(Quaternion::Euler(va), Quaternion::Euler(vb), weight));
-        break;
-      case Kind::Rotation: {
-        const Quaternion qa = Quaternion(sa[0], sa[1], sa[2], sa[3]).normalized();
-        const Quaternion qb = Quaternion(sb[0], sb[1], sb[2], sb[3]).normalized();
-        transform->SetLocalRotation(Quaternion::Slerp(qa, qb, weight));
-        break;
-      }
-      case Kind::Member:
-        t.member.Set(Lerp(sa[0], sb[0], weight));
-        break;
+    Write(targets_[i], sa, sb, weight, 1, false);
+  }
+}
+
+void AnimatorBindings::Overlay(const AnimationClip* a, float ta, const AnimationClip* b, float tb,
+                               float weight, float cover) {
+  const ClipTable* tableA = TableOf(a);
+  const ClipTable* tableB = weight > 0 ? TableOf(b) : nullptr;
+  auto animates = [](const ClipTable* table, std::size_t i) {
+    if (!table) return false;
+    const Curves& c = table->curves[i];
+    return std::any_of(c.begin(), c.end(), [](const AnimationCurve* k) { return k != nullptr; });
+  };
+  for (std::size_t i = 0; i < targets_.size(); ++i) {
+    if (!targets_[i].transform || !(animates(tableA, i) || animates(tableB, i))) continue;
+    const Sample sa = SampleAt(tableA, i, ta);
+    const Sample sb = weight > 0 ? SampleAt(tableB, i, tb) : sa;
+    Write(targets_[i], sa, sb, weight, cover, true);
+  }
+}
+
+void AnimatorBindings::Write(Target& t, const Sample& sa, const Sample& sb, float weight,
+                             float cover, bool over) {
+  Transform& transform = *t.transform.Get();
+  const Vector3 va(sa[0], sa[1], sa[2]), vb(sb[0], sb[1], sb[2]);
+  auto lay = [&](Vector3 now, Vector3 pose) {
+    return over ? Vector3::LerpUnclamped(now, pose, cover) : pose;
+  };
+  auto turn = [&](Quaternion pose) {
+    return over ? Quaternion::Slerp(transform.localRotation(), pose, cover) : pose;
+  };
+  switch (t.kind) {
+    case Kind::Position:
+      transform.SetLocalPosition(
+          lay(transform.localPosition(), Vector3::LerpUnclamped(va, vb, weight)));
+      break;
+    case Kind::Scale:
+      transform.SetLocalScale(lay(transform.localScale(), Vector3::LerpUnclamped(va, vb, weight)));
+      break;
+    case Kind::Euler:
+      transform.SetLocalRotation(
+          turn(Quaternion::Slerp(Quaternion::Euler(va), Quaternion::Euler(vb), weight)));
+      break;
+    case Kind::Rotation: {
+      const Quaternion qa = Quaternion(sa[0], sa[1], sa[2], sa[3]).normalized();
+      const Quaternion qb = Quaternion(sb[0], sb[1], sb[2], sb[3]).normalized();
+      transform.SetLocalRotation(turn(Quaternion::Slerp(qa, qb, weight)));
+      break;
+    }
+    case Kind::Member: {
+      const float pose = Lerp(sa[0], sb[0], weight);
+      t.member.Set(over ? Lerp(t.member.Get(), pose, cover) : pose);
+      break;
     }
   }
 }

@@ -38,6 +38,10 @@ class AnimatorBindings {
   // Positions, scales and members blend linearly, rotations spherically. A null clip, or a clip
   // without a curve for a property, contributes the property's rest value.
   void Apply(const AnimationClip* a, float ta, const AnimationClip* b, float tb, float weight);
+  // Lays the pose of a and b, blended as Apply does, over what the properties hold now by
+  // `cover` (1 replaces it), on the properties that a or b has curves for; others stay.
+  void Overlay(const AnimationClip* a, float ta, const AnimationClip* b, float tb, float weight,
+               float cover);
 
  private:
   enum class Kind { Position, Scale, Euler, Rotation, Member };
@@ -64,6 +68,8 @@ class AnimatorBindings {
   int TargetFor(Transform& root, const ClipCurve& curve, int& component, const LogContext& context);
   bool Locate(Transform& root, Target& target, const LogContext& context);
   void Report(const std::string& problem, const LogContext& context);
+  void Write(Target& target, const Sample& sa, const Sample& sb, float weight, float cover,
+             bool over);
   Sample SampleAt(const ClipTable* table, std::size_t target, float time) const;
   const ClipTable* TableOf(const AnimationClip* clip) const;
 

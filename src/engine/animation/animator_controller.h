@@ -3,12 +3,14 @@
 // state a clip with a speed, and transitions between states that fire on parameters or on the
 // state's time. One controller can serve many animators; each keeps its own playback.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/animation/state_machine_behaviour.h"
 #include "engine/reflect/type_builder_fwd.h"
 #include "engine/scene/data_asset.h"
 
@@ -32,6 +34,17 @@ struct AnimatorState {
   // Unset: the state loops when its clip does.
   std::optional<bool> loop;
   std::string tag;
+  // Told of the state's enter, update, move, IK and exit, in this order of the list.
+  std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
+
+  // Adds a behaviour of type B and hands it back for its settings.
+  template <class B, class... A>
+  B& AddStateMachineBehaviour(A&&... arguments) {
+    auto behaviour = std::make_shared<B>(std::forward<A>(arguments)...);
+    B& added = *behaviour;
+    behaviours.push_back(std::move(behaviour));
+    return added;
+  }
 };
 
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
@@ -63,7 +76,9 @@ struct AnimatorControllerLayer {
   std::string defaultState;  // empty: the first state
   std::vector<AnimatorState> states;
   std::vector<AnimatorStateTransition> transitions;
-  float defaultWeight = 1;  // the first layer always counts fully
+  // How much the layer's pose covers the layers below it; the first layer always counts fully.
+  float defaultWeight = 1;
+  bool iKPass = false;  // whether the layer's state behaviours get the IK pass
 };
 
 class AnimatorController : public DataAsset {

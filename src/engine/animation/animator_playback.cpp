@@ -63,11 +63,15 @@ void Animator::Update(float deltaTime) {
     return;
   }
   if (layers_.empty()) Start();
+  AnimatorController* controller = controller_.Get();
   for (int layer = 0; layer < layerCount(); ++layer) {
     Advance(layer, deltaTime);
     FollowTransitions(layer);
   }
+  SendEvents();
+  if (!Unchanged(controller) || !TellEnterUpdateExit()) return;
   Evaluate();
+  if (TellPass(false)) TellPass(true);
 }
 
 void Animator::Advance(int layer, float deltaTime) {
@@ -75,16 +79,18 @@ void Animator::Advance(int layer, float deltaTime) {
   const float scaled = deltaTime * speed;
   auto step = [&](Playback& p) {
     if (p.state < 0) return;
+    const float before = p.time;
     const float delta = scaled * StateAt(layer, p.state).speed;
     if (Loops(layer, p.state)) {
       p.time += delta;
-      return;
+    } else {
+      // A state that holds its end runs on past it, but plays back from the end when reversed,
+      // and never before its start.
+      const float length = LengthOf(layer, p.state);
+      if (delta < 0 && p.time > length) p.time = length;
+      p.time = std::max(0.0f, p.time + delta);
     }
-    // A state that holds its end runs on past it, but plays back from the end when reversed,
-    // and never before its start.
-    const float length = LengthOf(layer, p.state);
-    if (delta < 0 && p.time > length) p.time = length;
-    p.time = std::max(0.0f, p.time + delta);
+    QueueEvents(layer, p, before);
   };
   step(l.current);
   if (!l.fading) return;
@@ -124,19 +130,24 @@ void Animator::Evaluate() {
     const std::vector<AnimationClip*> clips = controller_->animationClips();
     bindings_.Bind(GetTransform(), {clips.begin(), clips.end()}, *this);
   }
-  // Only the first layer writes the pose for now; the others keep their time and weight.
-  const Layer& l = layers_[0];
-  if (l.current.state < 0) return;
-  auto clipAt = [&](const Playback& p, float& time) -> const AnimationClip* {
-    const AnimationClip* clip = StateAt(0, p.state).motion.Get();
-    time = clip ? clip->WrapTime(p.time, Loops(0, p.state)) : 0;
-    return clip;
-  };
-  float ta = 0, tb = 0;
-  const AnimationClip* a = clipAt(l.current, ta);
-  const AnimationClip* b = l.fading ? clipAt(l.next, tb) : nullptr;
-  const float weight = l.fading ? std::clamp(l.fadeTime / l.fadeDuration, 0.0f, 1.0f) : 0.0f;
-  bindings_.Apply(a, ta, b, tb, weight);
+  for (int layer = 0; layer < layerCount(); ++layer) {
+    const Layer& l = layers_[layer];
+    const float cover = layer == 0 ? 1.0f : std::clamp(l.weight, 0.0f, 1.0f);
+    if (l.current.state < 0 || !(cover > 0)) continue;
+    auto clipAt = [&](const Playback& p, float& time) -> const AnimationClip* {
+      const AnimationClip* clip = StateAt(layer, p.state).motion.Get();
+      time = clip ? clip->WrapTime(p.time, Loops(layer, p.state)) : 0;
+      return clip;
+    };
+    float ta = 0, tb = 0;
+    const AnimationClip* a = clipAt(l.current, ta);
+    const AnimationClip* b = l.fading ? clipAt(l.next, tb) : nullptr;
+    const float weight = l.fading ? std::clamp(l.fadeTime / l.fadeDuration, 0.0f, 1.0f) : 0.0f;
+    if (layer == 0)
+      bindings_.Apply(a, ta, b, tb, weight);
+    else
+      bindings_.Overlay(a, ta, b, tb, weight, cover);
+  }
 }
 
 }  // namespace Engine

@@ -142,6 +142,33 @@ void ReadCurve(const Reader& r, const Json& entry, const std::string& where,
     clip.SetCurve(path, type, property + "." + components[c], std::move(curves[c]));
 }
 
+// An event is {"time": 0.3, "functionName": "Pour"} with any of "stringParameter",
+// "floatParameter" and "intParameter"; object parameters are set in code.
+void ReadEvent(const Reader& r, const Json& entry, const std::string& where, AnimationClip& clip) {
+  if (!entry.is_object() || !entry.contains("time") || !entry["time"].is_number() ||
+      !entry.contains("functionName") || !entry["functionName"].is_string()) {
+    r.Error(where, "an event needs a \"time\" and a \"functionName\"");
+    return;
+  }
+  AnimationEvent e;
+  e.time = entry["time"].get<float>();
+  e.functionName = entry["functionName"].get<std::string>();
+  for (const auto& [key, value] : entry.items()) {
+    if (key == "time" || key == "functionName") continue;
+    const std::string at = where + "/" + key;
+    if (key == "stringParameter" && value.is_string()) {
+      e.stringParameter = value.get<std::string>();
+    } else if (key == "floatParameter" && value.is_number()) {
+      e.floatParameter = value.get<float>();
+    } else if (key == "intParameter" && value.is_number_integer()) {
+      e.intParameter = value.get<int>();
+    } else {
+      r.Error(at, "unknown or mistyped event member \"" + key + "\"");
+    }
+  }
+  clip.events.push_back(std::move(e));
+}
+
 bool ParseWrapMode(const std::string& text, WrapMode& mode) {
   const std::pair<const char*, WrapMode> modes[] = {
       {"Default", WrapMode::Default},   {"Once", WrapMode::Once},
@@ -177,6 +204,10 @@ bool ReadClipJson(AnimationClip& clip, std::string_view text, std::string_view l
   if (!curves.is_array()) r.Error("/curves", "\"curves\" must be a list");
   for (std::size_t i = 0; curves.is_array() && i < curves.size(); ++i)
     ReadCurve(r, curves[i], "/curves/" + std::to_string(i), rule, clip);
+  const Json events = json.value("events", Json::array());
+  if (!events.is_array()) r.Error("/events", "\"events\" must be a list");
+  for (std::size_t i = 0; events.is_array() && i < events.size(); ++i)
+    ReadEvent(r, events[i], "/events/" + std::to_string(i), clip);
   if (json.contains("length")) {
     if (json["length"].is_number() && json["length"].get<float>() >= 0)
       clip.length = json["length"].get<float>();

@@ -10,8 +10,10 @@
 // A key is [time, value], [time, value, inTangent, outTangent] or an object with those names.
 // A property without a component (localPosition, localScale, localEulerAngles, localRotation)
 // takes vector keys [time, x, y, z] (w too for localRotation) and makes one curve a component.
-// Keys given without tangents get them by "tangents" (the curve's, else the clip's): "smooth"
-// (the default), "linear", "flat" or "step". Length defaults to the last key's time.
+// "events": [{"time": 0.3, "functionName": "Pour", "stringParameter": "tea"}] lists the clip's
+// calls (see AnimationEvent). Keys given without tangents get them by "tangents" (the curve's, else
+// the clip's): "smooth" (the default), "linear", "flat" or "step". Length defaults to the last
+// key's time.
 
 #include <string_view>
 

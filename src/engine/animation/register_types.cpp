@@ -53,7 +53,8 @@ void Records() {
       .Field("motion", &AnimatorState::motion)
       .Field("speed", &AnimatorState::speed)
       .Field("loop", &AnimatorState::loop)
-      .Field("tag", &AnimatorState::tag);
+      .Field("tag", &AnimatorState::tag)
+      .Field("behaviours", &AnimatorState::behaviours);
   TypeBuilder<AnimatorCondition>()
       .Name("Engine.AnimatorCondition")
       .Field("mode", &AnimatorCondition::mode)
@@ -78,7 +79,8 @@ void Records() {
       .Field("defaultState", &Layer::defaultState)
       .Field("states", &Layer::states)
       .Field("transitions", &Layer::transitions)
-      .Field("defaultWeight", &Layer::defaultWeight);
+      .Field("defaultWeight", &Layer::defaultWeight)
+      .Field("iKPass", &Layer::iKPass);
   TypeBuilder<AnimatorStateInfo>()
       .Name("Engine.AnimatorStateInfo")
       .Field("fullPathHash", &AnimatorStateInfo::fullPathHash)
@@ -97,6 +99,8 @@ void RegisterTypes() {
   TypeRegistry::ModuleScope module("Animation");
   Enums();
   Records();
+  TypeOf<StateMachineBehaviour>();
+  TypeOf<AnimationEvent>();
   TypeOf<AnimationClip>();
   TypeOf<AnimatorController>();
   TypeOf<Animator>();

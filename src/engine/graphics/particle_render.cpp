@@ -97,6 +97,19 @@ void ParticleBurst::Describe(TypeBuilder<ParticleBurst>& type) {
       .Field("repeatInterval", &ParticleBurst::repeatInterval);
 }
 
+void ParticleState::Describe(TypeBuilder<ParticleState>& type) {
+  type.Name("Engine.ParticleState")
+      .Field("position", &ParticleState::position)
+      .Field("velocity", &ParticleState::velocity)
+      .Field("age", &ParticleState::age)
+      .Field("lifetime", &ParticleState::lifetime)
+      .Field("startSize", &ParticleState::startSize)
+      .Field("rotation", &ParticleState::rotation)
+      .Field("startColor", &ParticleState::startColor)
+      .Field("serial", &ParticleState::serial)
+      .Property("remainingLifetime", &ParticleState::remainingLifetime);
+}
+
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
   type.Name("Engine.ParticleSystem")
       .Base<RendererComponent>()

@@ -1,6 +1,7 @@
 #include "engine/graphics/particle_system.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/base/mathf.h"
@@ -47,6 +48,27 @@ void ParticleSystem::Pause(bool withChildren) {
 
 void ParticleSystem::Clear(bool withChildren) {
   ForSystems(withChildren, [](ParticleSystem& s) { s.particles_.clear(); });
+}
+
+int ParticleSystem::GetParticles(ParticleState* out, int size, int offset) const {
+  if (!out || size <= 0 || offset < 0 || offset >= particleCount()) return 0;
+  const int n = std::min(size, particleCount() - offset);
+  std::copy_n(particles_.begin() + offset, n, out);
+  return n;
+}
+
+std::size_t ParticleState::Hash() const {
+  // FNV-1a over each member's value, so that padding never counts.
+  std::size_t h = 1469598103934665603ull;
+  auto mix = [&h](std::uint32_t bits) {
+    for (int i = 0; i < 4; ++i) h = (h ^ ((bits >> (8 * i)) & 0xFF)) * 1099511628211ull;
+  };
+  for (float v :
+       {position.x, position.y, position.z, velocity.x, velocity.y, velocity.z, age, lifetime,
+        startSize, rotation, startColor.r, startColor.g, startColor.b, startColor.a})
+    mix(v == 0 ? 0u : std::bit_cast<std::uint32_t>(v));  // -0 equals 0, so hashes alike
+  mix(serial);
+  return h;
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
@@ -165,6 +187,7 @@ void ParticleSystem::EmitOne() {
   } else {
     p.position = position;
   }
+  p.serial = ++emitted_;
   particles_.push_back(p);
 }
 

@@ -37,12 +37,23 @@ enum class ParticleShape { Cone, Sphere, Box };
 enum class SimulationSpace { Local, World };
 enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 
+// One live particle's record.
 struct ParticleState {
   Vector3 position;  // in the simulation space
   Vector3 velocity;
   float age = 0.0f, lifetime = 1.0f;
   float startSize = 1.0f, rotation = 0.0f;
   Color startColor = Color::white;
+  // Counts the system's emissions, so that two particles born alike still differ.
+  std::uint32_t serial = 0;
+
+  float startLifetime() const { return lifetime; }
+  float remainingLifetime() const { return lifetime - age; }
+  // A hash of the whole record: equal records hash alike.
+  std::size_t Hash() const;
+  bool operator==(const ParticleState&) const = default;
+
+  static void Describe(TypeBuilder<ParticleState>& type);
 };
 
 class ParticleSystem : public RendererComponent {
@@ -97,6 +108,9 @@ class ParticleSystem : public RendererComponent {
   float time() const { return time_; }
   // Oldest first.
   const std::vector<ParticleState>& Particles() const { return particles_; }
+  // Copies up to `size` records from the `offset`-th particle on into `out` and gives how many
+  // it copied (0 for an offset past the last).
+  int GetParticles(ParticleState* out, int size, int offset = 0) const;
 
   Bounds bounds() const override;
   void Collect(const DrawContext& context, std::vector<DrawItem>& out) override;
@@ -121,6 +135,7 @@ class ParticleSystem : public RendererComponent {
   float delayLeft_ = 0.0f;
   float time_ = 0.0f;
   float emitCarry_ = 0.0f;
+  std::uint32_t emitted_ = 0;
   RandomState random_ = RandomState::FromSeed(0);
   std::vector<ParticleState> particles_;
   ParticleBatch batch_;

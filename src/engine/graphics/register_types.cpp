@@ -72,6 +72,7 @@ void RegisterTypes() {
   RenderAssets();
   Register<MinMaxFloat>();
   Register<MinMaxColor>();
+  Register<ParticleState>();
   Register<ParticleBurst>();
   Register<RendererComponent>();
   Register<CameraComponent>();

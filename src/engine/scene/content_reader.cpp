@@ -48,9 +48,12 @@ std::optional<Value> ReadValue(const Type& type, const json& value, const ReadCo
   if (ContentRefs::IsReference(value)) return ContentRefs::Resolve(type, value, context, path);
   if (&type == &TypeOf<PersistentCallList>())
     return ContentRefs::ReadCalls(value, 0, context, path);
-  // An event type of its own is a call list too, one whose calls are passed the value it carries.
+  // An event type of its own is a call list too, one whose calls are passed the value it carries
+  // (or the values, as many as its attribute "EventArity" says).
   if (value.is_array() && type.IsSubclassOf(&TypeOf<PersistentCallList>())) {
-    std::optional<Value> calls = ContentRefs::ReadCalls(value, 1, context, path);
+    const Attribute* arity = type.FindAttribute("EventArity");
+    std::optional<Value> calls = ContentRefs::ReadCalls(
+        value, arity ? static_cast<std::size_t>(arity->Argument(0).As<int>()) : 1, context, path);
     if (!calls) return std::nullopt;
     Value list = existing.IsNull() ? type.Create() : existing;
     static_cast<PersistentCallList*>(list.AddressAs(&TypeOf<PersistentCallList>()))->calls =

@@ -1,6 +1,7 @@
 #include "framework/components/register_types.h"
 
 #include "engine/reflect/type_builder.h"
+#include "framework/components/animation/register_animation_types.h"
 #include "framework/components/debugging/debug_aids.h"
 #include "framework/components/grouping/number_grouper.h"
 #include "framework/components/lifetime/lifetime_components.h"
@@ -170,6 +171,7 @@ void RegisterTypes() {
       .Entry("Max", TextureMask::MaskOperation::Max)
       .Entry("Min", TextureMask::MaskOperation::Min);
   Engine::Register<TextureMask>();
+  RegisterAnimationCameraParticleTypes();
 }
 
 }  // namespace Lumora::Components

@@ -147,3 +147,27 @@ TEST_F(ParticleTest, PlayAndStopReachChildSystemsAndDrawAsOneQuadEach) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParticleTest, RecordsCopyTheNewestAndTellAlikeBirthsApart) {
+  ParticleSystem& ps = System();
+  ps.startSpeed = {0, 0};
+  ps.shape = ParticleShape::Box;
+  ps.boxSize = Vector3(0, 0, 0);  // every particle born at the same spot, alike
+  ps.Emit(3);
+  ParticleState buffer[2];
+  ASSERT_EQ(ps.GetParticles(buffer, 2, 2), 1);  // only one from the third on
+  EXPECT_EQ(buffer[0].serial, 3u);
+  EXPECT_FLOAT_EQ(buffer[0].remainingLifetime(), buffer[0].startLifetime());
+  EXPECT_EQ(ps.GetParticles(buffer, 2, 3), 0);
+  EXPECT_EQ(ps.GetParticles(buffer, 2, -1), 0);
+  ASSERT_EQ(ps.GetParticles(buffer, 2), 2);
+  ParticleState twin = buffer[0];
+  twin.serial = buffer[1].serial;
+  EXPECT_EQ(twin, buffer[1]);  // the same but for their serials
+  EXPECT_EQ(twin.Hash(), buffer[1].Hash());
+  EXPECT_NE(buffer[0].Hash(), buffer[1].Hash());
+}
+
+}  // namespace

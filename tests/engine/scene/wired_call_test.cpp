@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content_fixture.h"
+#include "engine/reflect/type_builder.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/transform.h"
@@ -51,6 +52,41 @@ TEST_F(WiredCallTest, CallsReachMethodsAndSettersByName) {
   Engine::DestroyImmediate(&a.Owner());
   CounterOf(board).Press();
   EXPECT_EQ(b.label, "pressed");
+}
+
+// An event type of its own that carries two values, as its "EventArity" says.
+class PairEvent : public Engine::PersistentCallList {
+ public:
+  static void Describe(Engine::TypeBuilder<PairEvent>& type) {
+    type.Name("Test.PairEvent").Attr("EventArity", 2).Base<Engine::PersistentCallList>();
+  }
+};
+class Pairs : public Engine::Component {
+ public:
+  PairEvent onPair;
+  std::vector<std::string> heard;
+  void Take(int n, const std::string& s) { heard.push_back(s + std::to_string(n)); }
+  static void Describe(Engine::TypeBuilder<Pairs>& type) {
+    type.Name("Test.Pairs")
+        .Base<Engine::Component>()
+        .Constructor<>()
+        .Field("onPair", &Pairs::onPair)
+        .Method("Take", &Pairs::Take);
+  }
+};
+
+TEST_F(WiredCallTest, AnEventOfSeveralValuesPassesThemAllOn) {
+  Engine::Register<PairEvent>();
+  Engine::Register<Pairs>();
+  Write("templates/pairs.json", R"({"components": [{"type": "Test.Pairs", "onPair": [
+      {"target": {"ref": ""}, "method": "Take"},
+      {"target": {"ref": "A"}, "method": "Bump"}]}],
+    "children": [{"name": "A", "components": [{"type": "Test.Counter"}]}]})");
+  SceneObject& o = Engine::InstantiateTemplate("pairs");
+  Pairs& pairs = *o.GetComponent<Pairs>();
+  pairs.onPair.InvokeWith(2, std::string("cups "));
+  EXPECT_EQ(pairs.heard, (std::vector<std::string>{"cups 2"}));
+  EXPECT_EQ(CounterOf(o, "A").count, 1);  // a call without parameters is passed nothing
 }
 
 TEST_F(WiredCallTest, AListCanBeReadClearedAndRefilled) {

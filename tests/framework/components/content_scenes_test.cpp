@@ -1,12 +1,20 @@
 // The demonstration scenes of the components, wired in content alone, played frame by frame.
 
 #include "components_fixture.h"
+#include "engine/animation/clip_json.h"
+#include "engine/animation/register_types.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/input/event_system.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/object_search.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/tween/register_types.h"
+#include "engine/tween/scene_link.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/components/animation/animation_state_relays.h"
+#include "framework/components/animation/animator_components.h"
 #include "framework/components/spawning/simple_spawner.h"
 #include "framework/components/transitions/fade_overlay.h"
 #include "framework/pooling/pooling.h"
@@ -111,6 +119,43 @@ TEST_F(DemoScenes, ATransitionSwitchesTheSceneWhileTheScreenIsCovered) {
   EXPECT_EQ(cover->alpha, 0);
   EXPECT_FALSE(fade.Transitioning());
   EXPECT_EQ(Engine::SceneManager::ActiveScene()->Name(), "ComponentsTransitionStreet");
+}
+
+// The figure's hop, told by its state's tellers to the listeners on the figure, plays the
+// confetti and then fades the arms layer in.
+class AnimatorDemoScene : public DemoScenes {
+ protected:
+  void SetUp() override {
+    DemoScenes::SetUp();
+    Engine::Tweens::RegisterTypes();
+    Engine::Animation::RegisterTypes();
+    Engine::Animation::AddClipLoader();
+    Engine::Tweens::AttachToFrameLoop();
+  }
+  void TearDown() override {
+    Engine::TweenManager::Current().Reset();
+    Lumora::ClearAnimationStateTellers();
+    DemoScenes::TearDown();
+  }
+};
+
+TEST_F(AnimatorDemoScene, TheHopsRelaysPlayTheConfettiAndFadeTheArmsIn) {
+  Load({"ComponentsAnimator"});
+  const auto& confetti = *Find("Confetti").GetComponent<Engine::ParticleSystem>();
+  auto& arms = *Find("Figure").GetComponent<Lumora::AnimatorLayerWeight>();
+  auto& animator = *Find("Figure").GetComponent<Engine::Animator>();
+  RunSeconds(1);
+  EXPECT_EQ(confetti.particleCount(), 0);
+  const int drawn = animator.GetInteger("rnd");  // drawn as Idle was entered
+  EXPECT_GE(drawn, 1);
+  EXPECT_LE(drawn, 3);
+  RunSeconds(1);
+  EXPECT_EQ(confetti.particleCount(), 24);
+  EXPECT_TRUE(animator.GetCurrentStateInfo(0).IsName("Hop"));
+  EXPECT_EQ(arms.GetWeight(1), 0);
+  RunSeconds(1.6f);
+  EXPECT_EQ(arms.GetWeight(1), 1);
+  EXPECT_TRUE(animator.GetCurrentStateInfo(0).IsName("Idle"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_object.h"
 #include "framework/core/runtime/super_log.h"
+#include "framework/core/scene/timed_routines.h"
 #include "framework/util/time_utils.h"
 
 namespace Lumora {
@@ -104,11 +105,8 @@ void MonoLogger::Describe(Engine::TypeBuilder<MonoLogger>& type) {
       .Method("Log", &MonoLogger::Log);
 }
 
-void MonoSimpleProfiler::ProfileNextFrame() { Engine::StartRoutine(*this, NextFrame(this)); }
-
-Engine::Routine MonoSimpleProfiler::NextFrame(MonoSimpleProfiler* self) {
-  co_await Engine::NextFrame();
-  self->DoProfile();
+void MonoSimpleProfiler::ProfileNextFrame() {
+  ObjectExtensions::DORAWait(*this, nullptr, [this] { DoProfile(); });
 }
 
 void MonoSimpleProfiler::DoProfile() {

@@ -78,9 +78,6 @@ class MonoSimpleProfiler : public Engine::Component {
   void ProfileNextFrame();
   void DoProfile();
   static void Describe(Engine::TypeBuilder<MonoSimpleProfiler>& type);
-
- private:
-  static Engine::Routine NextFrame(MonoSimpleProfiler* self);
 };
 
 // Destroys its object at once outside the editor and outside development builds.

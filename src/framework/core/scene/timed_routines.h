@@ -17,6 +17,12 @@ Engine::RoutineHandle TovelWait(Engine::Component& c, float time, bool realtime,
 // before this returns. A null condition waits one frame.
 Engine::RoutineHandle TovelWait(Engine::Component& c, std::shared_ptr<Engine::WaitCondition> yield,
                                 std::function<void()> onComplete);
+// The condition wait under the name that components and movers call it by.
+inline Engine::RoutineHandle DORAWait(Engine::Component& c,
+                                      std::shared_ptr<Engine::WaitCondition> wait,
+                                      std::function<void()> onComplete) {
+  return TovelWait(c, std::move(wait), std::move(onComplete));
+}
 // call(elapsed, step) at once with (0, 0), then after each wait (interval seconds, or a frame
 // when interval is 0 or less); with duration > 0, doneCall comes in place of the call that
 // reaches it.
