@@ -14,6 +14,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/task_scheduler.h"
 #include "engine/tween/tween_manager.h"
+#include "game/data/game_event_log.h"
+#include "sdk/korvo_sdk.h"
 
 namespace Mirou::Runtime {
 namespace {
@@ -96,6 +98,11 @@ void Start(const StartOptions& options) {
     }
   }
 
+  // The game's own events go to the studio kit's event log, which drops them until it has started.
+  Mirou::GameEventLog::SetSink(
+      [](const std::string& name, const std::vector<Engine::Value>& keyValues) {
+        Korvo::KorvoSdk::LogEvent(name, keyValues);
+      });
   RegisterAllTypes();
 }
 

@@ -16,7 +16,8 @@ struct StartOptions {
 };
 
 // Applies the options to the engine's globals and registers every module's types. The content
-// folder that was chosen is kept for ContentFolder(). Call once, before the platform starts.
+// folder that was chosen is kept for ContentFolder(). Call once, before the first scene
+// loads.
 void Start(const StartOptions& options);
 
 // Puts the engine's globals back before the process ends: every scene and its objects (their
