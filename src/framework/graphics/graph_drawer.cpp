@@ -178,8 +178,12 @@ void DrawChannel(const Graph& graph, const IGraphChannel& channel, Rect outRect,
         if (!(x + step > x)) break;
       }
     }
-  } else {
-    for (float px = outRect.x; px <= outRect.xMax(); px += XPixelStep) samples.push_back(xOf(px));
+  } else if (std::isfinite(outRect.x) && std::isfinite(outRect.xMax())) {
+    // Far from the origin four pixels can be lost against px: the walk ends there too.
+    for (float px = outRect.x; px <= outRect.xMax(); px += XPixelStep) {
+      samples.push_back(xOf(px));
+      if (!(px + XPixelStep > px)) break;
+    }
   }
   GLPrepare();
   std::vector<Vector2> strip;

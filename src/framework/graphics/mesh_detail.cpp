@@ -1,5 +1,6 @@
 #include "framework/graphics/mesh_detail.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -34,6 +35,21 @@ int CellOf(float offset, float step, int count) {
   return int(f);
 }
 
+// Grows a cell's box just enough to hold a vertex filed in it: a box kept as centre and extents
+// can miss its own corner by rounding, most of all far from the origin.
+void Hold(Bounds& box, Vector3 p) {
+  if (box.Contains(p)) return;
+  box.Encapsulate(p);
+  for (int a = 0; a < 3; a++) {
+    float grow = std::numeric_limits<float>::epsilon() * (std::abs(box.center[a]) + box.extents[a]);
+    grow = std::max(grow, std::numeric_limits<float>::denorm_min());
+    while (!(box.center[a] - box.extents[a] <= p[a] && p[a] <= box.center[a] + box.extents[a])) {
+      box.extents[a] += grow;
+      grow *= 2;
+    }
+  }
+}
+
 int CellCount(float size, float step) {
   if (!(step > 0)) return 1;
   float n = std::ceil(size * (1.0f / step));
@@ -56,7 +72,8 @@ void MeshDetail::CalculateSpatials(const Bounds& bounds) {
     for (int j = 0; j < cy; j++) {
       for (int k = 0; k < cz; k++) {
         // Each box starts a whole number of steps from the grid's corner, as the filing below
-        // counts, so a cell's box holds its vertices also when rounding adds a thirteenth cell.
+        // counts, so a cell's box holds its vertices also when rounding adds a thirteenth cell
+        // (up to rounding, which the filing mends).
         Vector3 corner = gmin + Vector3(step.x * float(i), step.y * float(j), step.z * float(k));
         Spatial cell;
         cell.bounds = Bounds(corner + step * 0.5f, step);
@@ -81,7 +98,9 @@ void MeshDetail::CalculateSpatials(const Bounds& bounds) {
         Vector3 d = verts[std::size_t(v)] - gmin;
         Vector3Int c(CellOf(d.x, step.x, cx), CellOf(d.y, step.y, cy), CellOf(d.z, step.z, cz));
         found = cellOfVert.emplace(v, c).first;
-        at(c).indexes.push_back(v);
+        Spatial& cell = at(c);
+        cell.indexes.push_back(v);
+        Hold(cell.bounds, verts[std::size_t(v)]);
       }
       Spatial* cell = &at(found->second);
       if (std::find(touched.begin(), touched.end(), cell) == touched.end()) touched.push_back(cell);

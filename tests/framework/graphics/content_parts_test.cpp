@@ -31,6 +31,9 @@ TEST_F(ContentPartsTest, VolumeLightsAndWheelsLoadFromContent) {
   auto* baker = FindObjectOfType<VolumeLights>();
   ASSERT_TRUE(baker);
   EXPECT_EQ(baker->GetLights().size(), 4u);
+  ASSERT_TRUE(baker->targetData);
+  EXPECT_EQ(baker->targetData->inverseTransformedCorners.size(), 2u);
+  EXPECT_EQ(baker->targetData->intermediateTransformation, Matrix4x4::identity);
   auto* cone = FindObjectOfType<VolLightCone>();
   ASSERT_TRUE(cone);
   EXPECT_TRUE(cone->softAtEnd);

@@ -69,6 +69,21 @@ TEST_F(GraphDrawerTest, ACurveIsCutWhereItLeavesThePlotAndBrokenWhereItHasNoValu
   EXPECT_NEAR(highest, 400 - 0 + 0.5f, 1.0f);
 }
 
+// Sampling by pixels ends where four pixels are lost against the position, and on an endless
+// area; neither leaves a curve to draw.
+TEST_F(GraphDrawerTest, PixelSamplingEndsFarOutAndOnAnEndlessArea) {
+  Graph graph;
+  Jumpy channel;
+  for (const Rect area : {Rect(1e9f, 0, 400, 100), Rect(0, 0, INFINITY, 100)}) {
+    Engine::Frame frame = Paint([&] {
+      GraphDrawer::GLPrepare();
+      GL::LoadPixelMatrix();
+      GraphDrawer::DrawChannel(graph, channel, area, area);
+    });
+    EXPECT_TRUE(frame.items.empty()) << area.x << " " << area.width;
+  }
+}
+
 TEST_F(GraphDrawerTest, ThePlotTestGivesEachEquationItsOwnHue) {
   auto& plot = SceneObject::Create("Plot").AddComponent<PlotTest>();
   plot.data->equations = {{1, 0, 0}, {0, 1, 2}};

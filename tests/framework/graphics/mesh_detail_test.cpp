@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/random.h"
 #include "engine/render/mesh.h"
+
+#include <cmath>
 
 namespace {
 
@@ -59,6 +62,39 @@ TEST(MeshDetail, FilesEveryUsedVertexOnceInACellWhoseBoxHoldsIt) {
   for (int count : seen) EXPECT_EQ(count, 1);
   // Eight corners, so eight occupied cells out of the 12 x 12 x 12.
   EXPECT_EQ(d.spatials.size(), 8u);
+}
+
+// Boxes of odd sizes far from the origin, where the float quotient can give an axis a
+// thirteenth cell and a cell's corner can land an ulp beside the vertices filed in it.
+TEST(MeshDetail, CellBoxesHoldTheirVerticesAtAnySizeAndPlace) {
+  Random::InitState(7);
+  int thirteen = 0;
+  for (int n = 0; n < 300; n++) {
+    Mesh mesh = Cube();
+    const Vector3 scale(Random::Range(0.01f, 50.0f), Random::Range(0.01f, 50.0f),
+                        Random::Range(0.01f, 50.0f));
+    const Vector3 offset(Random::Range(-1000.0f, 1000.0f), Random::Range(-1000.0f, 1000.0f),
+                         Random::Range(-1000.0f, 1000.0f));
+    std::vector<Vector3> v = mesh.Vertices();
+    for (Vector3& p : v) p = Vector3::Scale(p, scale) + offset;
+    // A few points inside too, on the cells' borders as often as rounding allows.
+    for (int k = 0; k <= 10; k++) v.push_back(offset + scale * (float(k) / 10));
+    std::vector<int> t = mesh.Triangles();
+    for (int k = 24; k + 2 < int(v.size()); k += 3) t.insert(t.end(), {k, k + 1, k + 2});
+    mesh.SetVertices(v);
+    mesh.SetTriangles(t);
+    MeshDetail d(mesh);
+    const Vector3 step = mesh.GetBounds().size() * MeshDetail::SpatialStepRatio;
+    for (int a = 0; a < 3; a++)
+      thirteen += std::ceil((mesh.GetBounds().size()[a] + 2 * step[a]) * (1.0f / step[a])) > 12;
+    for (const auto& cell : d.spatials) {
+      for (int i : cell.indexes) {
+        ASSERT_TRUE(cell.bounds.Contains(d.verts[std::size_t(i)]))
+            << "mesh " << n << " vertex " << i << " scale " << scale << " offset " << offset;
+      }
+    }
+  }
+  EXPECT_GT(thirteen, 0);  // the case the boxes must survive did come up
 }
 
 TEST(MeshDetail, AFlatMeshGetsOneCellAcrossItsFlatAxis) {

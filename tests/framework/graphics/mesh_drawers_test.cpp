@@ -1,5 +1,7 @@
 #include "framework/graphics/mesh_drawers.h"
 
+#include <cmath>
+
 #include "engine/scene/destroy.h"
 #include "scene_fixture.h"
 
@@ -58,6 +60,28 @@ TEST_F(MeshDrawersTest, OutlinesBecomeFlatMeshesWithHolesLeftOpen) {
   holed.reverseTriangles = true;
   holed.Bake();
   EXPECT_NEAR(Area(*holed.BakedMesh()), 12, 1e-4f);
+}
+
+// Outlines typed by hand can hold a point that is not a number, or cross themselves: the mesh
+// covers what the other points enclose and has no vertex that is not a number.
+TEST_F(MeshDrawersTest, ABrokenOutlineIsRepairedIntoTheAreaItEncloses) {
+  struct Case {
+    std::vector<Vector3> outline;
+    std::vector<std::vector<Vector3>> holes;
+    float area;
+  };
+  const Case cases[] = {
+      {{{0, 0, 0}, {NAN, 0, 0}, {4, 0, 4}, {0, 0, 4}}, {}, 8},  // the point is left out
+      {kSquare, {{{1, 0, 1}, {NAN, 0, 1}, {3, 0, 3}}}, 16},     // so is a hole without area
+      {{{0, 0, 0}, {4, 0, 4}, {4, 0, 0}, {0, 0, 4}}, {}, 8},    // a bow tie: two triangles
+  };
+  for (const Case& c : cases) {
+    auto& drawer = Drawer(c.outline, c.holes);
+    drawer.Bake();
+    const Mesh& m = *drawer.BakedMesh();
+    for (const Vector3& v : m.Vertices()) EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.z));
+    EXPECT_NEAR(std::abs(Area(m)), c.area, 1e-3f);
+  }
 }
 
 TEST_F(MeshDrawersTest, CachedDrawersShareOneMeshUntilTheLastLetsGo) {
