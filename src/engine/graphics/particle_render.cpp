@@ -73,8 +73,17 @@ void ParticleSystem::Collect(const DrawContext& context, std::vector<DrawItem>& 
       batch_.particles.begin(), batch_.particles.end(), [&](const Particle& a, const Particle& b) {
         return Vector3::Dot(a.position - eye, forward) > Vector3::Dot(b.position - eye, forward);
       });
+  batch_.uv = sprite && sprite->texture ? sprite->UvRect() : Rect(0, 0, 1, 1);
   batch_.Build(*context.camera);
   std::shared_ptr<Material> material = sharedMaterial();
+  if (!material && sprite && sprite->texture) {
+    if (!spriteMaterial_ || spriteMaterial_->MainTexture() != sprite->texture) {
+      spriteMaterial_ = std::make_shared<Material>(Shader::Get(ShaderKind::Particle));
+      spriteMaterial_->name = "Particle-" + sprite->name;
+      spriteMaterial_->SetMainTexture(sprite->texture);
+    }
+    material = spriteMaterial_;
+  }
   if (!material) material = DefaultMaterial();
   DrawItem item = MakeItem(&batch_.GetMesh(), 0, material.get());
   item.matrix = Matrix4x4::identity;  // the quads are built in world space
@@ -137,6 +146,7 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
       .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
       .Field("sizeOverLifetimeEnabled", &ParticleSystem::sizeOverLifetimeEnabled)
       .Field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime)
+      .Field("sprite", &ParticleSystem::sprite)
       .Property("isPlaying", &ParticleSystem::isPlaying)
       .Property("isStopped", &ParticleSystem::isStopped)
       .Property("isPaused", &ParticleSystem::isPaused)

@@ -13,6 +13,7 @@
 #include "engine/base/random.h"
 #include "engine/graphics/renderer_component.h"
 #include "engine/render/particle_batch.h"
+#include "engine/render/sprite.h"
 
 namespace Engine {
 
@@ -83,6 +84,10 @@ class ParticleSystem : public RendererComponent {
   Gradient colorOverLifetime;
   bool sizeOverLifetimeEnabled = false;
   AnimationCurve sizeOverLifetime;
+  // The picture every particle shows, cut from its texture (an atlas, say); without one, the
+  // material's texture whole. Without a material of its own the system draws the sprite's
+  // texture with the particle shader.
+  std::shared_ptr<Sprite> sprite;
 
   // Starts (or resumes) playback; with children, every particle system below too.
   void Play(bool withChildren = true);
@@ -138,6 +143,7 @@ class ParticleSystem : public RendererComponent {
   std::uint32_t emitted_ = 0;
   RandomState random_ = RandomState::FromSeed(0);
   std::vector<ParticleState> particles_;
+  std::shared_ptr<Material> spriteMaterial_;  // made for the sprite's texture
   ParticleBatch batch_;
 };
 

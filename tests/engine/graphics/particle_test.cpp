@@ -4,6 +4,7 @@
 #include "engine/graphics/camera_component.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/render/material.h"
+#include "engine/render/texture_2d.h"
 #include "engine/scene/frame_loop.h"
 #include "graphics_fixture.h"
 
@@ -144,6 +145,40 @@ TEST_F(ParticleTest, PlayAndStopReachChildSystemsAndDrawAsOneQuadEach) {
   ASSERT_EQ(frame.items.size(), 1u);
   EXPECT_EQ(frame.items[0].mesh->TriangleCount(), 2 * 3);  // one draw of three quads
   EXPECT_TRUE(frame.items[0].material->Transparent());
+}
+
+TEST_F(ParticleTest, ASpriteGivesEachQuadItsPartOfTheTexture) {
+  ParticleSystem& fx = System("Bubble");
+  fx.playOnAwake = false;
+  fx.Emit(2);
+  Make("Main Camera", Vector3(0, 0, -5)).AddComponent<CameraComponent>();
+
+  // The right half of a 4 by 2 atlas.
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = "happy";
+  sprite->texture = std::make_shared<Texture2D>(4, 2);
+  sprite->rect = Rect(2, 0, 2, 2);
+  fx.sprite = sprite;
+  Frame frame = RenderSystem::BuildFrame();
+  ASSERT_EQ(frame.items.size(), 1u);
+  for (const Vector2& uv : frame.items[0].mesh->Uv()) {
+    EXPECT_TRUE(uv.x == 0.5f || uv.x == 1.0f) << uv.x;
+    EXPECT_TRUE(uv.y == 0.0f || uv.y == 1.0f) << uv.y;
+  }
+  EXPECT_EQ(frame.items[0].material->MainTexture(), sprite->texture);
+  EXPECT_TRUE(frame.items[0].material->Transparent());
+
+  // A material of the system's own keeps its texture; without the sprite the quads show it whole.
+  auto own = std::make_shared<Material>(Shader::Get(ShaderKind::Particle));
+  fx.SetSharedMaterials({own});
+  fx.sprite = nullptr;
+  frame = RenderSystem::BuildFrame();
+  ASSERT_EQ(frame.items.size(), 1u);
+  EXPECT_EQ(frame.items[0].material, own.get());
+  float widest = 0;
+  for (const Vector2& uv : frame.items[0].mesh->Uv()) widest = std::max(widest, uv.x);
+  EXPECT_EQ(widest, 1.0f);
+  EXPECT_EQ(frame.items[0].mesh->Uv()[0].x, 0.0f);
 }
 
 }  // namespace

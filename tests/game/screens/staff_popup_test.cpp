@@ -98,7 +98,7 @@ TEST_F(StaffPopupTest, AnAdOpensALockedSlotAndDrawsPremiumCandidates) {
   StaffPopup& popup = Open();
   StaffItem& locked = *popup.StaffItems()[2];
   EXPECT_TRUE(locked._unlockButton->Owner().ActiveSelf());
-  EXPECT_EQ(locked._lockTxt->text(), "Opens on map 3");
+  EXPECT_EQ(locked._lockTxt->text(), "Opens after map 3");  // it opens once map 4 is reached
   Press(locked._unlockButton);
   Seconds(3);
   EXPECT_TRUE(Staff().StaffSlots[2]->Unlocked);
