@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/program_run.h"
+#include "play_script.h"
 
 namespace {
 
@@ -47,13 +48,16 @@ class Maps : public testing::TestWithParam<int> {
 
 TEST_P(Maps, ADayOnTheMapServesItsCustomers) {
   const int map = GetParam();
-  // The progress is saved when the game closes, so the next start opens on that map.
-  Play({"tap Button[1]", "wait 5", "set ProgressionCSO.Current " + std::to_string(map - 1)});
+  // The progress is saved when the game closes, so the next start opens on that map, past the
+  // first run's intro and tutorial.
+  std::vector<std::string> first = PlayScript::FirstRunToHome;
+  first.insert(first.end(), {"set ProgressionCSO.Current " + std::to_string(map - 1),
+                             "set TutorialManagerCSO.IsDoneTut true"});
+  Play(first);
 
   const fs::path shot = folder / "day.png";
   const auto a = Play({
-      "tap Button[1]",
-      "wait 5",
+      "wait 10",
       "get LevelUtils.LevelMap",
       "tap HomePanelConfig.MakeMirouBtn",
       "wait 1",
@@ -70,13 +74,13 @@ TEST_P(Maps, ADayOnTheMapServesItsCustomers) {
       "get LevelControllerView.Data.ReportController.CupSales",
       "get MapControllerView.Data.MapConfigView",
   });
-  ASSERT_EQ(a.size(), 17u);
-  EXPECT_EQ(a[2]["value"], map);
-  EXPECT_GE(a[15]["value"].get<int>(), 1) << "no cup was served on map " << map;
-  EXPECT_EQ(a[16]["value"]["type"], "MapConfig");
-  EXPECT_EQ(a[14]["errors"], 0);
-  EXPECT_LE(a[14]["drawCalls"].get<int>(), 80);
-  EXPECT_LE(a[14]["triangles"].get<int>(), 25000);
+  ASSERT_EQ(a.size(), 16u);
+  EXPECT_EQ(a[1]["value"], map);
+  EXPECT_GE(a[14]["value"].get<int>(), 1) << "no cup was served on map " << map;
+  EXPECT_EQ(a[15]["value"]["type"], "MapConfig");
+  EXPECT_EQ(a[13]["errors"], 0);
+  EXPECT_LE(a[13]["drawCalls"].get<int>(), 80);
+  EXPECT_LE(a[13]["triangles"].get<int>(), 25000);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, Maps, testing::Range(1, 6),
