@@ -101,7 +101,7 @@ Task<> BalloonControllerView::SpawnBalloonTask(CancellationToken token) {
   const int total = Random::Range(m * 10, m * 100);
   for (int i = 0; i < total; ++i) {
     co_await Try(Delay(_spawnTimer(), token));
-    if (map->LevelController().EndOfTheDay) co_return;
+    if (token.IsCancellationRequested() || map->LevelController().EndOfTheDay) co_return;
     auto* balloon = FactoryObject::Spawn<BalloonItem>(BalloonItem::Pool, BalloonItem::Template,
                                                       _mapContainer.Get());
     if (!balloon) co_return;

@@ -73,7 +73,7 @@ Task<> InvestorControllerView::SpawnBalloonTask(CancellationToken token) {
   if (LevelUtils::IsLockedInvestor()) co_return;
   std::shared_ptr<MapController> map = Data();
   co_await Try(Delay(static_cast<float>(Random::Range(10, 15)), token));
-  if (map->LevelController().EndOfTheDay) co_return;
+  if (token.IsCancellationRequested() || map->LevelController().EndOfTheDay) co_return;
   auto* investor = FactoryObject::Spawn<InvestorItem>(InvestorItem::Pool, InvestorItem::Template,
                                                       _mapContainer.Get());
   _investorItem = investor;
