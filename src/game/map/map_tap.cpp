@@ -9,8 +9,8 @@
 namespace Mirou::MapTap {
 
 Engine::Collider* PressedCollider(const Engine::CameraComponent* camera) {
-  if (!camera || !Engine::Input::GetMouseButtonDown(Engine::PointerButton::Left)) return nullptr;
-  const Engine::Vector2 at = Engine::Input::MousePosition();
+  Engine::Vector2 at;
+  if (!camera || !Engine::Input::GetPrimaryPressDown(at)) return nullptr;
   const Engine::PointerHit top = Engine::EventSystem::Current().RaycastTop(at);
   if (top.object && top.source && top.source->Priority() > 0) return nullptr;
   Engine::RaycastHit hit;

@@ -1,7 +1,7 @@
 #pragma once
-// A tap on the map: the primary pointer button went down this frame over the world, and the ray
-// from the camera through the pointer hit a collider. Balloons and the investor ask this every
-// frame.
+// A tap on the map: the primary pointer (the mouse's first button or a first finger) went down
+// this frame over the world, and the ray from the camera through it hit a collider. Balloons and
+// the investor ask this every frame.
 
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"

@@ -27,6 +27,7 @@
 #include "game/popups/investor_popup.h"
 #include "game/product/business_controller.h"
 #include "game/product/product_controller.h"
+#include "game/screens/home_ui_view.h"
 #include "game/screens/ingame_ui.h"
 #include "game_scene_fixture.h"
 
@@ -49,6 +50,8 @@ class MapItemsTest : public GameSceneTest {
     for (int i = 0; i < daysBefore; ++i)
       Level().LevelManager()->Reports->AddReport(std::make_shared<LevelReportDetail>());
     Level().InvokeStartLevel();
+    // As the business panel leaves it: the home screen's buttons are gone from the map.
+    Find<HomePanelConfig>().Owner().SetActive(false);
   }
   void EndDay() { Level().InvokeEndLevel(EndLevelType::OutOfTime); }
 
@@ -58,12 +61,15 @@ class MapItemsTest : public GameSceneTest {
   }
   Vector2 OnScreen(const Engine::Collider& collider) { return OnScreen(collider.bounds().center); }
 
-  void Tap(Vector2 at) {
+  // With the mouse, or with a finger on a touch screen.
+  void Tap(Vector2 at, bool finger = false) {
     for (auto phase : {Engine::PointerEvent::Phase::Down, Engine::PointerEvent::Phase::Up}) {
       Engine::PointerEvent event;
       event.phase = phase;
       event.position = at;
-      event.button = Engine::PointerButton::Left;
+      event.touch = finger;
+      event.id = finger ? 0 : Engine::PointerEvent::kMouseId;
+      if (!finger) event.button = Engine::PointerButton::Left;
       session->Pump().Inject(event);
       session->RunFrame(false);
     }
@@ -133,6 +139,13 @@ TEST_F(MapItemsTest, ATappedBalloonPaysItsValueIntoTheDaysExtraIncomeOnce) {
   EXPECT_EQ(report.TotalIncomeFromExtra, value);
   Seconds(1.1f);
   EXPECT_FALSE(balloon->Owner().ActiveInHierarchy());
+
+  // A finger pops the next one.
+  Seconds(9);
+  ASSERT_EQ(Balloons()._balloons.size(), 1u);
+  BalloonItem& next = *Balloons()._balloons[0];
+  Tap(OnScreen(*next.colider), true);
+  EXPECT_EQ(report.TotalIncomeFromExtra, value + next.Value);
 }
 
 TEST_F(MapItemsTest, ATapPopsNothingThroughAColliderInFrontOrAWidgetAbove) {
