@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphics/camera_component.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/platform/event_pump.h"
@@ -133,6 +134,7 @@ TEST_F(MapItemsTest, ATappedBalloonPaysItsValueIntoTheDaysExtraIncomeOnce) {
   EXPECT_EQ(report.TotalIncome, before + value);
   EXPECT_EQ(shown, value);
   EXPECT_FALSE(balloon->objTrash->ActiveSelf());
+  EXPECT_GT(balloon->fx_Click->particleCount(), 0);  // the pop
   Shot("map_balloon_popped");
   // Fading, it is no longer there to be hit.
   Tap(at);
