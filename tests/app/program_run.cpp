@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -54,6 +55,26 @@ std::vector<std::string> ProgramResult::ErrLines() const { return Lines(err); }
 
 std::filesystem::path BinFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+std::filesystem::path ContentWithBuildList(const std::filesystem::path& source,
+                                           const std::vector<std::string>& scenes,
+                                           const std::string& tag) {
+  namespace fs = std::filesystem;
+  const fs::path root =
+      fs::temp_directory_path() / ("mirou-content-" + tag + "-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "scenes");
+  for (const auto& entry : fs::directory_iterator(source))
+    if (entry.path().filename() != "scenes")
+      fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(source / "scenes"))
+    if (entry.path().filename() != "build.json")
+      fs::create_symlink(entry.path(), root / "scenes" / entry.path().filename());
+  std::string list = "{\"scenes\": [";
+  for (std::size_t i = 0; i < scenes.size(); ++i) list += (i ? ", \"" : "\"") + scenes[i] + "\"";
+  std::ofstream(root / "scenes" / "build.json") << list << "]}\n";
+  return root;
 }
 
 ProgramResult Run(const ProgramRun& run) {

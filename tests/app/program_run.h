@@ -34,4 +34,10 @@ ProgramResult Run(const ProgramRun& run);
 // The folder the test programs and the programs under test are built into.
 std::filesystem::path BinFolder();
 
+// A content folder of links to `source` with its own build list, in a new folder named after
+// `tag`, for a run that starts in another scene than the game's.
+std::filesystem::path ContentWithBuildList(const std::filesystem::path& source,
+                                           const std::vector<std::string>& scenes,
+                                           const std::string& tag);
+
 }  // namespace MirouTest

@@ -16,21 +16,7 @@ using Json = nlohmann::json;
 
 // The game's content, linked in, with a build list of the one scene.
 fs::path ContentWithOnly(const std::string& scene) {
-  const fs::path source = MIROU_CONTENT_DIR;
-  const fs::path root =
-      fs::temp_directory_path() / ("mirou-graphics-" + scene + "-" + std::to_string(::getpid()));
-  fs::remove_all(root);
-  fs::create_directories(root / "scenes");
-  for (const auto& entry : fs::directory_iterator(source)) {
-    if (entry.path().filename() != "scenes")
-      fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-  }
-  for (const auto& entry : fs::directory_iterator(source / "scenes")) {
-    if (entry.path().filename() != "build.json")
-      fs::create_symlink(entry.path(), root / "scenes" / entry.path().filename());
-  }
-  std::ofstream(root / "scenes" / "build.json") << Json{{"scenes", {scene}}}.dump();
-  return root;
+  return MirouTest::ContentWithBuildList(MIROU_CONTENT_DIR, {scene}, "graphics-" + scene);
 }
 
 struct Case {

@@ -20,8 +20,11 @@ std::vector<Json> Answers(const MirouTest::ProgramResult& result) {
   return answers;
 }
 
+// The game's build opens with the splash; the developers' start scene leads to the showcase.
 MirouTest::ProgramResult Play(const std::string& commands, std::vector<std::string> extra = {}) {
-  std::vector<std::string> arguments = {"--content", MIROU_CONTENT_DIR, "--seed", "3"};
+  static const std::filesystem::path content = MirouTest::ContentWithBuildList(
+      MIROU_CONTENT_DIR, {"Start", "Showcase", "Game", "KorvoTest"}, "showcase");
+  std::vector<std::string> arguments = {"--content", content.string(), "--seed", "3"};
   arguments.insert(arguments.end(), extra.begin(), extra.end());
   return MirouTest::Run({.program = "mirou-playtest", .arguments = arguments, .input = commands});
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/ignored_pairs.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/world_3d.h"
 
@@ -17,10 +18,7 @@ std::vector<std::pair<ObjectId, ObjectId>>& IgnoredColliderPairs() {
 
 void World3D::ApplyIgnoredPairs() {
   auto& pairs = IgnoredColliderPairs();
-  // Pairs whose colliders are gone are dropped here.
-  std::erase_if(pairs, [](const std::pair<ObjectId, ObjectId>& p) {
-    return !Object::Find(p.first) || !Object::Find(p.second);
-  });
+  DropDeadPairs(pairs);
   auto worldObjectOf = [](const ColliderState& state) -> btCollisionObject* {
     if (state.object) return state.object.get();
     if (state.inCompound && state.body) return state.body->state_->body.get();
@@ -51,29 +49,16 @@ void World3D::DropIgnoredPairs() {
 
 namespace Physics {
 
-namespace {
-bool SamePair(const std::pair<ObjectId, ObjectId>& p, ObjectId a, ObjectId b) {
-  return (p.first == a && p.second == b) || (p.first == b && p.second == a);
-}
-}  // namespace
-
 void IgnoreCollision(Collider& collider1, Collider& collider2, bool ignore) {
-  auto& pairs = PhysicsDetail::IgnoredColliderPairs();
-  const ObjectId a = collider1.Id(), b = collider2.Id();
-  const auto found =
-      std::find_if(pairs.begin(), pairs.end(), [&](const auto& p) { return SamePair(p, a, b); });
-  if (ignore == (found != pairs.end())) return;
-  if (ignore)
-    pairs.emplace_back(a, b);
-  else
-    pairs.erase(found);
+  if (!PhysicsDetail::SetPair(PhysicsDetail::IgnoredColliderPairs(), collider1.Id(), collider2.Id(),
+                              ignore))
+    return;
   if (PhysicsDetail::World3D* world = PhysicsDetail::World3D::IfAny()) world->Invalidate();
 }
 
 bool GetIgnoreCollision(const Collider& collider1, const Collider& collider2) {
-  const auto& pairs = PhysicsDetail::IgnoredColliderPairs();
-  return std::any_of(pairs.begin(), pairs.end(),
-                     [&](const auto& p) { return SamePair(p, collider1.Id(), collider2.Id()); });
+  return PhysicsDetail::HasPair(PhysicsDetail::IgnoredColliderPairs(), collider1.Id(),
+                                collider2.Id());
 }
 
 }  // namespace Physics

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/physics/ignored_pairs.h"
 #include "engine/physics/world_2d.h"
 
 namespace Engine::Physics2D {
@@ -120,6 +121,18 @@ bool GetIgnoreLayerCollision(int layer1, int layer2) {
   CheckLayer(layer1);
   CheckLayer(layer2);
   return (Config2D().layerMasks[layer1] & (1u << layer2)) == 0;
+}
+
+void IgnoreCollision(Collider2D& collider1, Collider2D& collider2, bool ignore) {
+  auto& pairs = Config2D().ignoredPairs;
+  PhysicsDetail::DropDeadPairs(pairs);
+  if (!PhysicsDetail::SetPair(pairs, collider1.Id(), collider2.Id(), ignore)) return;
+  World2D::Refilter(collider1);
+  World2D::Refilter(collider2);
+}
+
+bool GetIgnoreCollision(const Collider2D& collider1, const Collider2D& collider2) {
+  return PhysicsDetail::HasPair(Config2D().ignoredPairs, collider1.Id(), collider2.Id());
 }
 
 RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {

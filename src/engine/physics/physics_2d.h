@@ -42,6 +42,10 @@ void SetPositionIterations(int value);
 
 void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
 bool GetIgnoreLayerCollision(int layer1, int layer2);
+// Keeps the two colliders from touching (or lets them again), whatever their layers; a touch
+// going on ends at the next step. The pair is forgotten when either collider is destroyed.
+void IgnoreCollision(Collider2D& collider1, Collider2D& collider2, bool ignore = true);
+bool GetIgnoreCollision(const Collider2D& collider1, const Collider2D& collider2);
 
 // The nearest hit; a ray that starts inside a collider hits nothing of it.
 RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kInfinity,

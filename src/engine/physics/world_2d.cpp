@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/ignored_pairs.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -92,7 +93,13 @@ bool World2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   const Collider2D* ca = Resolve(a);
   const Collider2D* cb = Resolve(b);
   if (!ca || !cb) return true;
-  return (Config2D().layerMasks[ca->layer()] & (1u << cb->layer())) != 0;
+  if ((Config2D().layerMasks[ca->layer()] & (1u << cb->layer())) == 0) return false;
+  return !HasPair(Config2D().ignoredPairs, ca->Id(), cb->Id());
+}
+
+void World2D::Refilter(Collider2D& collider) {
+  if (collider.state_)
+    for (b2Fixture* f : collider.state_->fixtures) f->Refilter();
 }
 
 void World2D::AddCollider(Collider2D& collider) {

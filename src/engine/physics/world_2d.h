@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/buoyancy_effector_2d.h"
@@ -75,6 +76,8 @@ struct Settings2D {
   int velocityIterations = 8;
   int positionIterations = 3;
   unsigned layerMasks[32];
+  // Pairs of colliders kept from touching, by identity; a pair goes with either collider.
+  std::vector<std::pair<ObjectId, ObjectId>> ignoredPairs;  // see ignored_pairs.h
   Settings2D();
 };
 Settings2D& Config2D();
@@ -128,6 +131,8 @@ class World2D : public b2ContactFilter {
   static std::vector<const b2Fixture*> LiveFixtures(const Collider2D& c);
 
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  // Asks the library to filter the collider's touches again at the next step.
+  static void Refilter(Collider2D& collider);
 
  private:
   World2D();

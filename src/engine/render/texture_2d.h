@@ -26,6 +26,9 @@ class Texture2D : public Texture {
   void SetPixels32(std::span<const Color32> pixels);
   void SetPixels(std::span<const Color> pixels);
   const std::vector<Color32>& GetPixels32() const { return pixels_; }
+  // The pixels themselves, rows from the bottom, for code that writes many of them without a
+  // copy; the view lasts until the size changes, and Apply sends what was written.
+  std::span<Color32> GetRawTextureData() { return pixels_; }
   // Every pixel as floats, rows from the bottom.
   std::vector<Color> GetPixels() const;
   // A block of w × h pixels at (x, y), rows from the bottom; the block must lie inside the

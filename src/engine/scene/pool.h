@@ -57,6 +57,8 @@ class Pool : public Component {
   // A new instance of the template object even when given-back ones wait, placed as Spawn
   // places a new one; later spawns of that template reuse it once it is given back.
   SceneObject& Create(const SceneObject& templateObject, Transform* parent = nullptr);
+  // The same for a named template, made through the factory.
+  SceneObject& Create(const std::string& templateName, Transform* parent = nullptr);
   // Every live instance, in the order they were made, those in use and those given back.
   std::vector<SceneObject*> Instances() const;
   // Every live instance the pool made, those in use and those back in the pool.

@@ -20,6 +20,13 @@ SceneObject& Pool::Create(const SceneObject& templateObject, Transform* parent) 
   return made;
 }
 
+SceneObject& Pool::Create(const std::string& templateName, Transform* parent) {
+  SceneObject& made = factory_(templateName);
+  instances_.push_back(Instance{Ref<SceneObject>(&made), templateName, false});
+  made.GetTransform().SetParent(parent, false);
+  return made;
+}
+
 std::vector<SceneObject*> Pool::Instances() const {
   Prune();
   std::vector<SceneObject*> live;

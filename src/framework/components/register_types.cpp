@@ -6,11 +6,15 @@
 #include "framework/components/lifetime/lifetime_components.h"
 #include "framework/components/lookup/locator.h"
 #include "framework/components/mechanics/bool3.h"
+#include "framework/components/mechanics/texture_mask.h"
 #include "framework/components/numbers/number_transformer.h"
 #include "framework/components/objects/object_components.h"
 #include "framework/components/reflection/bridge_method.h"
+#include "framework/components/relays/event_catchers.h"
 #include "framework/components/relays/stage_relays.h"
+#include "framework/components/spawning/simple_spawner.h"
 #include "framework/components/timing/delay_runner.h"
+#include "framework/components/transitions/fade_overlay.h"
 #include "framework/components/transitions/transition_overlay.h"
 #include "framework/components/triggers/frame_triggers.h"
 #include "framework/components/triggers/simple_triggers.h"
@@ -137,6 +141,7 @@ void RegisterTypes() {
   Engine::Register<ShadowDistanceChanger>();
   Engine::Register<TextureRunner>();
   Engine::Register<TransitionOverlay>();
+  Engine::Register<FadeOverlay>();
   Engine::Register<EventCatcherAnimation::AnimEvtStrFl>();
   Engine::Register<OnUpdateStage>();
   Engine::Register<OnLifecycleStage>();
@@ -152,6 +157,19 @@ void RegisterTypes() {
   Engine::Register<InactiveIngame>();
   Engine::Register<SceneSwitcher>();
   Engine::Register<HideAndDontSaver>();
+  Engine::Register<SimpleSpawner>();
+  Engine::Register<EventCatcherPointer>();
+  Engine::Register<EventCatcherCollision>();
+  Engine::Register<EventCatcherCollision2D>();
+  Engine::Register<EventCatcherTrigger>();
+  Engine::Register<EventCatcherTrigger2D>();
+  Engine::TypeBuilder<TextureMask::MaskOperation>()
+      .Name("Lumora.TextureMask.MaskOperation")
+      .Entry("Set", TextureMask::MaskOperation::Set)
+      .Entry("Shift", TextureMask::MaskOperation::Shift)
+      .Entry("Max", TextureMask::MaskOperation::Max)
+      .Entry("Min", TextureMask::MaskOperation::Min);
+  Engine::Register<TextureMask>();
 }
 
 }  // namespace Lumora::Components

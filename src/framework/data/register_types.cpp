@@ -55,6 +55,7 @@ void ResetState() {
   Idle::APowerupBase::OnAnyDurationChanged.Clear();
   Idle::APowerupBase::OnAnyActiveChanged.Clear();
   DataArchitecture::ParameterPackLookupHelper::BeginGroupLog();
+  DataArchitecture::ParameterPackLookupHelper::_lookupInfoDict.clear();
 }
 
 }  // namespace Lumora::Data

@@ -6,6 +6,7 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/template.h"
 #include "framework/core/scene/object_bounds.h"
 #include "framework/pooling/ipoolee.h"
 
@@ -25,11 +26,15 @@ Engine::Pool& Pool::Objects() const {
   if (auto* objects = owner.GetComponent<Engine::Pool>()) return *objects;
   return owner.AddComponent<Engine::Pool>(
       [](const std::string& name) -> Engine::SceneObject& {
-        throw std::logic_error("a template pool makes nothing by name: " + name);
+        return Engine::InstantiateTemplate(name);
       },
       [](const Engine::SceneObject& source) -> Engine::SceneObject& {
         return Engine::Instantiate(source);
       });
+}
+
+Engine::Template* Pool::TemplateAsset() const {
+  return dynamic_cast<Engine::Template*>(template_.Get());
 }
 
 Engine::SceneObject* Pool::TemplateObject() const {
@@ -65,6 +70,11 @@ bool Pool::IsPooled(const Engine::Object* obj) const {
 }
 
 Engine::Object* Pool::Create(Engine::Transform* parent, bool typeMatches) {
+  if (Engine::Template* asset = TemplateAsset(); asset && typeMatches) {
+    Engine::Object* made = &Objects().Create(asset->TemplateName(), parent);
+    Tell(made, &IPoolee::OnPoolInstantiated);
+    return made;
+  }
   Engine::SceneObject* templ = TemplateObject();
   if (!typeMatches || !templ) return nullptr;
   Engine::Object* made = Counterpart(Objects().Create(*templ, parent));
@@ -73,6 +83,12 @@ Engine::Object* Pool::Create(Engine::Transform* parent, bool typeMatches) {
 }
 
 Engine::Object* Pool::Unpool(Engine::Transform* parent, bool typeMatches) {
+  if (Engine::Template* asset = TemplateAsset(); asset && typeMatches) {
+    if (Objects().DespawnedCount() == 0) return nullptr;
+    Engine::Object* reused = &Objects().Spawn(asset->TemplateName(), parent);
+    Tell(reused, &IPoolee::OnUnpooled);
+    return reused;
+  }
   Engine::SceneObject* templ = TemplateObject();
   if (!typeMatches || !templ || Objects().DespawnedCount() == 0) return nullptr;
   Engine::Object* reused = Counterpart(Objects().Spawn(*templ, parent));

@@ -1,10 +1,11 @@
 #pragma once
-// The pool of one template object: a scene object, or one component of it, cloned on demand and
-// reused last-given-back first. The scene-object side (parking an instance inactive under the
-// pool, handing it out under a new parent) is the engine's pool on the same object; this one
-// keys it by the template itself, hands out the template's counterpart component and tells an
-// IPoolee of its life.
+// The pool of one template object: a scene object, one component of it, or a template asset,
+// copied on demand and reused last-given-back first. The scene-object side (parking an instance
+// inactive under the pool, handing it out under a new parent) is the engine's pool on the same
+// object; this one keys it by the template itself, hands out the template's counterpart component
+// and tells an IPoolee of its life.
 
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/object.h"
@@ -12,6 +13,10 @@
 #include "engine/scene/component.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/scene_object.h"
+
+namespace Engine {
+class Template;
+}
 
 namespace Lumora {
 
@@ -51,10 +56,13 @@ class Pool : public Engine::Component {
   static void Describe(Engine::TypeBuilder<Pool>& type);
 
  private:
+  // An asset's instances are scene objects.
   template <class T>
   bool TemplateIs() const {
+    if (TemplateAsset()) return std::is_base_of_v<T, Engine::SceneObject>;
     return dynamic_cast<const T*>(template_.Get()) != nullptr;
   }
+  Engine::Template* TemplateAsset() const;
   Engine::Object* Create(Engine::Transform* parent, bool typeMatches);
   Engine::Object* Unpool(Engine::Transform* parent, bool typeMatches);
   Engine::Pool& Objects() const;

@@ -39,24 +39,27 @@ BoosterManagerCSO* NavigatorView::boosterManager() const {
   return UniverseController::Data().BoosterManager();
 }
 
-Button* NavigatorView::_settingsButton() const {
-  return _topbarPanelConfig ? _topbarPanelConfig->SettingBtn.Get() : nullptr;
-}
+Button* NavigatorView::_reportButton() const { return _homePanelConfig->ReportBtn.Get(); }
+Button* NavigatorView::_settingsButton() const { return _topbarPanelConfig->SettingBtn.Get(); }
+Button* NavigatorView::_upgradeButton() const { return _homePanelConfig->UpgradeBtn.Get(); }
+Button* NavigatorView::_goalButton() const { return _homePanelConfig->GoalBtn.Get(); }
+Button* NavigatorView::_boosterButton() const { return _homePanelConfig->BoosterBtn.Get(); }
+Button* NavigatorView::_staffButton() const { return _homePanelConfig->StaffBtn.Get(); }
+Button* NavigatorView::_celebsBtn() const { return _homePanelConfig->CelebsBtn.Get(); }
 
 void NavigatorView::OnSetup() {
-  Bind(_reportButton.Get(), this, &NavigatorView::OpenReport);
+  Bind(_reportButton(), this, &NavigatorView::OpenReport);
   Bind(_settingsButton(), this, &NavigatorView::OpenSettings);
-  Bind(_upgradeButton.Get(), this, &NavigatorView::OpenUpgrade);
-  Bind(_goalButton.Get(), this, &NavigatorView::OpenGoal);
-  Bind(_boosterButton.Get(), this, &NavigatorView::OpenBooster);
-  Bind(_staffButton.Get(), this, &NavigatorView::OpenStaff);
-  Bind(_celebsBtn.Get(), this, &NavigatorView::OpenCelebs);
+  Bind(_upgradeButton(), this, &NavigatorView::OpenUpgrade);
+  Bind(_goalButton(), this, &NavigatorView::OpenGoal);
+  Bind(_boosterButton(), this, &NavigatorView::OpenBooster);
+  Bind(_staffButton(), this, &NavigatorView::OpenStaff);
+  Bind(_celebsBtn(), this, &NavigatorView::OpenCelebs);
 }
 
 void NavigatorView::OnTeardown() {
-  for (Button* button :
-       {_reportButton.Get(), _settingsButton(), _upgradeButton.Get(), _goalButton.Get(),
-        _boosterButton.Get(), _staffButton.Get(), _celebsBtn.Get()})
+  for (Button* button : {_reportButton(), _settingsButton(), _upgradeButton(), _goalButton(),
+                         _boosterButton(), _staffButton(), _celebsBtn()})
     if (button) button->onClick.RemoveAll(this);
   View::OnTeardown();
 }
@@ -104,14 +107,14 @@ void NavigatorView::Describe(TypeBuilder<NavigatorView>& type) {
       .Constructor<>()
       .Field("_homePanelConfig", &NavigatorView::_homePanelConfig)
       .Field("_topbarPanelConfig", &NavigatorView::_topbarPanelConfig)
-      .Field("_reportButton", &NavigatorView::_reportButton)
-      .Field("_upgradeButton", &NavigatorView::_upgradeButton)
-      .Field("_goalButton", &NavigatorView::_goalButton)
-      .Field("_boosterButton", &NavigatorView::_boosterButton)
-      .Field("_staffButton", &NavigatorView::_staffButton)
-      .Field("_celebsBtn", &NavigatorView::_celebsBtn)
       .Property("boosterManager", &NavigatorView::boosterManager)
+      .Property("_reportButton", &NavigatorView::_reportButton)
       .Property("_settingsButton", &NavigatorView::_settingsButton)
+      .Property("_upgradeButton", &NavigatorView::_upgradeButton)
+      .Property("_goalButton", &NavigatorView::_goalButton)
+      .Property("_boosterButton", &NavigatorView::_boosterButton)
+      .Property("_staffButton", &NavigatorView::_staffButton)
+      .Property("_celebsBtn", &NavigatorView::_celebsBtn)
       .Method("OpenReport", &NavigatorView::OpenReport)
       .Method("OpenSettings", &NavigatorView::OpenSettings)
       .Method("OpenUpgrade", &NavigatorView::OpenUpgrade)

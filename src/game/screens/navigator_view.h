@@ -21,16 +21,16 @@ class NavigatorView : public Lumora::View<UIController> {
  public:
   Engine::Ref<HomePanelConfig> _homePanelConfig;
   Engine::Ref<TopbarPanelConfig> _topbarPanelConfig;
-  // The home panel's feature buttons, set in the scene beside the panel's own members.
-  Engine::Ref<Engine::Button> _reportButton;
-  Engine::Ref<Engine::Button> _upgradeButton;
-  Engine::Ref<Engine::Button> _goalButton;
-  Engine::Ref<Engine::Button> _boosterButton;
-  Engine::Ref<Engine::Button> _staffButton;
-  Engine::Ref<Engine::Button> _celebsBtn;
 
   BoosterManagerCSO* boosterManager() const;
+  // The panels' buttons.
+  Engine::Button* _reportButton() const;
   Engine::Button* _settingsButton() const;
+  Engine::Button* _upgradeButton() const;
+  Engine::Button* _goalButton() const;
+  Engine::Button* _boosterButton() const;
+  Engine::Button* _staffButton() const;
+  Engine::Button* _celebsBtn() const;
 
   void OpenReport();
   void OpenSettings();

@@ -15,6 +15,7 @@
 #include "game/popups/staff_popup.h"
 #include "game/popups/topping_category.h"
 #include "game/popups/upgrade_popup.h"
+#include "game/screens/intro_view.h"
 #include "game/screens/navigator_view.h"
 #include "game/screens/topbar.h"
 
@@ -27,6 +28,9 @@ void RegisterTypes() {
   Engine::Register<CurrencyView>();
   Engine::Register<DailyCountView>();
   Engine::Register<NavigatorView>();
+  Engine::Register<IntroPanelConfig>();
+  Engine::Register<IntroView>();
+  Engine::Register<TutorialView>();
   // Popups and their cards.
   Engine::Register<StaffItem>();
   Engine::Register<CandidateItem>();

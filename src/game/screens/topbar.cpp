@@ -15,6 +15,7 @@
 #include "game/data/reports.h"
 #include "game/day/level_controller.h"
 #include "game/map/map_controller.h"
+#include "game/screens/home_ui_view.h"
 
 using namespace Engine;
 
@@ -68,7 +69,8 @@ void CurrencyView::OnTeardown() {
 }
 
 void CurrencyView::Coin_OnValueChanged(Lumora::Composition::ValueCSOBase*) {
-  if (_upgradeNoti) _upgradeNoti->SetActive(LevelUtils::CanUpgrade());
+  if (_homePanelConfig && _homePanelConfig->_upgradeNoti)
+    _homePanelConfig->_upgradeNoti->SetActive(LevelUtils::CanUpgrade());
   if (_topbarPanelConfig)
     _topbarPanelConfig->SetMoney(CurrencyExtensions::GetValue(CurrencyType::Coin));
 }
@@ -82,7 +84,7 @@ void CurrencyView::Describe(TypeBuilder<CurrencyView>& type) {
   type.Base<Lumora::View<UIController>>()
       .Constructor<>()
       .Field("_topbarPanelConfig", &CurrencyView::_topbarPanelConfig)
-      .Field("_upgradeNoti", &CurrencyView::_upgradeNoti)
+      .Field("_homePanelConfig", &CurrencyView::_homePanelConfig)
       .Method("Data_OnSetCurrencyVisual", &CurrencyView::Data_OnSetCurrencyVisual);
 }
 

@@ -22,6 +22,8 @@ class ValueCSOBase;
 
 namespace Mirou {
 
+class HomePanelConfig;
+
 // Hands the screens' controller down to the screen views listed as its sub-views.
 class UIControllerView : public Lumora::View<UIController> {
  public:
@@ -48,8 +50,8 @@ class TopbarPanelConfig : public Engine::Component {
 class CurrencyView : public Lumora::View<UIController> {
  public:
   Engine::Ref<TopbarPanelConfig> _topbarPanelConfig;
-  // The marker on the home screen's upgrades button, shown while an upgrade is affordable.
-  Engine::Ref<Engine::SceneObject> _upgradeNoti;
+  // The home panel, whose marker on the upgrades button shows while an upgrade is affordable.
+  Engine::Ref<HomePanelConfig> _homePanelConfig;
 
   void Coin_OnValueChanged(Lumora::Composition::ValueCSOBase* value);
   void Data_OnSetCurrencyVisual(double value);

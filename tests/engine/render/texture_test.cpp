@@ -52,6 +52,18 @@ TEST(Texture2D, PixelAccessClampsReadsAndIgnoresWritesOutside) {
   EXPECT_THROW(RenderTexture(4, 4, 8), std::invalid_argument);
 }
 
+TEST(Texture2D, RawDataIsALiveViewThatApplySends) {
+  Texture2D picture(2, 2);
+  const std::uint32_t version = picture.Version();
+  std::span<Color32> raw = picture.GetRawTextureData();
+  ASSERT_EQ(raw.size(), 4u);
+  raw[1] = Color32(1, 2, 3, 4);  // x 1 of the bottom row
+  EXPECT_EQ(picture.GetPixel32(1, 0), Color32(1, 2, 3, 4));
+  EXPECT_EQ(picture.Version(), version);
+  picture.Apply();
+  EXPECT_GT(picture.Version(), version);
+}
+
 TEST(Material, PropertiesKeywordsAndQueue) {
   Material m("Sprite");
   EXPECT_EQ(m.GetColor("_Color"), Color::white);  // unset tint is white

@@ -188,6 +188,12 @@ TEST_F(Pooling, CreateMakesANewInstanceWhileOthersWaitAndInstancesAreListed) {
   pool.Despawn(first);
   SceneObject& second = pool.Create(templ, &parent.GetTransform());
   EXPECT_NE(&second, &first);
+  SceneObject& named = pool.Create("Lid");  // made through the factory though none waits
+  EXPECT_EQ(named.Name(), "Lid");
+  EXPECT_TRUE(pool.IsInstance(named));
+  pool.Despawn(named);
+  EXPECT_EQ(&pool.Spawn("Lid"), &named);
+  DestroyImmediate(&named);
   EXPECT_EQ(second.GetTransform().parent(), &parent.GetTransform());
   EXPECT_TRUE(pool.IsDespawned(first));
   EXPECT_FALSE(pool.IsDespawned(second));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "data_fixture.h"
 #include "framework/data/channels/comparison.h"
@@ -148,6 +149,17 @@ TEST_F(DataSetterTest, WrapperComparisonsFollowEachWriteOfTheirGivers) {
   left.SetValue(1.0f);
   EXPECT_EQ(heard, 3);
   EXPECT_EQ(c.a.Value(), 6);  // kept until the giver reports again
+
+  // A comparison dropped (or copied) while set up leaves nothing behind that calls into it.
+  using Compared = ValueComparison<MonoFloatValueWrapper, MonoFloatValueWrapper>;
+  auto dropped = std::make_unique<Compared>();
+  dropped->a.data = &left;
+  dropped->Setup();
+  Compared copy = *dropped;
+  dropped.reset();
+  left.SetValue(2.0f);
+  copy.a.OnValueChanged.Invoke();
+  EXPECT_EQ(left.OnGivingValueChanged().Count(), 0u);
 }
 
 }  // namespace DataTesting

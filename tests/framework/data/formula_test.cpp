@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,36 @@ TEST(FormulaParserTest, TokensAndCommaLists) {
   EXPECT_EQ(FormulaParser::Parse("max(1,2)")->ToString(), "( max( ( 1 ) ( 2 ) ) )");
   EXPECT_EQ(FormulaParser::Parse("!0")->ToString(), "( ( Not 0 ) )");
   EXPECT_EQ(FormulaParser::Parse("foo(4)")->ToString(), "( _invalidfunc_( 4 ) )");
+}
+
+// The tokenizer splits as its pattern reads: compared with a regular-expression split that keeps
+// each delimiter as a token of its own.
+TEST(FormulaParserTest, TokensFollowTheSplitPattern) {
+  const std::regex pattern(FormulaParser::GetRegexPattern(), std::regex::icase);
+  EXPECT_EQ(&FormulaParser::GetRegexPattern(), &FormulaParser::GetRegexPattern());
+  for (const std::string text :
+       {"max(a+1,b)", "x<>1 == y =< 2 # z>=3", "!x&y|1^2/3", "cost_1*1e3-ABS(-2)", "1+2)*3",
+        "if(a>>b,rand(1,2),yoyo(3,4,5))", "f((1),2)", "a<<<b===c"}) {
+    std::string plain;
+    for (char c : text) {
+      if (c != ' ') plain += c;
+    }
+    std::vector<std::string> expected;
+    std::size_t last = 0;
+    for (auto it = std::sregex_iterator(plain.begin(), plain.end(), pattern);
+         it != std::sregex_iterator(); ++it) {
+      const std::size_t at = std::size_t(it->position());
+      if (at > last) expected.push_back(plain.substr(last, at - last));
+      expected.push_back(it->str());
+      last = at + std::size_t(it->length());
+    }
+    if (last < plain.size()) expected.push_back(plain.substr(last));
+    std::erase_if(expected, [](const std::string& t) { return t.empty(); });
+    FormulaParser::ProcessList(expected);
+    std::vector<std::string> actual;
+    FormulaParser::SplitAndProcess(text, actual);
+    EXPECT_EQ(actual, expected) << text;
+  }
 }
 
 TEST(FormulaParserTest, PrecedenceAndBrackets) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,8 @@ TEST_F(HoldersTest, RandomComponentsDrawWithinTheirSettings) {
     EXPECT_LE(r, 5);
     EXPECT_GE(range.RandomInt(), 2);
   }
+  range.range = Lumora::RangeFloat(3e9f, 3e9f);  // a draw that no int holds
+  EXPECT_THROW(range.RandomInt(), std::out_of_range);
 }
 
 }  // namespace DataTesting

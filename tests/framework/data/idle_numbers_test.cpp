@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stdexcept>
 
 namespace Lumora::Idle {
 namespace {
@@ -22,6 +23,11 @@ TEST(IncrementNumberTest, ValuesAndClosedFormSums) {
   EXPECT_EQ(IncrementNumber::_Aggregate(1, 3, 0, Op::Mult, steps), 6);
   EXPECT_EQ(steps, 3);
   EXPECT_EQ(IncrementNumber::_GeometricProgression(1, 2, 5), 4);
+  // A whole range past the int range keeps its closed form.
+  EXPECT_EQ(IncrementNumber(2, 1, true).GetValue(0, 3e9, 1), 2 * (3e9 + 1));
+  // A walk whose step cannot move on is refused instead of running for ever.
+  EXPECT_THROW(linear.GetValue(1e17, 1e17 + 64, 0.5), std::invalid_argument);
+  EXPECT_THROW(IncrementNumber::_Aggregate(1e17, 2e17, 1, Op::Add, steps), std::invalid_argument);
 }
 
 TEST(IncrementNumberTest, ClosedFormsAgreeWithPlainLoops) {

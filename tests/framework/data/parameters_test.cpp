@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <stdexcept>
 
 #include "data_fixture.h"
 #include "framework/data/parameters/parameter_pack.h"
@@ -30,6 +32,14 @@ TEST(ParameterTest, ChangesClimbAtOnceAndValuesAreComputedWhenRead) {
   EXPECT_EQ(sum.Value(), 12);
   EXPECT_TRUE(sum.RemoveParam(a));
   EXPECT_EQ(sum.Value(), 10);
+
+  b->SetValue(-2.7);
+  EXPECT_EQ(b->ValueInt(), -2);
+  b->SetValue(1e12);  // beyond an int, and NaN in any width, throw rather than wrap
+  EXPECT_THROW(b->ValueInt(), std::out_of_range);
+  EXPECT_EQ(b->ValueLong(), 1000000000000LL);
+  b->SetValue(NAN);
+  EXPECT_THROW(b->ValueLong(), std::out_of_range);
 }
 
 TEST(ParameterTest, EachKindCombinesItsChildren) {
@@ -99,11 +109,11 @@ struct Shop {
   static void Describe(Engine::TypeBuilder<Shop>& type) {
     type.Name("DataTesting.Shop")
         .Field("speed", &Shop::speed)
-        .Attr("ParameterLookup")
+        .Attr(ParameterLookupAttribute::AttributeName)
         .Field("income", &Shop::income)
-        .Attr("ParameterLookup", std::string("C"))
+        .Attr(ParameterLookupAttribute::AttributeName, std::string("C"))
         .Field("title", &Shop::title)
-        .Attr("ParameterLookup");
+        .Attr(ParameterLookupAttribute::AttributeName);
   }
 };
 

@@ -147,6 +147,27 @@ TEST_F(UniverseTest, SwitchingAndListenersFollowTheCurrentWorld) {
 
 TEST_F(UniverseTest, SavedIndexesAreClampedAndBadRecordsLogged) {
   Universes& universe = Universe();
+  // A save before waking has no balances to write and keeps the player's files as they are.
+  const std::string saved = R"({"universe": {"$type": "Lumora.Idle.Universes.PersistentData",
+    "diamond": 9, "worldIndex": 1}})";
+  ASSERT_TRUE(Engine::WriteFileAtomic(universe.DataSaver().filePath, saved).ok());
+  TestSupport::ExpectLogError("has not woken up");
+  TestSupport::ExpectLogError("has not woken up");
+  universe.Save(true);
+  WorldAt(0).Deactivate();
+  std::string text;
+  ASSERT_TRUE(Engine::ReadFile(universe.DataSaver().filePath, text).ok());
+  EXPECT_EQ(text, saved);
+  EXPECT_FALSE(std::filesystem::exists(WorldAt(0).DataSaver().filePath));
+
+  // An unreadable world file is reported and leaves that world's balance alone.
+  std::filesystem::remove(universe.DataSaver().filePath);
+  ASSERT_TRUE(Engine::WriteFileAtomic(WorldAt(1).DataSaver().filePath, "not a save").ok());
+  TestSupport::ExpectLogError("Could not read");
+  universe.Initialize();
+  EXPECT_EQ(WorldAt(1).Cash->Value(), 0);
+  universe.Terminate();
+
   universe.WakeUp(&universe);
   for (auto [index, expected] : {std::pair{7, 2}, {-1, 0}}) {
     auto record = std::make_shared<Universes::PersistentData>();
@@ -199,6 +220,11 @@ TEST_F(UniverseTest, LevelsDurationsAndConditions) {
   EXPECT_EQ(cart->GetLevelsUpCost(1), 0);
   cart->EditorSetLevel(-4);
   EXPECT_EQ(cart->Level(), 0);
+  cart->maxLevel = 2147483647;  // a level at the very top still prices without overflowing
+  cart->SetLevel(2147483647);
+  EXPECT_EQ(cart->GetLevelUpCost(), 2147483649.0);
+  EXPECT_EQ(cart->GetLevelsUpCost(3), 0);
+  cart->SetLevel(0);
 
   Boost boost;
   boost.SetDuration(30);

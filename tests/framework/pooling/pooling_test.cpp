@@ -200,4 +200,26 @@ TEST_F(PoolingTest, APoolSetUpInContentClonesItsTemplate) {
   EXPECT_EQ(pool->UnpoolInstance<SceneObject>(nullptr), nullptr);
 }
 
+TEST_F(PoolingTest, ATemplateAssetIsInstantiatedAndItsInstancesReused) {
+  Lumora::PoolingTypes::RegisterTypes();
+  Engine::Resources::SetContentRoot("tests/framework/pooling/content");
+  auto* tray = Engine::Resources::Load<Engine::Template>("templates/tray");
+  ASSERT_NE(tray, nullptr);
+  SceneObject& shelf = SceneObject::Create("shelf");
+  auto* first =
+      dynamic_cast<SceneObject*>(Lumora::Pooling::SpawnObject(tray, &shelf.GetTransform()));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetTransform().parent(), &shelf.GetTransform());
+  EXPECT_NE(first->GetTransform().Find("Cup"), nullptr);
+  EXPECT_TRUE(Lumora::Pooling::Despawn(first));
+  EXPECT_FALSE(first->ActiveSelf());
+  EXPECT_EQ(Lumora::Pooling::SpawnObject(tray, &shelf.GetTransform()), first);
+  EXPECT_TRUE(first->ActiveSelf());
+  Lumora::Pool* pool = Lumora::Pooling::GetOrCreatePool(tray, true);
+  EXPECT_EQ(pool->InstancedCount(), 1);
+  EXPECT_EQ(pool->CreateInstance<Lid>(nullptr), nullptr);  // instances are scene objects
+  EXPECT_NE(pool->CreateInstance<SceneObject>(nullptr), first);
+  EXPECT_EQ(pool->InstancedCount(), 2);
+}
+
 }  // namespace

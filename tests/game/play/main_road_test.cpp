@@ -63,9 +63,14 @@ class MainRoad : public testing::Test {
 TEST_F(MainRoad, ADayFromTheBusinessPanelToItsStoredReport) {
   const fs::path shot = folder / "report.png";
   auto a = Play({
-      {"tap Button[1]"},  // the start screen's play button, after the showcase's
-      {"wait 5"},         // the loading overlay and the stand-in app-open ad
+      {"wait 10"},  // the splash, the loading overlay and the stand-in app-open ad
+      {"tap IntroPanelConfig.ConfirmBtn"},
+      {"wait 1"},
+      {"tap GoalPopup:CloseWithSound"},
+      {"wait 1.5"},
       {"tap HomePanelConfig.MakeMirouBtn"},
+      {"wait 1"},
+      {"tap TutorialPopup:OnConfirmClick"},  // the first day's word on the recipe
       {"wait 1"},
       {"tap DrinkPanelConfig.NextButton"},
       {"wait 1"},
@@ -79,7 +84,9 @@ TEST_F(MainRoad, ADayFromTheBusinessPanelToItsStoredReport) {
       {"get BusinessControllerView.Data.PricePerCup", "raised"},
       {"tap BusinessPanelConfig.StartBusinessBtn"},
       {"get LevelControllerView.Data.EndOfTheDay", "running"},
-      {"wait 20"},
+      {"wait 1"},
+      {"tap TutorialPopup:OnConfirmClick"},  // and on the open shop, which holds the day
+      {"wait 19"},
       {"get LevelControllerView.Data.CustomerController.CurrentSpawnID", "spawned"},
       {"get LevelControllerView.Data.ReportController.CupSales", "served"},
       {"wait 50"},  // the countdown, then the ending message and the report popup
@@ -124,8 +131,7 @@ TEST_F(MainRoad, ADayFromTheBusinessPanelToItsStoredReport) {
   EXPECT_TRUE(HasWidget(a["home"], "Canvas/Home/MakeMirouBtn")) << a["home"].dump();
 
   // Quitting saved the day: a new start finds the report, the day after it and the coins.
-  auto b = Play({{"tap Button[1]"},
-                 {"wait 5"},
+  auto b = Play({{"wait 10"},
                  {"get LevelUtils.LevelDay", "day"},
                  {"get LevelUtils.CurrentReport", "report"},
                  {"get CurrencyManagerCSO._currencies.items[1].CurrentValue", "coins"}});

@@ -5,6 +5,9 @@
 #include "app/runtime/start_options.h"
 #include "engine/base/files.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/button.h"
+#include "game/popups/goal_popup.h"
+#include "game/screens/intro_view.h"
 
 namespace ScreensTesting {
 
@@ -41,6 +44,13 @@ void GameSceneTest::TearDown() {
 
 void GameSceneTest::Seconds(float seconds) {
   for (int i = 0; i < static_cast<int>(seconds * 60); ++i) session->RunFrame(false);
+}
+
+void GameSceneTest::PastTheIntro() {
+  Find<Mirou::IntroPanelConfig>().ConfirmBtn->onClick.Invoke();
+  Seconds(0.5f);
+  if (auto* goals = Showing<Mirou::GoalPopup>()) goals->CloseWithSound();
+  Seconds(1.5f);
 }
 
 void GameSceneTest::Shot(const std::string& name) {

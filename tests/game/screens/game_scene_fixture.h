@@ -21,6 +21,9 @@ class GameSceneTest : public testing::Test {
 
   // Runs the virtual clock on, 60 frames a second.
   void Seconds(float seconds);
+  // A fresh save opens on the intro: confirms it and closes the goals it shows, so that the home
+  // panel and the top bar are in place.
+  void PastTheIntro();
   // Draws the frame into a PNG file when MIROU_SHOTS names a folder, to look at the screens.
   void Shot(const std::string& name);
 

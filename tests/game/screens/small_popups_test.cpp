@@ -51,6 +51,7 @@ TEST_F(SmallPopupsTest, ATutorialCallbackBelongsToOneShowingAndPlaysInFrozenTime
 }
 
 TEST_F(SmallPopupsTest, TheInvestorPaysThroughTheCoinSlide) {
+  PastTheIntro();  // the coin figure counts while it is on screen
   InvestorPopup& popup = Open<InvestorPopup>(&Level());
   EXPECT_EQ(popup._moneyText->text(), "1000$");
   Seconds(1);

@@ -29,6 +29,7 @@ class TopbarTest : public GameSceneTest {
 };
 
 TEST_F(TopbarTest, TheCoinFigureSlidesAndSnapsBackToTheBalance) {
+  PastTheIntro();  // the figure counts while it is on screen
   EXPECT_EQ(Money(), "500 $");
   Screens().InvokeSetCurrencyVisual(-200);
   Seconds(2);

@@ -39,7 +39,9 @@ void CombinedCondition::SetAll(bool b) {
 void CombinedCondition::ChangeAndTell(const std::function<void()>& change) {
   const bool before = Value();
   change();
-  if (Value() != before && OnValueChanged) OnValueChanged();
+  if (Value() == before) return;
+  // A copy runs, so that the handler may replace itself.
+  if (auto tell = OnValueChanged) tell();
 }
 
 }  // namespace Lumora

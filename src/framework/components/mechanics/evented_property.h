@@ -52,14 +52,14 @@ class EventedQueue : public std::queue<T, std::deque<T>> {
 
   void Enqueue(T t) {
     this->push(std::move(t));
-    if (OnCountChanged) OnCountChanged();
+    Tell();
   }
   // An empty queue throws InvalidOperationError and announces nothing.
   T Dequeue() {
     if (this->empty()) throw InvalidOperationError("Queue empty.");
     T head = std::move(this->front());
     this->pop();
-    if (OnCountChanged) OnCountChanged();
+    Tell();
     return head;
   }
   int Count() const { return static_cast<int>(this->size()); }
@@ -69,6 +69,12 @@ class EventedQueue : public std::queue<T, std::deque<T>> {
   }
   // Clearing announces nothing.
   void Clear() { this->c.clear(); }
+
+ private:
+  // A copy runs, so that the handler may replace itself.
+  void Tell() const {
+    if (auto tell = OnCountChanged) tell();
+  }
 };
 
 }  // namespace Lumora

@@ -114,7 +114,8 @@ class EventedPref : public EventedPrefBase {
   // Stores at once and notifies on every write, the same value included.
   void SetValue(const T& v) {
     DoSetValue(v);
-    if (OnValueChanged) OnValueChanged();
+    // A copy runs, so that the handler may replace itself.
+    if (auto tell = OnValueChanged) tell();
   }
   operator T() const { return Value(); }
 

@@ -44,7 +44,9 @@ class ComparisionChangeCheck {
   bool prevTrue;
 };
 
-class AComparison : public IComparison {
+// Trackable, so that the wrappers of a comparison copied after Setup do not call back into the
+// comparison they were copied from once it is gone.
+class AComparison : public Engine::Trackable, public IComparison {
  public:
   ComparisonOperator Relation() const final { return _Relation(); }
   void SetRelation(ComparisonOperator relation) final {
@@ -108,7 +110,9 @@ class Comparison : public AComparison {
   void _SetB(double v) override { b = v; }
 };
 
-class ValueWrapperBase : public IEvent {
+// Trackable, so that a giver drops the subscription of a wrapper that goes away without
+// CleanUp instead of calling into freed memory.
+class ValueWrapperBase : public Engine::Trackable, public IEvent {
  public:
   double constant = 0;
   Engine::Event<> OnValueChanged;

@@ -91,7 +91,7 @@ class FormulaSection : public AFormulaPiece {
   virtual double _GetPiecesValue() const;
 
  protected:
-  friend class FormulaSectionBuilder;
+  friend class FormulaParser;
   std::vector<std::unique_ptr<AFormulaPiece>> pieces;
 };
 

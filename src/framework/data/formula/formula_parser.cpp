@@ -21,26 +21,13 @@ bool IsBlank(std::string_view text) {
 bool IsWordByte(unsigned char c) { return std::isalnum(c) || c == '_' || c >= 0x80; }
 bool IsOpener(const std::string& token) { return !token.empty() && token.back() == '('; }
 
-std::unordered_map<std::string, std::unique_ptr<Formula>>& Cache() {
-  static std::unordered_map<std::string, std::unique_ptr<Formula>> cache;
-  return cache;
+bool LastIsValue(const std::vector<std::unique_ptr<AFormulaPiece>>& p) {
+  return !p.empty() && p.back()->IsValue();
 }
 
-// The parse in progress: the shared token list and its cursor.
-struct ParseState {
-  std::vector<std::string> Splits;
-  std::size_t SplitIndex = 0;
-  std::size_t SplitCount = 0;
-  std::vector<int> Temp;
-};
-ParseState& State() {
-  static ParseState state;
-  return state;
-}
+}  // namespace
 
-enum class SectionKind { Main, Bracket, Implicit };
-
-std::unique_ptr<AFormulaPiece> CreatePiece(const std::string& token) {
+std::unique_ptr<AFormulaPiece> FormulaParser::_DoCreatePiece(const std::string& token) {
   if (IsBlank(token)) return nullptr;
   if (FormulaFunctionUtils::IsFunctionFormat(token)) {
     FormulaFunction func;
@@ -50,7 +37,6 @@ std::unique_ptr<AFormulaPiece> CreatePiece(const std::string& token) {
   FormulaOperator op;
   if (FormulaOperatorUtils::GetOperator(token, op))
     return std::make_unique<FormulaPieceOperator>(op);
-  // Numbers are written with a decimal point whatever the device's culture.
   if (auto number = Engine::TryParseDouble(token, Engine::CultureInfo::Invariant(),
                                            Engine::NumberStyles::Float)) {
     return std::make_unique<FormulaPieceNumber>(*number);
@@ -58,105 +44,111 @@ std::unique_ptr<AFormulaPiece> CreatePiece(const std::string& token) {
   return std::make_unique<FormulaPieceString>(token);
 }
 
-bool LastIsValue(const std::vector<std::unique_ptr<AFormulaPiece>>& p) {
-  return !p.empty() && p.back()->IsValue();
+std::unique_ptr<AFormulaPiece> FormulaParser::CreatePiece(FormulaSection* parent,
+                                                          const std::string& token) {
+  std::unique_ptr<AFormulaPiece> piece = _DoCreatePiece(token);
+  if (piece) piece->Parent = parent;
+  return piece;
 }
 
-}  // namespace
+FormulaParser::PieceList FormulaParser::TakePiecesList() {
+  if (TempPiecesLists.empty()) return {};
+  PieceList list = std::move(TempPiecesLists.back());
+  TempPiecesLists.pop_back();
+  return list;
+}
 
-class FormulaSectionBuilder {
- public:
-  explicit FormulaSectionBuilder(ParseState& state) : s(state) {}
+void FormulaParser::ReturnPiecesList(PieceList list) {
+  list.clear();
+  TempPiecesLists.push_back(std::move(list));
+}
 
-  // Reads tokens into `section` until the tokens run out or the section ends: a bracket or a
-  // function at its own ")", an implicit section before the first operator that binds no
-  // tighter than the one that opened it (or before a ")", which belongs to the bracket around).
-  void Fill(FormulaSection& section, SectionKind kind, int openPrecedence, int level) {
-    if (level > FormulaParser::MaxDepth) {
-      throw FormulaParseError("FormulaParser: the formula nests deeper than " +
-                              std::to_string(FormulaParser::MaxDepth) + " levels");
+void FormulaParser::_DoSectionRecursive(FormulaSection& section, SectionKind kind,
+                                        int openPrecedence, int level) {
+  if (level > MaxDepth) {
+    throw FormulaParseError("FormulaParser: the formula nests deeper than " +
+                            std::to_string(MaxDepth) + " levels");
+  }
+  auto& pieces = section.pieces;
+  while (SplitIndex < SplitCount) {
+    const std::string& token = Splits[SplitIndex];
+    if (token == Comma) {
+      ++SplitIndex;
+      continue;
     }
-    auto& pieces = section.pieces;
-    while (s.SplitIndex < s.SplitCount) {
-      const std::string& token = s.Splits[s.SplitIndex];
-      if (token == FormulaParser::Comma) {
-        ++s.SplitIndex;
+    if (token == BracketClose) {
+      if (kind == SectionKind::Implicit) return;
+      ++SplitIndex;
+      if (kind == SectionKind::Main) SplitIndex = SplitCount;  // the rest is ignored
+      return;
+    }
+    if (token == BracketOpen) {
+      ++SplitIndex;
+      OpenSection(section, SectionKind::Bracket, 0, level, nullptr);
+      continue;
+    }
+    FormulaOperator op;
+    if (FormulaOperatorUtils::GetOperator(token, op)) {
+      const int precedence = FormulaOperatorUtils::GetPrecedence(op);
+      if (op == FormulaOperator::Not) {
+        ++SplitIndex;
+        OpenSection(section, SectionKind::Implicit, precedence, level,
+                    std::make_unique<FormulaPieceOperator>(op));
         continue;
       }
-      if (token == FormulaParser::BracketClose) {
-        if (kind == SectionKind::Implicit) return;
-        ++s.SplitIndex;
-        if (kind == SectionKind::Main) s.SplitIndex = s.SplitCount;  // the rest is ignored
+      if (kind == SectionKind::Implicit && LastIsValue(pieces) && precedence <= openPrecedence) {
         return;
       }
-      if (token == FormulaParser::BracketOpen) {
-        ++s.SplitIndex;
-        Open(section, SectionKind::Bracket, 0, level, nullptr);
-        continue;
-      }
-      FormulaOperator op;
-      if (FormulaOperatorUtils::GetOperator(token, op)) {
-        const int precedence = FormulaOperatorUtils::GetPrecedence(op);
-        if (op == FormulaOperator::Not) {
-          ++s.SplitIndex;
-          Open(section, SectionKind::Implicit, precedence, level,
-               std::make_unique<FormulaPieceOperator>(op));
-          continue;
-        }
-        if (kind == SectionKind::Implicit && LastIsValue(pieces) && precedence <= openPrecedence) {
-          return;
-        }
-        ++s.SplitIndex;
-        // The rightmost operator that binds less tightly takes everything after it as its
-        // right operand, which then continues in a section of its own.
-        std::size_t m = pieces.size();
-        if (LastIsValue(pieces)) {
-          for (std::size_t i = pieces.size(); i-- > 0;) {
-            if (!pieces[i]->IsValue() &&
-                FormulaOperatorUtils::GetPrecedence(
-                    static_cast<FormulaPieceOperator&>(*pieces[i]).Operator()) < precedence) {
-              m = i;
-              break;
-            }
+      ++SplitIndex;
+      // The rightmost operator that binds less tightly takes everything after it as its right
+      // operand, which then continues in a section of its own.
+      std::size_t m = pieces.size();
+      if (LastIsValue(pieces)) {
+        for (std::size_t i = pieces.size(); i-- > 0;) {
+          if (!pieces[i]->IsValue() &&
+              FormulaOperatorUtils::GetPrecedence(
+                  static_cast<FormulaPieceOperator&>(*pieces[i]).Operator()) < precedence) {
+            m = i;
+            break;
           }
         }
-        if (m == pieces.size()) {
-          section.Append(std::make_unique<FormulaPieceOperator>(op));
-          continue;
-        }
-        auto sub = std::make_unique<FormulaSection>();
-        for (std::size_t i = m + 1; i < pieces.size(); ++i) sub->Append(std::move(pieces[i]));
-        pieces.resize(m + 1);
-        sub->Append(std::make_unique<FormulaPieceOperator>(op));
-        FormulaSection& child = *sub;
-        section.Append(std::move(sub));
-        Fill(child, SectionKind::Implicit, precedence, level + 1);
+      }
+      if (m == pieces.size()) {
+        section.Append(std::make_unique<FormulaPieceOperator>(op));
         continue;
       }
-      ++s.SplitIndex;
-      std::unique_ptr<AFormulaPiece> piece = CreatePiece(token);
-      if (!piece) continue;
-      if (auto* function = dynamic_cast<FormulaSectionFunction*>(piece.get())) {
-        section.Append(std::move(piece));
-        Fill(*function, SectionKind::Bracket, 0, level + 1);
-        continue;
-      }
-      section.Append(std::move(piece));
+      PieceList moved = TakePiecesList();
+      for (std::size_t i = m + 1; i < pieces.size(); ++i) moved.push_back(std::move(pieces[i]));
+      pieces.resize(m + 1);
+      auto sub = std::make_unique<FormulaSection>();
+      for (auto& piece : moved) sub->Append(std::move(piece));
+      ReturnPiecesList(std::move(moved));
+      sub->Append(std::make_unique<FormulaPieceOperator>(op));
+      FormulaSection& child = *sub;
+      section.Append(std::move(sub));
+      _DoSectionRecursive(child, SectionKind::Implicit, precedence, level + 1);
+      continue;
     }
+    ++SplitIndex;
+    std::unique_ptr<AFormulaPiece> piece = CreatePiece(&section, token);
+    if (!piece) continue;
+    if (auto* function = dynamic_cast<FormulaSectionFunction*>(piece.get())) {
+      section.Append(std::move(piece));
+      _DoSectionRecursive(*function, SectionKind::Bracket, 0, level + 1);
+      continue;
+    }
+    section.Append(std::move(piece));
   }
+}
 
- private:
-  void Open(FormulaSection& section, SectionKind kind, int precedence, int level,
-            std::unique_ptr<AFormulaPiece> first) {
-    auto sub = std::make_unique<FormulaSection>();
-    if (first) sub->Append(std::move(first));
-    FormulaSection& child = *sub;
-    section.Append(std::move(sub));
-    Fill(child, kind, precedence, level + 1);
-  }
-
-  ParseState& s;
-};
+void FormulaParser::OpenSection(FormulaSection& section, SectionKind kind, int precedence,
+                                int level, std::unique_ptr<AFormulaPiece> first) {
+  auto sub = std::make_unique<FormulaSection>();
+  if (first) sub->Append(std::move(first));
+  FormulaSection& child = *sub;
+  section.Append(std::move(sub));
+  _DoSectionRecursive(child, kind, precedence, level + 1);
+}
 
 void FormulaParser::Tokenize(std::string_view text, std::vector<std::string>& tokens) {
   std::string plain;
@@ -207,10 +199,16 @@ void FormulaParser::Tokenize(std::string_view text, std::vector<std::string>& to
   flush(n);
 }
 
-std::string FormulaParser::GetRegexPattern() {
+const std::string& FormulaParser::GetRegexPattern() {
   // A comma; one of + - * / ^ ! & |; word characters followed by "("; ")"; "#"; one or two of
   // < > =. The tokenizer applies these alternatives in this order at each place.
-  return R"((\,|[\+\-\*\/\^\!\&\|]|\w*\(|\)|[#]|[<>=]{1,2}))";
+  if (RegexPattern.empty()) {
+    for (const char* part : {"(", R"(\,)", "|", R"([\+\-\*\/\^\!\&\|])", "|", R"(\w*\(|\))", "|",
+                             "[#]|[<>=]{1,2}", ")"}) {
+      RegexPattern += part;
+    }
+  }
+  return RegexPattern;
 }
 
 bool FormulaParser::AreBrackets(const std::vector<std::string>& tokens, int open, int close) {
@@ -311,26 +309,24 @@ void FormulaParser::SplitAndProcess(std::string_view text, std::vector<std::stri
 }
 
 std::unique_ptr<Formula> FormulaParser::Parse(std::string_view text) {
-  ParseState& s = State();
   auto main = std::make_unique<FormulaSection>();
-  s.SplitIndex = 0;
-  SplitAndProcess(text, s.Splits);
-  s.SplitCount = s.Splits.size();
-  if (s.SplitCount > 0) FormulaSectionBuilder(s).Fill(*main, SectionKind::Main, 0, 0);
+  SplitIndex = 0;
+  SplitAndProcess(text, Splits);
+  SplitCount = Splits.size();
+  if (SplitCount > 0) _DoSectionRecursive(*main, SectionKind::Main, 0, 0);
   return std::make_unique<Formula>(std::move(main));
 }
 
 Formula& FormulaParser::GetCachedFormula(const std::string& text) {
-  auto& cache = Cache();
-  auto found = cache.find(text);
-  if (found != cache.end() && found->second) return *found->second;
+  auto found = _CachedFormulas.find(text);
+  if (found != _CachedFormulas.end() && found->second) return *found->second;
   std::unique_ptr<Formula> formula = Parse(text);
   Formula& kept = *formula;
-  cache[text] = std::move(formula);
+  _CachedFormulas[text] = std::move(formula);
   return kept;
 }
 
-void FormulaParser::ClearCache() { Cache().clear(); }
+void FormulaParser::ClearCache() { _CachedFormulas.clear(); }
 
 bool FormulaParser::GetFormulaOperator(std::string_view text, FormulaOperator& op) {
   return FormulaOperatorUtils::GetOperator(text, op);
@@ -350,7 +346,7 @@ bool FormulaParser::IsChildOf(const AFormulaPiece* child, const AFormulaPiece* p
 
 const std::vector<int>& FormulaParser::ProcessOperatorsBracketing(
     const std::vector<std::string>& tokens) {
-  std::vector<int>& temp = State().Temp;
+  std::vector<int>& temp = _Temp;
   temp.clear();
   for (const std::string& token : tokens) {
     FormulaOperator op;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/data/formula/formula.h"
@@ -39,7 +40,7 @@ class FormulaParser {
   // The tokens of a text with its comma lists bracketed.
   static void SplitAndProcess(std::string_view text, std::vector<std::string>& tokens);
   // The splitting rule the tokenizer follows, written as a regular expression.
-  static std::string GetRegexPattern();
+  static const std::string& GetRegexPattern();
   // Wraps each argument of a comma list (and the single argument of a function that takes a
   // list) in brackets, unless it is one bracketed group already. Throws for a top-level comma.
   static void ProcessList(std::vector<std::string>& tokens);
@@ -54,11 +55,43 @@ class FormulaParser {
   static const std::vector<int>& ProcessOperatorsBracketing(const std::vector<std::string>& tokens);
   static void LogError(const std::string& message);
 
+  // A piece for one token, its Parent set; null for a blank token.
+  static std::unique_ptr<AFormulaPiece> CreatePiece(FormulaSection* parent,
+                                                    const std::string& token);
+  // The kind of piece a token makes: a function section, an operator, a number (written with a
+  // decimal point in every culture) or else a variable.
+  static std::unique_ptr<AFormulaPiece> _DoCreatePiece(const std::string& token);
+
   // Forgets every kept formula (for tests).
   static void ClearCache();
 
  private:
+  using PieceList = std::vector<std::unique_ptr<AFormulaPiece>>;
+  // Main: the whole text, which a surplus ")" ends. Bracket: a "(" or a function opener, which
+  // ends at its own ")". Implicit: the right operand of an operator that binds tighter than the
+  // one before it, which ends before the first operator that binds no tighter than its own, or
+  // before a ")" (which belongs to the bracket around it).
+  enum class SectionKind { Main, Bracket, Implicit };
+
   static void Tokenize(std::string_view text, std::vector<std::string>& tokens);
+  // Reads tokens into `section` from the shared cursor until they run out or the section ends.
+  static void _DoSectionRecursive(FormulaSection& section, SectionKind kind, int openPrecedence,
+                                  int level);
+  static void OpenSection(FormulaSection& section, SectionKind kind, int precedence, int level,
+                          std::unique_ptr<AFormulaPiece> first);
+  static PieceList TakePiecesList();
+  static void ReturnPiecesList(PieceList list);
+
+  // One formula per exact text; never cleared while the game runs.
+  static inline std::unordered_map<std::string, std::unique_ptr<Formula>> _CachedFormulas;
+  static inline std::string RegexPattern;  // made on first use
+  // The parse in progress: its tokens and the cursor over them.
+  static inline std::vector<std::string> Splits;
+  static inline std::size_t SplitIndex = 0;
+  static inline std::size_t SplitCount = 0;
+  // Empty piece lists, the most recently returned handed out first.
+  static inline std::vector<PieceList> TempPiecesLists;
+  static inline std::vector<int> _Temp;
 };
 
 }  // namespace Lumora

@@ -7,6 +7,7 @@
 
 #include "engine/base/mathf.h"
 #include "engine/base/random.h"
+#include "framework/util/array_extensions.h"
 #include "framework/util/math_utils.h"
 
 namespace Lumora {
@@ -157,11 +158,6 @@ constexpr std::pair<FormulaFunction, const char*> kFunctions[] = {
 
 bool IsWordByte(unsigned char c) { return std::isalnum(c) || c == '_' || c >= 0x80; }
 
-Engine::RandomState& Rnd() {
-  static Engine::RandomState state = Engine::RandomState::FromSeed(0);
-  return state;
-}
-
 class SpanReader : public ArgumentReader {
  public:
   explicit SpanReader(std::span<const double> values) : values_(values) {}
@@ -287,17 +283,59 @@ int Truncated(double v) {
   return int(v);
 }
 
-double Wrapped(FormulaFunction func, ArgumentReader& arguments) {
+// v alone; (v, max) over 0 .. max; (v, min, max).
+template <class Wrap>
+double Wrapped(ArgumentReader& arguments, Wrap wrap) {
   const Leading a(arguments, 3);
   if (a.count == 0) return 0;
   if (a.count == 1) return a.v[0];
   const double min = a.count == 2 ? 0 : a.v[1];
   const double max = a.count == 2 ? a.v[1] : a.v[2];
-  return func == FormulaFunction::Repeat ? MathUtils::Repeat(a.v[0], min, max)
-                                         : MathUtils::PingPong(a.v[0], min, max);
+  return wrap(a.v[0], min, max);
 }
 
 }  // namespace
+
+Engine::RandomState& Rnd() {
+  static Engine::RandomState state = Engine::RandomState::FromSeed(0);
+  return state;
+}
+
+double _Evaluate_Rand(ArgumentReader& arguments) {
+  const Leading a(arguments, 2);
+  if (a.count < 2) return a.v[0];
+  return a.v[0] + (a.v[1] - a.v[0]) * Rnd().NextDouble();
+}
+
+double _Evaluate_RandInt(ArgumentReader& arguments) {
+  const Leading a(arguments, 2);
+  if (a.count == 0) return 0;
+  if (a.count == 1) return Truncated(a.v[0]);
+  return Engine::Random::Range(Truncated(a.v[0]), Truncated(a.v[1]));
+}
+
+double _Evaluate_Rands(ArgumentReader& arguments) {
+  std::vector<double> all;
+  double v = 0;
+  while (arguments.Next(v)) all.push_back(v);
+  return ArrayExtensions::GetRandom(all);
+}
+
+double _Evaluate_Repeat(ArgumentReader& arguments) {
+  return Wrapped(arguments,
+                 [](double v, double min, double max) { return MathUtils::Repeat(v, min, max); });
+}
+
+double _Evaluate_Yoyo(ArgumentReader& arguments) {
+  return Wrapped(arguments,
+                 [](double v, double min, double max) { return MathUtils::PingPong(v, min, max); });
+}
+
+double _Evaluate_If(ArgumentReader& arguments) {
+  const Leading a(arguments, 3);
+  if (a.count < 2) return 0;
+  return a.v[0] > 0 ? a.v[1] : (a.count >= 3 ? a.v[2] : 0);
+}
 
 double EvaluateMulti(FormulaFunction func, ArgumentReader& arguments) {
   double v = 0;
@@ -316,31 +354,18 @@ double EvaluateMulti(FormulaFunction func, ArgumentReader& arguments) {
         if (!(v > 0)) return 0;
       }
       return 1;
-    case FormulaFunction::Rand: {
-      const Leading a(arguments, 2);
-      if (a.count < 2) return a.v[0];
-      return a.v[0] + (a.v[1] - a.v[0]) * Rnd().NextDouble();
-    }
-    case FormulaFunction::RandInt: {
-      const Leading a(arguments, 2);
-      if (a.count == 0) return 0;
-      if (a.count == 1) return Truncated(a.v[0]);
-      return Engine::Random::Range(Truncated(a.v[0]), Truncated(a.v[1]));
-    }
-    case FormulaFunction::Rands: {
-      std::vector<double> all;
-      while (arguments.Next(v)) all.push_back(v);
-      if (all.empty()) return 0;
-      return all[std::size_t(Engine::Random::Range(0, int(all.size())))];
-    }
+    case FormulaFunction::Rand:
+      return _Evaluate_Rand(arguments);
+    case FormulaFunction::RandInt:
+      return _Evaluate_RandInt(arguments);
+    case FormulaFunction::Rands:
+      return _Evaluate_Rands(arguments);
     case FormulaFunction::Repeat:
+      return _Evaluate_Repeat(arguments);
     case FormulaFunction::Yoyo:
-      return Wrapped(func, arguments);
-    case FormulaFunction::If: {
-      const Leading a(arguments, 3);
-      if (a.count < 2) return 0;
-      return a.v[0] > 0 ? a.v[1] : (a.count >= 3 ? a.v[2] : 0);
-    }
+      return _Evaluate_Yoyo(arguments);
+    case FormulaFunction::If:
+      return _Evaluate_If(arguments);
     default:
       return 0;
   }

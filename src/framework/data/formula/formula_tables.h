@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace Engine {
+struct RandomState;
+}  // namespace Engine
+
 namespace Lumora {
 
 enum class FormulaOperator : int {
@@ -76,6 +80,15 @@ std::span<const FormulaFunction> AllFunctions();
 double Evaluate(FormulaFunction func, double value);
 double EvaluateMulti(FormulaFunction func, ArgumentReader& arguments);
 double EvaluateMulti(FormulaFunction func, std::span<const double> arguments);
+// The functions that read only their leading arguments, each reading no more than it needs.
+double _Evaluate_Rand(ArgumentReader& arguments);
+double _Evaluate_RandInt(ArgumentReader& arguments);
+double _Evaluate_Rands(ArgumentReader& arguments);
+double _Evaluate_Repeat(ArgumentReader& arguments);
+double _Evaluate_Yoyo(ArgumentReader& arguments);
+double _Evaluate_If(ArgumentReader& arguments);
+// The generator behind rand, made once with a default seed.
+Engine::RandomState& Rnd();
 // Restarts the generator behind rand from a seed (it starts from a default one).
 void SeedRnd(int seed);
 }  // namespace FormulaFunctionUtils

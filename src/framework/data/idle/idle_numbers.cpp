@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
+#include "engine/base/mathf.h"
 #include "engine/base/number_text.h"
 #include "engine/reflect/type_builder.h"
 #include "framework/util/math_utils.h"
@@ -35,19 +38,39 @@ double IncrementNumber::_Calc(double x, Operator op, double y) {
 
 bool IncrementNumber::_IsInt(double d) { return std::fmod(d, 1.0) == 0; }
 
+namespace {
+// The sum of r^i for whole i from n1 to n2, for ends beyond the int range too.
+double GeometricSum(double r, double n1, double n2) {
+  if (r == 1) return n2 - n1 + 1;
+  return (std::pow(r, n1) - std::pow(r, n2 + 1)) / (1 - r);
+}
+
+// Calls visit with x1, x1 + step, ... while x <= x2. A step too small to move x on (far out on
+// the number line) would walk for ever, so it throws instead.
+template <class F>
+void Walk(double x1, double x2, double step, F visit) {
+  for (double x = x1; x <= x2; x += step) {
+    visit(x);
+    if (x + step == x) {
+      throw std::invalid_argument("a step of " + std::to_string(step) + " does not move past " +
+                                  std::to_string(x));
+    }
+  }
+}
+}  // namespace
+
 double IncrementNumber::_GeometricProgression(double r, int n1, int n2) {
-  if (r == 1) return double(n2) - double(n1) + 1;
-  return (std::pow(r, n1) - std::pow(r, double(n2) + 1)) / (1 - r);
+  return GeometricSum(r, n1, n2);
 }
 
 double IncrementNumber::_Aggregate(double y1, double y2, double step, Operator op, int& stepsOut) {
   if (step <= 0) step = 1;
   stepsOut = 0;
   double result = op == Op::Add ? 0 : 1;
-  for (double y = y1; y <= y2; y += step) {
+  Walk(y1, y2, step, [&](double y) {
     ++stepsOut;
     result = op == Op::Add ? result + y : (op == Op::Mult ? result * y : std::pow(result, y));
-  }
+  });
   return result;
 }
 
@@ -77,7 +100,7 @@ double IncrementNumber::GetValue(double x) const {
 double IncrementNumber::GetValueBrute(double x1, double x2, double dx) const {
   const double step = dx > 0 ? dx : 1;
   double sum = 0;
-  for (double x = x1; x <= x2; x += step) sum += GetValue(x);
+  Walk(x1, x2, step, [&](double x) { sum += GetValue(x); });
   return sum;
 }
 
@@ -89,7 +112,7 @@ double IncrementNumber::GetValue(double x1, double x2, double dx) const {
   if (op1 == Op::Pow) return GetValueBrute(x1, x2, step);
   if (op2 == Op::Pow) {
     if (!whole) return GetValueBrute(x1, x2, step);
-    const double s = _GeometricProgression(b, int(x1), int(x2));
+    const double s = GeometricSum(b, x1, x2);
     if (op1 == Op::Add) return s + (x2 - x1 + 1) * a;
     if (op1 == Op::Mult) return a * s;
     return GetValueBrute(x1, x2, step);
@@ -99,10 +122,10 @@ double IncrementNumber::GetValue(double x1, double x2, double dx) const {
     n = x2 - x1 + 1;
     sumX = (x1 + x2) * n / 2;
   } else {
-    for (double x = x1; x <= x2; x += step) {
+    Walk(x1, x2, step, [&](double x) {
       ++n;
       sumX += x;
-    }
+    });
   }
   if (op1 == Op::Add && op2 == Op::Add) return sumX + (a + b) * n;
   if (op1 == Op::Add && op2 == Op::Mult) return b * sumX + a * n;
@@ -189,7 +212,7 @@ double StepNumber::GetProduct(int from, int to, bool atStepsOnly) {
   }
   if (!_sorted) Sort();
   Runs(*this, steps, from, to, [&](double value, double length) {
-    product *= MathUtils::PositiveIntPow(value, int(length));
+    product *= MathUtils::PositiveIntPow(value, Engine::Mathf::ToIntChecked<int>(length));
   });
   return product;
 }

@@ -42,7 +42,8 @@ class IncrementNumber {
 
   double GetValue(double x) const;
   double GetValueAuto(double x) const;
-  // The sum of f over x1, x1 + dx, ... up to x2, in closed form where the range is whole.
+  // The sum of f over x1, x1 + dx, ... up to x2, in closed form where the range is whole. A walk
+  // whose step no longer moves x (far out on the number line) throws std::invalid_argument.
   double GetValue(double x1, double x2, double dx) const;
   double GetValueBrute(double x1, double x2, double dx) const;
 

@@ -40,7 +40,8 @@ bool ALevelableBase::IsCostDiamond() const {
 
 double ALevelableBase::GetLevelUpCost() const {
   if (!levelUpCosts || !levelUpCosts->Formula()) return 0;
-  return levelUpCosts->GetCost(_level + 1);
+  // In double, so that a level loaded at the top of the int range does not overflow.
+  return levelUpCosts->Formula()->GetValue(double(_level) + 1);
 }
 
 int ALevelableBase::Target(int levelsUp) const {
@@ -51,7 +52,7 @@ int ALevelableBase::Target(int levelsUp) const {
 double ALevelableBase::GetLevelsUpCost(int levelsUp) const {
   if (!levelUpCosts || !levelUpCosts->Formula()) return 0;
   const int to = Target(levelsUp);
-  if (to < _level + 1) return 0;
+  if (to <= _level) return 0;
   return levelUpCosts->Formula()->GetValue(double(_level) + 1, to, 1);
 }
 

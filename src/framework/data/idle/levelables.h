@@ -236,10 +236,10 @@ class DemoGeneratorManager : public Engine::DataAsset,
  public:
   std::string guid;
   std::vector<Engine::Ref<DemoGenerator>> generators;
-  World* World_ = nullptr;
+  Idle::World* World = nullptr;  // the world that woke the manager
 
   // The generators are not woken here.
-  void WakeUp(World* caller) override { World_ = caller; }
+  void WakeUp(Idle::World* caller) override { World = caller; }
   void Begin() override {}
   void End() override {}
   std::string SaveKey() const override { return guid; }

@@ -89,7 +89,15 @@ const IdleSaver& World::DataSaver() {
 }
 
 void World::Load() { SavableUtils::Load(DataSaver(), *this); }
-void World::Save() { SavableUtils::Save(DataSaver(), *this); }
+
+void World::Save() {
+  // Before WakeUp there is no balance to write, and writing 0 would wipe the saved one.
+  if (!Cash) {
+    Engine::Log::Error("World " + LogName() + " has not woken up; its file is left as it is");
+    return;
+  }
+  SavableUtils::Save(DataSaver(), *this);
+}
 
 void World::Deactivate() {
   Save();
@@ -178,6 +186,10 @@ void Universes::Begin() {
 }
 
 void Universes::Save(bool allWorld) {
+  if (!Diamond) {
+    Engine::Log::Error("Universe " + LogName() + " has not woken up; nothing is saved");
+    return;
+  }
   SavableUtils::Save(DataSaver(), *this);
   for (const auto& world : worlds) {
     if (world && (allWorld || world == CurrentWorld)) world->Save();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/base/mathf.h"
 #include "engine/reflect/type_builder_fwd.h"
 #include "framework/data/values/value_interfaces.h"
 
@@ -32,9 +33,9 @@ class AParameter : public Engine::Trackable, public IValue, public IValueOf<doub
   std::string name;
   Engine::Event<> OnValueChanged;
 
-  // Truncated toward zero; narrowed.
-  int ValueInt() const { return int(Value()); }
-  long long ValueLong() const { return static_cast<long long>(Value()); }
+  // Truncated toward zero (a value that does not fit throws std::out_of_range); narrowed.
+  int ValueInt() const { return Engine::Mathf::ToIntChecked<int>(Value()); }
+  long long ValueLong() const { return Engine::Mathf::ToIntChecked<long long>(Value()); }
   float ValueFloat() const { return float(Value()); }
   // Marks the parameter changed and tells its listeners.
   virtual void InvokeChange();

@@ -109,6 +109,15 @@ void ParametersBlueprint::Describe(Engine::TypeBuilder<ParametersBlueprint>& typ
       .Method("Create", &ParametersBlueprint::Create);
 }
 
+std::optional<ParameterLookupAttribute> ParameterLookupAttribute::Of(const Engine::Member& member) {
+  const Engine::Attribute* attribute = member.FindAttribute(AttributeName);
+  if (!attribute) return std::nullopt;
+  if (attribute->arguments.empty() || attribute->Argument(0).IsNull()) {
+    return ParameterLookupAttribute();
+  }
+  return ParameterLookupAttribute(attribute->Argument(0).ToString());
+}
+
 namespace ParameterPackLookupHelper {
 
 std::vector<std::string>& LogInfo() {
@@ -120,27 +129,25 @@ std::vector<std::string>& LogError() {
   return lines;
 }
 
-const std::vector<LookupMember>& LookupInfo(const Engine::Type& type) {
-  static std::map<std::pair<const Engine::Type*, std::uint32_t>, std::vector<LookupMember>> dict;
-  const auto key = std::make_pair(&type, Engine::TypeRegistry::Instance().Generation());
-  auto found = dict.find(key);
-  if (found != dict.end()) return found->second;
-  std::vector<LookupMember> members;
+LookupInfo::LookupInfo(const Engine::Type& t) : type(&t) {
   const Engine::Type& parameterType = Engine::TypeOf<AParameter>();
-  for (const Engine::Member* m : ReflectionUtils::GetAllMPFs(&type, flags, false)) {
-    const Engine::Attribute* attribute = m->FindAttribute("ParameterLookup");
+  for (const Engine::Member* m : ReflectionUtils::GetAllMPFs(&t, flags, false)) {
+    const std::optional<ParameterLookupAttribute> attribute = ParameterLookupAttribute::Of(*m);
     if (!attribute) continue;
     const Engine::Type* valueType = ReflectionUtils::GetMemberInfoReturnType(m);
     if (!valueType || !parameterType.IsAssignableFrom(valueType)) {
       Engine::Log::Error("MemberInfo " + m->Name() + " is not of type AParameter");
       continue;
     }
-    std::string name =
-        attribute->arguments.empty() ? std::string() : attribute->Argument(0).ToString();
-    if (IsBlank(name)) name = m->Name();
-    members.push_back({m, valueType, name});
+    members.push_back({m, valueType, IsBlank(attribute->name) ? m->Name() : attribute->name});
   }
-  return dict.emplace(key, std::move(members)).first->second;
+}
+
+const LookupInfo& GetLookupInfo(const Engine::Type& type) {
+  const auto key = std::make_pair(&type, Engine::TypeRegistry::Instance().Generation());
+  auto found = _lookupInfoDict.find(key);
+  if (found == _lookupInfoDict.end()) found = _lookupInfoDict.try_emplace(key, type).first;
+  return found->second;
 }
 
 void BeginGroupLog() {
@@ -183,7 +190,7 @@ void EndGroupLog() {
 
 void ReflectToLookupsMultiple(ParameterPack& pack, const Engine::Type& type,
                               const std::vector<Engine::Value>& objs) {
-  for (const LookupMember& entry : LookupInfo(type)) {
+  for (const LookupInfo::Member& entry : GetLookupInfo(type).members) {
     const std::shared_ptr<AParameter> p = pack[entry.name];
     const std::string where = entry.name + " for " + type.Name() + "." + entry.member->Name();
     if (p && entry.valueType->IsAssignableFrom(Engine::Value::From(p).GetType())) {

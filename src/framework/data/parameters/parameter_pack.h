@@ -3,7 +3,10 @@
 // combines, built into fresh parameter graphs (packs) looked up by label. Members marked
 // "ParameterLookup" are bound to a pack's parameters by label, with an optional grouped log.
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +76,19 @@ class ParametersBlueprint : public Engine::DataAsset {
   static void Describe(Engine::TypeBuilder<ParametersBlueprint>& type);
 };
 
+// Marks a field, property or method that a pack binds to its parameter of that label; a blank
+// name binds by the member's own name. A Describe attaches it as
+// .Attr(ParameterLookupAttribute::AttributeName) or with the label as its one argument.
+struct ParameterLookupAttribute {
+  static constexpr const char* AttributeName = "ParameterLookup";
+  std::string name;
+
+  ParameterLookupAttribute() = default;
+  explicit ParameterLookupAttribute(std::string label) : name(std::move(label)) {}
+  // The attribute as the member carries it; empty when it carries none.
+  static std::optional<ParameterLookupAttribute> Of(const Engine::Member& member);
+};
+
 namespace ParameterPackLookupHelper {
 
 // Every bind to the information log and every miss as an error, at once.
@@ -81,13 +97,24 @@ inline bool Log = false;
 inline bool GroupLog = true;
 inline constexpr int flags = 52;
 
-struct LookupMember {
-  const Engine::Member* member;
-  const Engine::Type* valueType;
-  std::string name;
+// The marked members of one type, each with its value type and the label it binds to.
+class LookupInfo {
+ public:
+  struct Member {
+    const Engine::Member* member;
+    const Engine::Type* valueType;
+    std::string name;
+  };
+  // A marked member whose value cannot hold a parameter is logged and left out.
+  explicit LookupInfo(const Engine::Type& t);
+  const Engine::Type* type;
+  std::vector<Member> members;
 };
-// The marked members of a type, found once per type.
-const std::vector<LookupMember>& LookupInfo(const Engine::Type& type);
+
+// The infos made so far, by type (and the registry's generation, which tests reset).
+inline std::map<std::pair<const Engine::Type*, std::uint32_t>, LookupInfo> _lookupInfoDict;
+// The info of a type, made on its first use and kept.
+const LookupInfo& GetLookupInfo(const Engine::Type& type);
 
 std::vector<std::string>& LogInfo();
 std::vector<std::string>& LogError();

@@ -77,7 +77,9 @@ void RegisterHolderTypes() {
   Family<Engine::Vector2>("Vector2");
   Family<Engine::Vector3>("Vector3");
   Family<Engine::Ref<Engine::Object>>("EngineObject");
+  // Only MonoBool itself is placed in content.
   Named<NumberGiver<MonoValue<bool>>>("MonoBoolBase");
+  Engine::TypeBuilder<NumberGiver<MonoValue<bool>>>().Abstract();
   Engine::Register<MonoBool>();
   Named<MonoInt>("MonoInt");
   Named<MonoFloat>("MonoFloat");

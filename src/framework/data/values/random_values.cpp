@@ -1,5 +1,6 @@
 #include "framework/data/values/random_values.h"
 
+#include "engine/base/mathf.h"
 #include "engine/reflect/type_builder.h"
 #include "framework/util/array_extensions.h"
 
@@ -17,7 +18,7 @@ void MonoRandomNumbers::Describe(Engine::TypeBuilder<MonoRandomNumbers>& type) {
 }
 
 float MonoRandomValue::RandomFloat() const { return range.Rnd(); }
-int MonoRandomValue::RandomInt() const { return int(range.Rnd()); }
+int MonoRandomValue::RandomInt() const { return Engine::Mathf::ToIntChecked<int>(range.Rnd()); }
 
 void MonoRandomValue::Describe(Engine::TypeBuilder<MonoRandomValue>& type) {
   type.Name("Lumora.DataArchitecture.MonoRandomValue")

@@ -24,7 +24,8 @@ class MonoRandomValue : public Engine::Component {
   RangeFloat range{0, 1};
   // Between the smaller and the larger end, both included.
   float RandomFloat() const;
-  // The same draw truncated toward zero, so the default range gives 0 unless it draws 1.
+  // The same draw truncated toward zero, so the default range gives 0 unless it draws 1; a draw
+  // beyond the int range throws std::out_of_range.
   int RandomInt() const;
   static void Describe(Engine::TypeBuilder<MonoRandomValue>& type);
 };

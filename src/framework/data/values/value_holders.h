@@ -38,9 +38,9 @@ class ValueHolderBase : public Host, public IValue, public IEvent, public IDataH
     Engine::Event<> list;
     auto* self = const_cast<ValueHolderBase*>(this);
     list.Add([subscribers = OnValueChanged] { subscribers.Invoke(); });
-    list.Add([self] { IDataHolderUtils::InvokeDataChanged(*self, -1); });
+    list.Add([self] { self->InvokeDataGiver(); });
     list.Add([self] { self->InvokeValueChanged(); });
-    list.Add([self] { self->OnAfterValueChanged.Invoke(); });
+    list.Add([self] { self->InvokeAfterValueChanged(); });
     return list;
   }
   void InvokeMainEvent() override { OnMainEvent().Invoke(); }
@@ -69,6 +69,10 @@ class ValueHolderBase : public Host, public IValue, public IEvent, public IDataH
   virtual void InvokeValueChanged() {}
 
  private:
+  // The data channel hears of every write as a change of all its channels.
+  void InvokeDataGiver() { IDataHolderUtils::InvokeDataChanged(*this, -1); }
+  void InvokeAfterValueChanged() { OnAfterValueChanged.Invoke(); }
+
   Engine::Event<int> onDataChanged_;
 };
 
@@ -136,7 +140,8 @@ template <class T>
 class MonoValue : public ValueHolder<Engine::Component, T> {
  public:
   static void Describe(Engine::TypeBuilder<MonoValue>& type) {
-    type.template Base<ValueHolder<Engine::Component, T>>()
+    type.Abstract()
+        .template Base<ValueHolder<Engine::Component, T>>()
         .Field("onValue", &MonoValue::onValue)
         .Protected();
   }

@@ -1,0 +1,24 @@
+#pragma once
+// Plays a list of commands through the playtest tool on the real content and hands back the
+// answers, checking that each one is ok and that the run logged no error.
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace PlayScript {
+
+// From a fresh start to the home screen: the splash and the loading overlay, the intro's
+// confirmation, and the goals that it shows.
+extern const std::vector<std::string> FirstRunToHome;
+// A later start, with the intro done: the splash and the loading overlay.
+extern const std::vector<std::string> StartToHome;
+
+// The run's options come first (a data folder, a seed); --content is added.
+std::vector<nlohmann::json> Play(const std::vector<std::string>& options,
+                                 const std::vector<std::string>& commands);
+
+// Whether the answer to `ui` lists a widget at that path.
+bool HasWidget(const nlohmann::json& ui, const std::string& path);
+
+}  // namespace PlayScript
