@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/program_run.h"
+#include "play_script.h"
 
 namespace {
 
@@ -36,27 +37,19 @@ class MapTaps : public testing::Test {
     return MirouTest::Run({.program = "mirou-playtest", .arguments = arguments, .input = input});
   }
 
-  // Every answer must be ok; they come back in order.
   std::vector<Json> Play(const std::vector<std::string>& commands) {
-    const auto result = Run(commands);
-    EXPECT_EQ(result.status, 0) << result.err;
-    std::vector<Json> answers;
-    for (const auto& line : result.OutLines()) answers.push_back(Json::parse(line));
-    EXPECT_EQ(answers.size(), commands.size()) << result.err;
-    for (std::size_t i = 0; i < answers.size() && i < commands.size(); ++i)
-      EXPECT_TRUE(answers[i]["ok"].get<bool>()) << commands[i] << ": " << answers[i].dump();
-    return answers;
+    return PlayScript::Play({"--data-dir", folder.string(), "--seed", "5"}, commands);
   }
 
-  // From home through the recipe panels to an open shop.
-  static void OpenShop(std::vector<std::string>& c) {
-    for (const char* step :
-         {"tap HomePanelConfig.MakeMirouBtn", "tap DrinkPanelConfig.NextButton",
-          "tap ToppingPanelConfig.NextButton", "tap CupPanelConfig.NextButton"}) {
-      c.push_back(step);
-      c.push_back("wait 1");
-    }
+  // From home through the recipe panels to an open shop; on the first day past the tutorial's
+  // word on the recipe and its word on the open shop.
+  static void OpenShop(std::vector<std::string>& c, bool firstDay) {
+    c.insert(c.end(), {"tap HomePanelConfig.MakeMirouBtn", "wait 1"});
+    if (firstDay) c.insert(c.end(), {"tap TutorialPopup:OnConfirmClick", "wait 1"});
+    for (const char* panel : {"DrinkPanelConfig", "ToppingPanelConfig", "CupPanelConfig"})
+      c.insert(c.end(), {std::string("tap ") + panel + ".NextButton", "wait 1"});
     c.push_back("tap BusinessPanelConfig.StartBusinessBtn");
+    if (firstDay) c.insert(c.end(), {"wait 1", "tap TutorialPopup:OnConfirmClick"});
   }
 
   static std::size_t Index(const std::vector<std::string>& commands, const std::string& command) {
@@ -68,14 +61,14 @@ class MapTaps : public testing::Test {
 };
 
 TEST_F(MapTaps, ABalloonAndTheNextDaysInvestorAreTappedOnTheMap) {
-  std::vector<std::string> c = {"tap Button[1]", "wait 5"};
-  OpenShop(c);
+  std::vector<std::string> c = PlayScript::FirstRunToHome;
+  OpenShop(c, true);
   c.insert(c.end(),
            {"wait 11",  // the first balloon comes after ten seconds
             "tap BalloonItem", "get LevelControllerView.Data.ReportController.TotalIncomeFromExtra",
             "get BalloonControllerView._balloons", "tap IngameUIPanelConfig.EndDayBtn", "wait 1",
             "tap EndDayPopup:EndNow", "wait 12", "tap ReportPopup:CloseWithSound", "wait 2"});
-  OpenShop(c);
+  OpenShop(c, false);
   c.insert(c.end(),
            {"wait 15",  // the investor comes 10 to 14 s after the opening
             "get CurrencyManagerCSO._currencies.items[1].CurrentValue", "tap InvestorItem",

@@ -13,8 +13,11 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
+#include "game/data/celebs.h"
 #include "game/data/level_manager.h"
 #include "game/data/reports.h"
+#include "game/data/universe.h"
+#include "game/data/universe_controller.h"
 #include "game/day/booster_controller.h"
 #include "game/day/level_controller.h"
 #include "game/day/level_controller_view.h"
@@ -41,6 +44,12 @@ using Engine::Vector3;
 
 class MapItemsTest : public GameSceneTest {
  protected:
+  void SetUp() override {
+    GameSceneTest::SetUp();
+    PastTheIntro();
+    // The first day's word on the open shop would hold the day's clock.
+    UniverseController::Data().TutorialManager()->IsDoneTut = true;
+  }
   LevelController& Level() { return *Find<LevelControllerView>().Data(); }
   BalloonControllerView& Balloons() { return Find<BalloonControllerView>(); }
   InvestorControllerView& Investor() { return Find<InvestorControllerView>(); }
