@@ -19,6 +19,9 @@ bool GetMouseButtonDown(PointerButton button);
 bool GetMouseButtonUp(PointerButton button);
 Vector2 MousePosition();
 int TouchCount();
+// A press of the primary pointer in this frame: the first mouse button, or a finger on a screen
+// that no other finger touched. Gives its position in pixels.
+bool GetPrimaryPressDown(Vector2& position);
 bool GetKey(Key key);
 bool GetKeyDown(Key key);
 bool GetKeyUp(Key key);

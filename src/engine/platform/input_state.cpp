@@ -9,6 +9,7 @@ void InputState::BeginFrame() {
   up_.reset();
   buttonsDown_.fill(false);
   buttonsUp_.fill(false);
+  touchesDown_.clear();
   scroll_ = Vector2();
   text_.clear();
 }
@@ -35,6 +36,7 @@ void InputState::Apply(const PlatformEvent& event) {
       held_.reset();
       buttons_.fill(false);
       touches_.clear();
+      touchesDown_.clear();
     }
   } else if (std::holds_alternative<QuitEvent>(event)) {
     quit_ = true;
@@ -51,6 +53,7 @@ void InputState::ApplyPointer(const PointerEvent& e) {
       it->position = e.position;
     } else {
       touches_.push_back({e.id, e.position});
+      if (e.phase == PointerEvent::Phase::Down) touchesDown_.push_back({e.id, e.position});
     }
     return;
   }

@@ -31,6 +31,8 @@ class InputState {
 
   int TouchCount() const { return int(touches_.size()); }
   const std::vector<TouchPoint>& Touches() const { return touches_; }
+  // The fingers that touched the screen in this frame, in the order they came.
+  const std::vector<TouchPoint>& TouchesDown() const { return touchesDown_; }
 
   bool KeyHeld(Key key) const { return held_[std::size_t(key)]; }
   bool KeyDown(Key key) const { return down_[std::size_t(key)]; }
@@ -48,7 +50,7 @@ class InputState {
   static constexpr std::size_t kKeys = std::size_t(Key::Count);
   std::bitset<kKeys> held_, down_, up_;
   std::array<bool, 4> buttons_{}, buttonsDown_{}, buttonsUp_{};
-  std::vector<TouchPoint> touches_;
+  std::vector<TouchPoint> touches_, touchesDown_;
   Vector2 mouse_, scroll_;
   std::string text_;
   bool quit_ = false;

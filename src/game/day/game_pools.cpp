@@ -33,8 +33,10 @@ void GamePools::OnCreate() {
 }
 
 void GamePools::OnDestroy() {
+  // At once rather than at the frame's end: a scene load replaces this scene within the frame,
+  // and the next scene's pools take the same names.
   for (const std::string& name : _made)
-    if (Engine::Pool* pool = Engine::Pools::TryGet(name)) Engine::Destroy(&pool->Owner());
+    if (Engine::Pool* pool = Engine::Pools::TryGet(name)) Engine::DestroyImmediate(&pool->Owner());
   _made.clear();
 }
 

@@ -17,6 +17,8 @@
 #include "game/day/shopkeeper_controller.h"
 #include "game/day/staff_controller.h"
 #include "game/day/ui_controller.h"
+#include "game/map/balloons.h"
+#include "game/map/investor.h"
 #include "game/map/map_config.h"
 #include "game/map/map_controller.h"
 #include "game/map/map_views.h"
@@ -119,6 +121,10 @@ void RegisterTypes() {
   Engine::Register<MoneyEffect>();
   Engine::Register<MapControllerView>();
   Engine::Register<DayNightControllerView>();
+  Engine::Register<BalloonItem>();
+  Engine::Register<BalloonControllerView>();
+  Engine::Register<InvestorItem>();
+  Engine::Register<InvestorControllerView>();
   Engine::Register<IngameUIPanelConfig>();
   Engine::Register<IngameUIView>();
   Engine::Register<GameSceneManager>();

@@ -20,6 +20,7 @@
 #include "game/day/level_controller.h"
 #include "game/day/shopkeeper_controller.h"
 #include "game/day/ui_controller.h"
+#include "game/popups/delivery_popup.h"
 #include "game/popups/end_day_popup.h"
 
 using namespace Engine;
@@ -116,8 +117,10 @@ void IngameUIView::OnSetup() {
   level.ShopkeeperController->OnBaristaFinishOrder.Add(this, &IngameUIView::Data_OnFinishOrder);
   level.CustomerController->OnCustomerLeftQueue.Add(this, &IngameUIView::Data_OnCustomerLeftQueue);
   level.CustomerController->OnCustomerJoinQueue.Add(this, &IngameUIView::Data_OnCustomerJoinQueue);
-  if (Button* delivery = _deliveryBtn())
+  if (Button* delivery = _deliveryBtn()) {
+    delivery->onClick.Add(this, &IngameUIView::OnDeliveryBtnClick);
     delivery->Owner().SetActive(!LevelUtils::IsLockedDelivery());
+  }
   if (Button* endDay = _endDayBtn()) endDay->onClick.Add(this, &IngameUIView::OnEndDayBtnClick);
 }
 
@@ -132,6 +135,7 @@ void IngameUIView::OnTeardown() {
                                                        &IngameUIView::Data_OnCustomerLeftQueue);
   level.CustomerController->OnCustomerJoinQueue.Remove(this,
                                                        &IngameUIView::Data_OnCustomerJoinQueue);
+  if (Button* delivery = _deliveryBtn()) delivery->onClick.RemoveAll(this);
   if (Button* endDay = _endDayBtn()) endDay->onClick.RemoveAll(this);
   View::OnTeardown();
 }
@@ -143,6 +147,11 @@ void IngameUIView::ShowPanel(bool show) {
 void IngameUIView::OnEndDayBtnClick() {
   if (auto* manager = Lumora::PopupManager::PopupManager::Current())
     manager->ShowImmediately<EndDayPopup>(&Data()->LevelController());
+}
+
+void IngameUIView::OnDeliveryBtnClick() {
+  if (auto* manager = Lumora::PopupManager::PopupManager::Current())
+    manager->ShowImmediately<DeliveryPopup>(&Data()->LevelController());
 }
 
 void IngameUIView::Data_OnCustomerJoinQueue(int value) {
@@ -200,7 +209,8 @@ void IngameUIView::Describe(TypeBuilder<IngameUIView>& type) {
   type.Base<Lumora::View<ReportController>>()
       .Constructor<>()
       .Field("_ingameUIPanelConfig", &IngameUIView::_ingameUIPanelConfig)
-      .Method("OnEndDayBtnClick", &IngameUIView::OnEndDayBtnClick);
+      .Method("OnEndDayBtnClick", &IngameUIView::OnEndDayBtnClick)
+      .Method("OnDeliveryBtnClick", &IngameUIView::OnDeliveryBtnClick);
 }
 
 }  // namespace Mirou

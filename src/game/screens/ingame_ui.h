@@ -64,6 +64,7 @@ class IngameUIView : public Lumora::View<ReportController> {
   Engine::Button* _endDayBtn() const;
 
   void OnEndDayBtnClick();
+  void OnDeliveryBtnClick();
   void Data_OnCustomerJoinQueue(int value);
   void Data_OnCustomerLeftQueue();
   void Data_OnFinishOrder();

@@ -138,4 +138,37 @@ TEST(InputQuery, AnswersFromThePlatformState) {
   Input::SetState(nullptr);
 }
 
+TEST(InputQuery, ThePrimaryPressIsTheMouseOrAFirstFinger) {
+  InputState state;
+  Input::SetState(&state);
+  Vector2 at;
+  auto press = [&](P phase, int id, bool touch, float x) {
+    PointerEvent e;
+    e.phase = phase;
+    e.id = id;
+    e.touch = touch;
+    e.position = Vector2(x, 5);
+    if (!touch) e.button = PointerButton::Left;
+    state.Apply(e);
+  };
+  state.BeginFrame();
+  press(P::Down, PointerEvent::kMouseId, false, 40);
+  EXPECT_TRUE(Input::GetPrimaryPressDown(at));
+  EXPECT_EQ(at, Vector2(40, 5));
+  state.BeginFrame();  // held, not pressed again
+  EXPECT_FALSE(Input::GetPrimaryPressDown(at));
+  press(P::Up, PointerEvent::kMouseId, false, 40);
+
+  state.BeginFrame();
+  press(P::Down, 0, true, 10);
+  EXPECT_TRUE(Input::GetPrimaryPressDown(at));
+  EXPECT_EQ(at, Vector2(10, 5));
+  // A second finger beside the first is no primary press.
+  state.BeginFrame();
+  press(P::Down, 1, true, 20);
+  EXPECT_FALSE(Input::GetPrimaryPressDown(at));
+  Input::SetState(nullptr);
+  EXPECT_FALSE(Input::GetPrimaryPressDown(at));
+}
+
 }  // namespace

@@ -65,8 +65,11 @@ TEST(InputState, MouseButtonsAndTouchesAreTrackedApart) {
   EXPECT_FALSE(input.MouseButton(PointerButton::Right));
   EXPECT_EQ(input.MousePosition(), Vector2(10, 20));
   EXPECT_EQ(input.TouchCount(), 2);
+  ASSERT_EQ(input.TouchesDown().size(), 2u);
+  EXPECT_EQ(input.TouchesDown()[1].id, 1);
 
   input.BeginFrame();
+  EXPECT_TRUE(input.TouchesDown().empty());
   input.Apply(Finger(Phase::Move, 1, 5));
   input.Apply(Finger(Phase::Up, 0));
   input.Apply(Mouse(Phase::Up, PointerButton::Left, 11, 21));
