@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/wait.h"
+#include "framework/core/scene/timed_routines.h"
 #include "framework/movement/pathfinding/path_findings.h"
 
 namespace Lumora::Pathing {
@@ -17,12 +18,6 @@ namespace {
 Vector3 PosOf(const OWNode* n) { return n->GetTransform().position(); }
 
 }  // namespace
-
-Engine::Routine NodeMover::RetryNextFrame(NodeMover* mover) {
-  co_await Engine::NextFrame{};
-  mover->waitingForRetry_ = false;
-  mover->ContinueNodeMove(mover->_currSegmentMoveParam);
-}
 
 void NodeMover::MoveNodes(OWNode* from, OWNode* to, std::shared_ptr<MoveParams> moveParams) {
   CurrFrom = from;
@@ -119,7 +114,10 @@ void NodeMover::ContinueNodeMove(std::shared_ptr<MoveParams> moveParams) {
   if (!start || !next) {
     _currSegmentMoveParam = moveParams;
     waitingForRetry_ = true;
-    _continueRoutine = Engine::StartRoutine(*this, RetryNextFrame(this));
+    _continueRoutine = ObjectExtensions::TovelWait(*this, nullptr, [this] {
+      waitingForRetry_ = false;
+      ContinueNodeMove(_currSegmentMoveParam);
+    });
     return;
   }
   Listen(next);

@@ -69,7 +69,6 @@ class NodeMover : public SimpleMover {
   bool Behind(const NodeMover& rider) const;
   bool HasTrail(const OWSegmentKey& key) const;
   bool Blocked() const;
-  static Engine::Routine RetryNextFrame(NodeMover* mover);
 
   std::vector<Engine::Ref<OWNode>> ListeningNodes;
   int segmentsCompleted_ = 0;
@@ -96,6 +95,9 @@ namespace NodeMoverUtils {
 
 bool FindPath(OWNode* from, OWNode* to, std::vector<OWNode*>* path);
 float GetDistance(OWNode* n1, OWNode* n2);
+// The node's links that no one holds, worked out once a search (the list is refilled while it is
+// empty); valid until the next search.
+const std::vector<OWNode*>& _findPathNeighbors_Cached(OWNode* n);
 OWNode* FindNearestPathableNode(Engine::Vector3 position, OWNode* target,
                                 const std::vector<OWNode*>* nodes);
 // The sum of squared step lengths, or -1 without a route.

@@ -27,8 +27,9 @@ Tables& tables() {
 
 Engine::Vector3 PosOf(const OWNode* n) { return n->GetTransform().position(); }
 
-// The node's links that no one holds, worked out once a search.
-void FindPathNeighborsCached(OWNode* n, std::vector<OWNode*>& out) {
+}  // namespace
+
+const std::vector<OWNode*>& _findPathNeighbors_Cached(OWNode* n) {
   Tables& t = tables();
   auto [it, made] = t.Cached_CurrentNeighbors.try_emplace(n);
   std::vector<OWNode*>& list = it->second;
@@ -39,10 +40,8 @@ void FindPathNeighborsCached(OWNode* n, std::vector<OWNode*>& out) {
     for (std::size_t i = 0; i < links.size(); ++i)
       if (!t.OccupiedSegmentHashes.contains(hashes[i])) list.push_back(links[i]);
   }
-  out.insert(out.end(), list.begin(), list.end());
+  return list;
 }
-
-}  // namespace
 
 float GetDistance(OWNode* n1, OWNode* n2) {
   return Engine::Vector3::Distance(PosOf(n1), PosOf(n2));
@@ -55,8 +54,11 @@ bool FindPath(OWNode* from, OWNode* to, std::vector<OWNode*>* path) {
     if (path) path->clear();
     return false;
   }
-  return t.Cached_AStar.AStar_NonAlloc(from, to, &FindPathNeighborsCached, &GetDistance, nullptr,
-                                       path);
+  auto neighbours = [](OWNode* n, std::vector<OWNode*>& out) {
+    const std::vector<OWNode*>& free = _findPathNeighbors_Cached(n);
+    out.insert(out.end(), free.begin(), free.end());
+  };
+  return t.Cached_AStar.AStar_NonAlloc(from, to, neighbours, &GetDistance, nullptr, path);
 }
 
 OWNode* FindNearestPathableNode(Engine::Vector3 position, OWNode* target,
