@@ -166,6 +166,7 @@ TEST_F(SimpleMoverTest, APathMoverFromContentStartsItsAutomaticPath) {
   back->pathLimitTo = 1;
   back->repeats = 5;
   walker.MoveAlong(path, back);
+  path.RefreshProcessedPath();  // the walk keeps the shape that it set out on
   EXPECT_EQ(back->repeats, 0);
   Frame(0.25f, 4);
   EXPECT_NEAR(Pos(walker).x, 11, 1e-4f);

@@ -31,9 +31,9 @@ Engine::Generator<Vector3> World(const SimplePath* path) {
 
 }  // namespace
 
-ProcessedLinearPath* SimplePath::ProcessedPath() {
-  if (!_plp) _plp = std::make_unique<ProcessedLinearPath>(path);
-  return _plp.get();
+std::shared_ptr<ProcessedLinearPath> SimplePath::ProcessedPathShared() {
+  if (!_plp) _plp = std::make_shared<ProcessedLinearPath>(path);
+  return _plp;
 }
 
 std::shared_ptr<Interpolation> SimplePath::GetInterpolation(float distance) {
