@@ -123,6 +123,20 @@ TEST_F(NodeMoverTest, ARelinkedTargetReplansAndAStoppedWalkStaysStopped) {
   EXPECT_FALSE(fast->IsMoving());
 }
 
+TEST_F(NodeMoverTest, ANodeDestroyedAheadLeavesTheQueueAndTheLinksSound) {
+  LoadLane();
+  slow->MoveNodes(n[0], n[3], nullptr);
+  Frame(0.1f, 102);  // just past n1, its back still on the first segment
+  ASSERT_EQ(slow->LatestSegment().second, n[2]);
+  fast->MoveNodes(n[0], n[3], nullptr);
+  Engine::Destroy(&n[2]->Owner());  // gone at this frame's end, while the slow one rides to it
+  Frame(0.1f, 30);
+  EXPECT_TRUE(n[1]->Connections().empty());
+  EXPECT_GT(X(fast), 0);
+  Frame(0.1f, 100);
+  EXPECT_TRUE(fast->IsWaitingForPathRetry());  // at n1, with no way on
+}
+
 TEST_F(NodeMoverTest, OccupiedSegmentsAreAvoidedAndLengthsSumSquares) {
   OWNodeGroup& g = SceneObject::Create("g").AddComponent<OWNodeGroup>();
   auto node = [&](Vector3 at) -> OWNode& {

@@ -90,8 +90,8 @@ GraphMapData::GraphMapData(const std::vector<Node*>& ns, const std::vector<Edge>
     map[pair.node1].push_back(edge);
     if (pair.node2 != pair.node1) map[pair.node2].push_back(edge);
   }
-  std::sort(edges.begin(), edges.end(), &CompareEdge);
-  for (auto& [node, list] : map) std::sort(list.begin(), list.end(), &CompareEdge);
+  std::stable_sort(edges.begin(), edges.end(), &CompareEdge);
+  for (auto& [node, list] : map) std::stable_sort(list.begin(), list.end(), &CompareEdge);
 }
 
 std::shared_ptr<GraphPath> GraphMapData::GetPath(NodeData* n1, NodeData* n2) {

@@ -124,6 +124,7 @@ void NodeMover::ContinueNodeMove(std::shared_ptr<MoveParams> moveParams) {
   OWSegment segment{start, next};
   if (!passThrough) NodeMoverUtils::RideOn(this, segment);
   latestSegment_ = segment;
+  latestKey_ = OWSegmentKey::Of(segment);
   latestFrom_ = start;
   latestTo_ = next;
 
@@ -149,8 +150,7 @@ void NodeMover::OnSegmentMoved(std::shared_ptr<MoveParams> moveParams) {
   OWSegment done = latestSegment_;
   Unlisten(done.second);
   ++segmentsCompleted_;
-  OWSegmentKey key = OWSegmentKey::Of(done);
-  if (!HasTrail(key)) prevSegments_.push_back(Trail{done, key, latestTo_});
+  if (!HasTrail(latestKey_)) prevSegments_.push_back(Trail{done, latestKey_, latestTo_});
   LastAt = latestTo_;
   SetCurrentDistance(0);
   if (moveParams && moveParams->onSegmentCompleted && moveParams->onSegmentCompleted(done)) return;
@@ -181,16 +181,16 @@ std::vector<OWSegment> NodeMover::PrevSegments() const {
 }
 
 bool NodeMover::Behind(const NodeMover& rider) const {
-  if (OWSegmentKey::Of(rider.latestSegment_) != OWSegmentKey::Of(latestSegment_)) return false;
+  if (rider.latestKey_ != latestKey_) return false;
   if (CurrentDistance() != rider.CurrentDistance())
     return CurrentDistance() < rider.CurrentDistance();
   return GetTransform().GetSiblingIndex() < rider.GetTransform().GetSiblingIndex();
 }
 
 bool NodeMover::Blocked() const {
-  const auto* riders = NodeMoverUtils::GetRiders(latestSegment_);
+  const auto* riders = NodeMoverUtils::GetRiders(latestKey_);
   if (!riders) return false;
-  const OWSegmentKey key = OWSegmentKey::Of(latestSegment_);
+  const OWSegmentKey& key = latestKey_;
   for (const Engine::Ref<NodeMover>& ref : std::vector<Engine::Ref<NodeMover>>(*riders)) {
     const NodeMover* rider = ref.Get();
     if (!rider || rider == this) continue;

@@ -74,6 +74,7 @@ class NodeMover : public SimpleMover {
   int segmentsCompleted_ = 0;
   std::vector<OWNode*> latestPath_;
   OWSegment latestSegment_{nullptr, nullptr};
+  OWSegmentKey latestKey_;  // compared by other movers, whose view of its nodes may be stale
   Engine::Ref<OWNode> latestFrom_, latestTo_;
   struct Trail {
     OWSegment segment;
@@ -108,6 +109,7 @@ void RideOff(NodeMover* mover, OWSegment seg);
 void RideOff(NodeMover* mover, const OWSegmentKey& seg);
 // The movers registered on the segment, or null.
 const std::vector<Engine::Ref<NodeMover>>* GetRiders(OWSegment seg);
+const std::vector<Engine::Ref<NodeMover>>* GetRiders(const OWSegmentKey& seg);
 
 bool Occupy(NodeMover* mover, OWNode* a, OWNode* b);
 bool Occupy(NodeMover* mover, OWSegment seg);

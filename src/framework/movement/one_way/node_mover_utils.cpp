@@ -98,7 +98,11 @@ void RideOff(NodeMover* mover, const OWSegmentKey& seg) {
 void RideOff(NodeMover* mover, OWSegment seg) { RideOff(mover, OWSegmentKey::Of(seg)); }
 
 const std::vector<Engine::Ref<NodeMover>>* GetRiders(OWSegment seg) {
-  auto it = tables().Riders.find(OWSegmentKey::Of(seg));
+  return GetRiders(OWSegmentKey::Of(seg));
+}
+
+const std::vector<Engine::Ref<NodeMover>>* GetRiders(const OWSegmentKey& seg) {
+  auto it = tables().Riders.find(seg);
   return it == tables().Riders.end() ? nullptr : &it->second;
 }
 

@@ -44,11 +44,13 @@ int OWPairHash(const OWNode* a, const OWNode* b) {
 
 void OWNode::Rebuild() {
   _Connections.clear();
+  connectionRefs_.clear();
   _ConnectionPairHashes.clear();
   for (auto* list : {&intraConnections, &extraConnections}) {
     for (const Engine::Ref<OWNode>& n : *list) {
       if (!n) continue;
       _Connections.push_back(n.Get());
+      connectionRefs_.push_back(n);
       _ConnectionPairHashes.push_back(OWPairHash(this, n.Get()));
     }
   }
@@ -56,9 +58,10 @@ void OWNode::Rebuild() {
 }
 
 const std::vector<OWNode*>& OWNode::Connections() {
-  // A node destroyed since the last build drops out on the next read.
-  bool stale = dirty_ || std::any_of(_Connections.begin(), _Connections.end(),
-                                     [](OWNode* n) { return !n->Alive(); });
+  // A node destroyed since the last build drops out on the next read; its memory may be gone, so
+  // only the references are asked.
+  bool stale = dirty_ || std::any_of(connectionRefs_.begin(), connectionRefs_.end(),
+                                     [](const Engine::Ref<OWNode>& n) { return !n; });
   if (stale) Rebuild();
   return _Connections;
 }

@@ -58,6 +58,7 @@ class OWNode : public Engine::Component {
 
   bool dirty_ = true;
   std::vector<OWNode*> _Connections;
+  std::vector<Engine::Ref<OWNode>> connectionRefs_;  // the same, to see one destroyed
   std::vector<int> _ConnectionPairHashes;
   Engine::Ref<OWNodeGroup> _group;
 };
