@@ -62,6 +62,16 @@ TEST_F(NodeMoverTest, AFasterMoverQueuesBehindASlowerOneAndFollowsItOn) {
   EXPECT_GE(closest, 0.5f);
   EXPECT_GE(fast->SegmentsCompleted(), 2);
   EXPECT_TRUE(fast->ChainPaused());
+
+  // Its blocker rests at the goal: a re-plan, or a new order, leaves it held where it is.
+  float x = X(fast);
+  fast->RetryCurrentNodeMove();
+  Frame(0.1f, 5);
+  EXPECT_TRUE(fast->ChainPaused());
+  EXPECT_NEAR(X(fast), x, 1e-4f);
+  fast->MoveNodes(fast->LastAt.Get(), n[3], nullptr);
+  Frame(0.1f, 5);
+  EXPECT_NEAR(X(fast), x, 1e-4f);
 }
 
 TEST_F(NodeMoverTest, EqualDistancesLetTheLaterSiblingGoFirst) {
