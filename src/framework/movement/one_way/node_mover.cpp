@@ -244,7 +244,7 @@ void NodeMover::Describe(Engine::TypeBuilder<NodeMover>& type) {
       .Method("SnapToGroup", &NodeMover::SnapToGroup)
       .Method("ClearLastAt", &NodeMover::ClearLastAt)
       .Method("RetryCurrentNodeMove", &NodeMover::RetryCurrentNodeMove)
-      .Method("_EditorStop", &NodeMover::_EditorStop);
+      .Method("_EditorStop", &NodeMover::_editorStop);
 }
 
 }  // namespace Lumora::Pathing

@@ -33,7 +33,7 @@ class NodeMover : public SimpleMover {
   void ClearLastAt() { LastAt = nullptr; }
   void RetryCurrentNodeMove();
   void Stop() override;
-  void _EditorStop() { Stop(); }
+  void _editorStop() { Stop(); }
   void OnANodeChanged() { RetryCurrentNodeMove(); }
   // How far the mover has gone past the end of that segment.
   float GetDistanceFromPrevSegment(const OWSegment& prevSeg) const;

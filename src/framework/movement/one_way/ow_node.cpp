@@ -43,15 +43,15 @@ int OWPairHash(const OWNode* a, const OWNode* b) {
 }
 
 void OWNode::Rebuild() {
-  _Connections.clear();
+  _connections.clear();
   connectionRefs_.clear();
-  _ConnectionPairHashes.clear();
+  _connectionPairHashes.clear();
   for (auto* list : {&intraConnections, &extraConnections}) {
     for (const Engine::Ref<OWNode>& n : *list) {
       if (!n) continue;
-      _Connections.push_back(n.Get());
+      _connections.push_back(n.Get());
       connectionRefs_.push_back(n);
-      _ConnectionPairHashes.push_back(OWPairHash(this, n.Get()));
+      _connectionPairHashes.push_back(OWPairHash(this, n.Get()));
     }
   }
   dirty_ = false;
@@ -63,12 +63,12 @@ const std::vector<OWNode*>& OWNode::Connections() {
   bool stale = dirty_ || std::any_of(connectionRefs_.begin(), connectionRefs_.end(),
                                      [](const Engine::Ref<OWNode>& n) { return !n; });
   if (stale) Rebuild();
-  return _Connections;
+  return _connections;
 }
 
 const std::vector<int>& OWNode::ConnectionPairHashes() {
   Connections();
-  return _ConnectionPairHashes;
+  return _connectionPairHashes;
 }
 
 OWNodeGroup* OWNode::Group() {

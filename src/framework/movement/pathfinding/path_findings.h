@@ -226,12 +226,12 @@ class AStarCached {
   std::function<float(T, T)> _cached_heuristic;
 
  private:
-  bool _Cache_Predicate(T n0) const { return n0 == _cached_n2; }
-  float _Cache_Heuristic(T n0) const {
+  bool _cache_Predicate(T n0) const { return n0 == _cached_n2; }
+  float _cache_Heuristic(T n0) const {
     return _cached_heuristic ? _cached_heuristic(n0, _cached_n2) : 0.0f;
   }
-  std::function<bool(T)> predicate_ = [this](T n) { return _Cache_Predicate(n); };
-  std::function<float(T)> heuristic_ = [this](T n) { return _Cache_Heuristic(n); };
+  std::function<bool(T)> predicate_ = [this](T n) { return _cache_Predicate(n); };
+  std::function<float(T)> heuristic_ = [this](T n) { return _cache_Heuristic(n); };
 };
 
 }  // namespace Lumora::PathFindings
