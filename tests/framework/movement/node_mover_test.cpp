@@ -170,7 +170,7 @@ TEST_F(NodeMoverTest, OccupiedSegmentsAreAvoidedAndLengthsSumSquares) {
   ASSERT_TRUE(NodeMoverUtils::Occupy(&holder, &a, &c));
   EXPECT_FALSE(NodeMoverUtils::Occupy(&other, &a, &c));
   EXPECT_TRUE(NodeMoverUtils::IsOccupied(OWSegment{&a, &c}, &holder));
-  EXPECT_EQ(NodeMoverUtils::GetOccupiedConnections(&a), (std::vector<OWNode*>{&c}));
+  EXPECT_EQ(NodeMoverUtils::GetOccupiedConnections(&a).ToVector(), (std::vector<OWNode*>{&c}));
   ASSERT_TRUE(NodeMoverUtils::FindPath(&a, &c, &route));
   EXPECT_EQ(route, (std::vector<OWNode*>{&a, &b, &c}));
   EXPECT_FALSE(NodeMoverUtils::Release(&other, OWSegment{&a, &c}));

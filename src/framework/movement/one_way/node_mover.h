@@ -117,7 +117,9 @@ bool Release(NodeMover* mover, OWSegment seg);
 bool IsOccupied(int hash);
 bool IsOccupied(OWSegment seg);
 bool IsOccupied(OWSegment seg, const NodeMover* mover);
-std::vector<OWNode*> GetOccupiedConnections(OWNode* from);
+// The far ends of the held segments that leave `from`, in the order they were taken; read afresh
+// at every enumeration.
+Engine::LazySequence<OWNode*> GetOccupiedConnections(OWNode* from);
 void GetOccupiedConnections(OWNode* from, std::vector<OWNode*>& cached);
 
 // Forgets riders, holders and cached neighbours; for tests.

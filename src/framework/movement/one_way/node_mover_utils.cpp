@@ -150,10 +150,19 @@ void GetOccupiedConnections(OWNode* from, std::vector<OWNode*>& cached) {
     if (seg.first == from) cached.push_back(seg.second);
 }
 
-std::vector<OWNode*> GetOccupiedConnections(OWNode* from) {
-  std::vector<OWNode*> list;
-  GetOccupiedConnections(from, list);
-  return list;
+namespace {
+
+Engine::Generator<OWNode*> OccupiedFrom(OWNode* from) {
+  for (std::size_t i = 0; i < tables().Occupied.size(); ++i) {
+    const OWSegment& seg = tables().Occupied[i].second;
+    if (seg.first == from) co_yield seg.second;
+  }
+}
+
+}  // namespace
+
+Engine::LazySequence<OWNode*> GetOccupiedConnections(OWNode* from) {
+  return Engine::LazySequence<OWNode*>::Of(&OccupiedFrom, from);
 }
 
 void Reset() {
