@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/reflect/type_builder.h"
+#include "engine/render/debug_draw.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/wait.h"
@@ -223,6 +224,13 @@ void NodeMover::OnUpdate() {
     chainPaused_ = false;
     ResumeMove();
   }
+}
+
+void NodeMover::OnDrawGizmos() {
+  const Engine::Transform& t = GetTransform();
+  Engine::DebugDraw::SetGizmoColor(Engine::Color(1, 0.8f, 0.2f, 1));
+  Engine::DebugDraw::GizmoLine(t.position() + t.forward() * length.x,
+                               t.position() - t.forward() * length.y);
 }
 
 void NodeMover::OnDestroy() {

@@ -46,6 +46,9 @@ class NodeMover : public SimpleMover {
   std::vector<OWSegment> PrevSegments() const;
   const std::vector<OWNode*>& LatestPath() const { return latestPath_; }
 
+  // The mover's reach along its forward: from its front to its back.
+  void OnDrawGizmos() override;
+
   static void Describe(Engine::TypeBuilder<NodeMover>& type);
 
   Engine::Vector2 length{0.2f, 0.8f};  // the front's reach ahead, the back's behind

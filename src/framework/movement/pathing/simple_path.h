@@ -40,6 +40,9 @@ class SimplePath : public Engine::Component {
   float DistanceToPath(Engine::Vector3 localPos, Engine::Vector3& localProj) const;
   Engine::LazySequence<Engine::Vector3> WorldPoints() const;
 
+  // The corners joined in the object's space, the closing segment too, in half-clear magenta.
+  void OnDrawGizmos() override;
+
   static void Describe(Engine::TypeBuilder<SimplePath>& type);
 
   std::string label;
