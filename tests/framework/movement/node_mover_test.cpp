@@ -62,6 +62,16 @@ TEST_F(NodeMoverTest, AFasterMoverQueuesBehindASlowerOneAndFollowsItOn) {
   EXPECT_GE(closest, 0.5f);
   EXPECT_GE(fast->SegmentsCompleted(), 2);
   EXPECT_TRUE(fast->ChainPaused());
+
+  // Its blocker rests at the goal: a re-plan, or a new order, leaves it held where it is.
+  float x = X(fast);
+  fast->RetryCurrentNodeMove();
+  Frame(0.1f, 5);
+  EXPECT_TRUE(fast->ChainPaused());
+  EXPECT_NEAR(X(fast), x, 1e-4f);
+  fast->MoveNodes(fast->LastAt.Get(), n[3], nullptr);
+  Frame(0.1f, 5);
+  EXPECT_NEAR(X(fast), x, 1e-4f);
 }
 
 TEST_F(NodeMoverTest, EqualDistancesLetTheLaterSiblingGoFirst) {
@@ -123,6 +133,20 @@ TEST_F(NodeMoverTest, ARelinkedTargetReplansAndAStoppedWalkStaysStopped) {
   EXPECT_FALSE(fast->IsMoving());
 }
 
+TEST_F(NodeMoverTest, ANodeDestroyedAheadLeavesTheQueueAndTheLinksSound) {
+  LoadLane();
+  slow->MoveNodes(n[0], n[3], nullptr);
+  Frame(0.1f, 102);  // just past n1, its back still on the first segment
+  ASSERT_EQ(slow->LatestSegment().second, n[2]);
+  fast->MoveNodes(n[0], n[3], nullptr);
+  Engine::Destroy(&n[2]->Owner());  // gone at this frame's end, while the slow one rides to it
+  Frame(0.1f, 30);
+  EXPECT_TRUE(n[1]->Connections().empty());
+  EXPECT_GT(X(fast), 0);
+  Frame(0.1f, 100);
+  EXPECT_TRUE(fast->IsWaitingForPathRetry());  // at n1, with no way on
+}
+
 TEST_F(NodeMoverTest, OccupiedSegmentsAreAvoidedAndLengthsSumSquares) {
   OWNodeGroup& g = SceneObject::Create("g").AddComponent<OWNodeGroup>();
   auto node = [&](Vector3 at) -> OWNode& {
@@ -146,7 +170,7 @@ TEST_F(NodeMoverTest, OccupiedSegmentsAreAvoidedAndLengthsSumSquares) {
   ASSERT_TRUE(NodeMoverUtils::Occupy(&holder, &a, &c));
   EXPECT_FALSE(NodeMoverUtils::Occupy(&other, &a, &c));
   EXPECT_TRUE(NodeMoverUtils::IsOccupied(OWSegment{&a, &c}, &holder));
-  EXPECT_EQ(NodeMoverUtils::GetOccupiedConnections(&a), (std::vector<OWNode*>{&c}));
+  EXPECT_EQ(NodeMoverUtils::GetOccupiedConnections(&a).ToVector(), (std::vector<OWNode*>{&c}));
   ASSERT_TRUE(NodeMoverUtils::FindPath(&a, &c, &route));
   EXPECT_EQ(route, (std::vector<OWNode*>{&a, &b, &c}));
   EXPECT_FALSE(NodeMoverUtils::Release(&other, OWSegment{&a, &c}));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/debug_draw.h"
+
 namespace {
 
 using Engine::Vector3;
@@ -29,6 +31,14 @@ TEST(PathGroupTest, FlatIndicesAcrossPaths) {
   g.ExplodeGroup(list);
   EXPECT_EQ(list.size(), 10u);
   EXPECT_EQ(PathGroup{}.GetDetail(0), nullptr);
+
+  Engine::DebugDraw::Reset();
+  g.DrawGizmos(nullptr, Engine::Color::red, Engine::Color::blue);
+  const auto& lines = Engine::DebugDraw::GizmoLines();
+  ASSERT_EQ(lines.size(), 4u);  // one, the gap, two
+  EXPECT_EQ(lines[1].color, Engine::Color::blue);
+  EXPECT_EQ(lines[1].to, Vector3(1, 0, 1));
+  Engine::DebugDraw::Reset();
 }
 
 TEST(PathGroupTest, ProcessesIntoOneChain) {

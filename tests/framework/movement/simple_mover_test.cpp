@@ -108,6 +108,7 @@ TEST_F(SimpleMoverTest, StopEndsTheMoveForGoodAndDisablingPauses) {
   EXPECT_TRUE(done);  // a stopped move is done
   m.SetEnabled(false);
   m.SetEnabled(true);
+  m.ManualForceMove();
   Frame(0.25f, 4);
   EXPECT_NEAR(Pos(m).x, 1, 1e-4f);  // and nothing resumes it
   EXPECT_FALSE(m.ResumeMove());
@@ -166,6 +167,7 @@ TEST_F(SimpleMoverTest, APathMoverFromContentStartsItsAutomaticPath) {
   back->pathLimitTo = 1;
   back->repeats = 5;
   walker.MoveAlong(path, back);
+  path.RefreshProcessedPath();  // the walk keeps the shape that it set out on
   EXPECT_EQ(back->repeats, 0);
   Frame(0.25f, 4);
   EXPECT_NEAR(Pos(walker).x, 11, 1e-4f);

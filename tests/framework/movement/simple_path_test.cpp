@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/debug_draw.h"
+#include "framework/movement/one_way/node_mover.h"
 #include "movement_fixture.h"
 
 namespace {
@@ -66,6 +68,21 @@ TEST_F(SimplePathTest, EmptyAndSingleCornerPaths) {
   ASSERT_TRUE(one.GetPathEnd(false, pos, forward, up));
   EXPECT_EQ(pos, Vector3(3, 0, 0));
   EXPECT_EQ(forward, Vector3::zero);
+}
+
+TEST_F(SimplePathTest, GizmosJoinTheCornersAndAWalkerShowsItsReach) {
+  Engine::DebugDraw::Reset();
+  SimplePath& loop = MakePath(LinearPath{{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}}, true});
+  loop.OnDrawGizmos();
+  ASSERT_EQ(Engine::DebugDraw::GizmoLines().size(), 3u);  // the closing segment too
+  EXPECT_EQ(Engine::DebugDraw::GizmoLines()[2].to, Vector3::zero);
+
+  auto& walker = Engine::SceneObject::Create("walker").AddComponent<Lumora::Pathing::NodeMover>();
+  walker.OnDrawGizmos();
+  const Engine::DebugDraw::Line& reach = Engine::DebugDraw::GizmoLines().back();
+  EXPECT_EQ(reach.from, Vector3(0, 0, 0.2f));
+  EXPECT_EQ(reach.to, Vector3(0, 0, -0.8f));
+  Engine::DebugDraw::Reset();
 }
 
 TEST_F(SimplePathTest, NearestDistancesBetweenTwoPaths) {

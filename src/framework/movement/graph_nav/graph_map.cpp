@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ranges>
 
 #include "engine/base/log.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "framework/movement/pathfinding/path_findings.h"
+#include "framework/util/array_utils.h"
 
 namespace Lumora::GraphNav {
 
@@ -90,8 +92,8 @@ GraphMapData::GraphMapData(const std::vector<Node*>& ns, const std::vector<Edge>
     map[pair.node1].push_back(edge);
     if (pair.node2 != pair.node1) map[pair.node2].push_back(edge);
   }
-  std::sort(edges.begin(), edges.end(), &CompareEdge);
-  for (auto& [node, list] : map) std::sort(list.begin(), list.end(), &CompareEdge);
+  std::stable_sort(edges.begin(), edges.end(), &CompareEdge);
+  for (auto& [node, list] : map) std::stable_sort(list.begin(), list.end(), &CompareEdge);
 }
 
 std::shared_ptr<GraphPath> GraphMapData::GetPath(NodeData* n1, NodeData* n2) {
@@ -111,15 +113,37 @@ std::shared_ptr<GraphPath> GraphMapData::CalculatePath(NodeData* n1, NodeData* n
   std::vector<NodeData*>& route = CachedNodePath();
   bool found = PathFindings::Search<NodeData*>(
       n1, [n2](NodeData* n) { return n == n2; },
-      [this](NodeData* n, std::vector<NodeData*>& out) { GetNeighbors_List(n, out); },
+      [this](NodeData* n, std::vector<NodeData*>& out) {
+        const std::vector<NodeData*>& around = GetNeighbors_List(n);
+        out.insert(out.end(), around.begin(), around.end());
+      },
       [this](NodeData* a, NodeData* b) { return TraverseCost(a, b); },
       [n2](NodeData* n) { return ManhattanDistance(n, n2); }, &route);
   if (!found) return nullptr;
   return std::make_shared<GraphPath>(n1, n2, route);
 }
 
-void GraphMapData::GetNeighbors_List(NodeData* n, std::vector<NodeData*>& out) const {
-  for (const EdgeData* e : map.at(n)) out.push_back(e->pair.GetOther(n));
+namespace {
+
+constexpr int kNeighboursList = 198745198;  // this call site's slot in the shared list cache
+
+Engine::Generator<NodeData*> Ends(const std::vector<EdgeData*>* edges, NodeData* n) {
+  for (std::size_t i = 0; i < edges->size(); ++i) {
+    const NodePair& pair = (*edges)[i]->pair;
+    co_yield pair.node1 == n ? pair.node2 : pair.node2 == n ? pair.node1 : nullptr;
+  }
+}
+
+}  // namespace
+
+Engine::LazySequence<NodeData*> GraphMapData::GetNeighbors(NodeData* n) const {
+  return Engine::LazySequence<NodeData*>::Of(&Ends, &map.at(n), n);
+}
+
+const std::vector<NodeData*>& GraphMapData::GetNeighbors_List(NodeData* n) const {
+  auto others =
+      map.at(n) | std::views::transform([n](const EdgeData* e) { return e->pair.GetOther(n); });
+  return ArrayUtils::ToCachedList(others, kNeighboursList);
 }
 
 float GraphMapData::TraverseCost(NodeData* curr, NodeData* next) const {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/lazy_sequence.h"
 #include "engine/base/vector.h"
 #include "engine/reflect/type_builder_fwd.h"
 #include "engine/scene/component.h"
@@ -80,7 +81,10 @@ class GraphMapData {
 
  private:
   std::shared_ptr<GraphPath> CalculatePath(NodeData* n1, NodeData* n2);
-  void GetNeighbors_List(NodeData* n, std::vector<NodeData*>& out) const;
+  // The other end of each edge of n, shortest edge first (null for an edge that is not n's).
+  Engine::LazySequence<NodeData*> GetNeighbors(NodeData* n) const;
+  // The same ends in a reused list, valid until the next call.
+  const std::vector<NodeData*>& GetNeighbors_List(NodeData* n) const;
   float TraverseCost(NodeData* curr, NodeData* next) const;
   static float ManhattanDistance(const NodeData* n1, const NodeData* n2);
   static bool CompareEdge(const EdgeData* x, const EdgeData* y);

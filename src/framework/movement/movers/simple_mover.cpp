@@ -183,8 +183,9 @@ bool SimpleMover::ResumeMove() {
   return true;
 }
 
+// A stopped move stays stopped: only a new move starts the tween again.
 void SimpleMover::ManualForceMove() {
-  if (_currTween) _currTween.Play();
+  if (_currTween && !stopped_) _currTween.Play();
 }
 
 bool SimpleMover::IsMoving() const { return _currTween && !_currTween.IsComplete() && !stopped_; }

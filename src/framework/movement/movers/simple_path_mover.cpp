@@ -12,7 +12,7 @@ using Engine::Vector3;
 void SimplePathMover::MoveAlong(SimplePath& path, std::shared_ptr<PathMoveParams> params) {
   if (!params) params = std::make_shared<PathMoveParams>();
   if (params->pathLimitFrom || params->pathLimitTo) params->repeats = 0;
-  ProcessedLinearPath* processed = path.ProcessedPath();
+  std::shared_ptr<ProcessedLinearPath> processed = path.ProcessedPathShared();
   _currPath = &path;
   _currProcessedPath = processed;
   _currPathMoveParams = params;

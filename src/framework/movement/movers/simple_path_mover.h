@@ -41,7 +41,7 @@ class SimplePathMover : public SimpleMover {
 
  private:
   Engine::Ref<SimplePath> _currPath;
-  ProcessedLinearPath* _currProcessedPath = nullptr;
+  std::shared_ptr<ProcessedLinearPath> _currProcessedPath;
   std::shared_ptr<PathMoveParams> _currPathMoveParams;
   float _currPathLength = 0;
   Engine::Ref<SimplePath> currentPath_;

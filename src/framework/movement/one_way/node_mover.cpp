@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/reflect/type_builder.h"
+#include "engine/render/debug_draw.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/wait.h"
+#include "framework/core/scene/timed_routines.h"
 #include "framework/movement/pathfinding/path_findings.h"
 
 namespace Lumora::Pathing {
@@ -17,12 +19,6 @@ namespace {
 Vector3 PosOf(const OWNode* n) { return n->GetTransform().position(); }
 
 }  // namespace
-
-Engine::Routine NodeMover::RetryNextFrame(NodeMover* mover) {
-  co_await Engine::NextFrame{};
-  mover->waitingForRetry_ = false;
-  mover->ContinueNodeMove(mover->_currSegmentMoveParam);
-}
 
 void NodeMover::MoveNodes(OWNode* from, OWNode* to, std::shared_ptr<MoveParams> moveParams) {
   CurrFrom = from;
@@ -119,13 +115,17 @@ void NodeMover::ContinueNodeMove(std::shared_ptr<MoveParams> moveParams) {
   if (!start || !next) {
     _currSegmentMoveParam = moveParams;
     waitingForRetry_ = true;
-    _continueRoutine = Engine::StartRoutine(*this, RetryNextFrame(this));
+    _continueRoutine = ObjectExtensions::TovelWait(*this, nullptr, [this] {
+      waitingForRetry_ = false;
+      ContinueNodeMove(_currSegmentMoveParam);
+    });
     return;
   }
   Listen(next);
   OWSegment segment{start, next};
   if (!passThrough) NodeMoverUtils::RideOn(this, segment);
   latestSegment_ = segment;
+  latestKey_ = OWSegmentKey::Of(segment);
   latestFrom_ = start;
   latestTo_ = next;
 
@@ -151,8 +151,7 @@ void NodeMover::OnSegmentMoved(std::shared_ptr<MoveParams> moveParams) {
   OWSegment done = latestSegment_;
   Unlisten(done.second);
   ++segmentsCompleted_;
-  OWSegmentKey key = OWSegmentKey::Of(done);
-  if (!HasTrail(key)) prevSegments_.push_back(Trail{done, key, latestTo_});
+  if (!HasTrail(latestKey_)) prevSegments_.push_back(Trail{done, latestKey_, latestTo_});
   LastAt = latestTo_;
   SetCurrentDistance(0);
   if (moveParams && moveParams->onSegmentCompleted && moveParams->onSegmentCompleted(done)) return;
@@ -183,16 +182,16 @@ std::vector<OWSegment> NodeMover::PrevSegments() const {
 }
 
 bool NodeMover::Behind(const NodeMover& rider) const {
-  if (OWSegmentKey::Of(rider.latestSegment_) != OWSegmentKey::Of(latestSegment_)) return false;
+  if (rider.latestKey_ != latestKey_) return false;
   if (CurrentDistance() != rider.CurrentDistance())
     return CurrentDistance() < rider.CurrentDistance();
   return GetTransform().GetSiblingIndex() < rider.GetTransform().GetSiblingIndex();
 }
 
 bool NodeMover::Blocked() const {
-  const auto* riders = NodeMoverUtils::GetRiders(latestSegment_);
+  const auto* riders = NodeMoverUtils::GetRiders(latestKey_);
   if (!riders) return false;
-  const OWSegmentKey key = OWSegmentKey::Of(latestSegment_);
+  const OWSegmentKey& key = latestKey_;
   for (const Engine::Ref<NodeMover>& ref : std::vector<Engine::Ref<NodeMover>>(*riders)) {
     const NodeMover* rider = ref.Get();
     if (!rider || rider == this) continue;
@@ -227,6 +226,13 @@ void NodeMover::OnUpdate() {
   }
 }
 
+void NodeMover::OnDrawGizmos() {
+  const Engine::Transform& t = GetTransform();
+  Engine::DebugDraw::SetGizmoColor(Engine::Color(1, 0.8f, 0.2f, 1));
+  Engine::DebugDraw::GizmoLine(t.position() + t.forward() * length.x,
+                               t.position() - t.forward() * length.y);
+}
+
 void NodeMover::OnDestroy() {
   UnlistenAll();
   SimpleMover::OnDestroy();
@@ -246,7 +252,7 @@ void NodeMover::Describe(Engine::TypeBuilder<NodeMover>& type) {
       .Method("SnapToGroup", &NodeMover::SnapToGroup)
       .Method("ClearLastAt", &NodeMover::ClearLastAt)
       .Method("RetryCurrentNodeMove", &NodeMover::RetryCurrentNodeMove)
-      .Method("_EditorStop", &NodeMover::_EditorStop);
+      .Method("_EditorStop", &NodeMover::_editorStop);
 }
 
 }  // namespace Lumora::Pathing

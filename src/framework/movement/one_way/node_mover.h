@@ -33,7 +33,7 @@ class NodeMover : public SimpleMover {
   void ClearLastAt() { LastAt = nullptr; }
   void RetryCurrentNodeMove();
   void Stop() override;
-  void _EditorStop() { Stop(); }
+  void _editorStop() { Stop(); }
   void OnANodeChanged() { RetryCurrentNodeMove(); }
   // How far the mover has gone past the end of that segment.
   float GetDistanceFromPrevSegment(const OWSegment& prevSeg) const;
@@ -45,6 +45,9 @@ class NodeMover : public SimpleMover {
   // Completed segments on which the mover's back may still lie.
   std::vector<OWSegment> PrevSegments() const;
   const std::vector<OWNode*>& LatestPath() const { return latestPath_; }
+
+  // The mover's reach along its forward: from its front to its back.
+  void OnDrawGizmos() override;
 
   static void Describe(Engine::TypeBuilder<NodeMover>& type);
 
@@ -69,12 +72,12 @@ class NodeMover : public SimpleMover {
   bool Behind(const NodeMover& rider) const;
   bool HasTrail(const OWSegmentKey& key) const;
   bool Blocked() const;
-  static Engine::Routine RetryNextFrame(NodeMover* mover);
 
   std::vector<Engine::Ref<OWNode>> ListeningNodes;
   int segmentsCompleted_ = 0;
   std::vector<OWNode*> latestPath_;
   OWSegment latestSegment_{nullptr, nullptr};
+  OWSegmentKey latestKey_;  // compared by other movers, whose view of its nodes may be stale
   Engine::Ref<OWNode> latestFrom_, latestTo_;
   struct Trail {
     OWSegment segment;
@@ -96,6 +99,9 @@ namespace NodeMoverUtils {
 
 bool FindPath(OWNode* from, OWNode* to, std::vector<OWNode*>* path);
 float GetDistance(OWNode* n1, OWNode* n2);
+// The node's links that no one holds, worked out once a search (the list is refilled while it is
+// empty); valid until the next search.
+const std::vector<OWNode*>& _findPathNeighbors_Cached(OWNode* n);
 OWNode* FindNearestPathableNode(Engine::Vector3 position, OWNode* target,
                                 const std::vector<OWNode*>* nodes);
 // The sum of squared step lengths, or -1 without a route.
@@ -106,6 +112,7 @@ void RideOff(NodeMover* mover, OWSegment seg);
 void RideOff(NodeMover* mover, const OWSegmentKey& seg);
 // The movers registered on the segment, or null.
 const std::vector<Engine::Ref<NodeMover>>* GetRiders(OWSegment seg);
+const std::vector<Engine::Ref<NodeMover>>* GetRiders(const OWSegmentKey& seg);
 
 bool Occupy(NodeMover* mover, OWNode* a, OWNode* b);
 bool Occupy(NodeMover* mover, OWSegment seg);
@@ -113,7 +120,9 @@ bool Release(NodeMover* mover, OWSegment seg);
 bool IsOccupied(int hash);
 bool IsOccupied(OWSegment seg);
 bool IsOccupied(OWSegment seg, const NodeMover* mover);
-std::vector<OWNode*> GetOccupiedConnections(OWNode* from);
+// The far ends of the held segments that leave `from`, in the order they were taken; read afresh
+// at every enumeration.
+Engine::LazySequence<OWNode*> GetOccupiedConnections(OWNode* from);
 void GetOccupiedConnections(OWNode* from, std::vector<OWNode*>& cached);
 
 // Forgets riders, holders and cached neighbours; for tests.

@@ -27,8 +27,9 @@ Tables& tables() {
 
 Engine::Vector3 PosOf(const OWNode* n) { return n->GetTransform().position(); }
 
-// The node's links that no one holds, worked out once a search.
-void FindPathNeighborsCached(OWNode* n, std::vector<OWNode*>& out) {
+}  // namespace
+
+const std::vector<OWNode*>& _findPathNeighbors_Cached(OWNode* n) {
   Tables& t = tables();
   auto [it, made] = t.Cached_CurrentNeighbors.try_emplace(n);
   std::vector<OWNode*>& list = it->second;
@@ -39,10 +40,8 @@ void FindPathNeighborsCached(OWNode* n, std::vector<OWNode*>& out) {
     for (std::size_t i = 0; i < links.size(); ++i)
       if (!t.OccupiedSegmentHashes.contains(hashes[i])) list.push_back(links[i]);
   }
-  out.insert(out.end(), list.begin(), list.end());
+  return list;
 }
-
-}  // namespace
 
 float GetDistance(OWNode* n1, OWNode* n2) {
   return Engine::Vector3::Distance(PosOf(n1), PosOf(n2));
@@ -55,8 +54,11 @@ bool FindPath(OWNode* from, OWNode* to, std::vector<OWNode*>* path) {
     if (path) path->clear();
     return false;
   }
-  return t.Cached_AStar.AStar_NonAlloc(from, to, &FindPathNeighborsCached, &GetDistance, nullptr,
-                                       path);
+  auto neighbours = [](OWNode* n, std::vector<OWNode*>& out) {
+    const std::vector<OWNode*>& free = _findPathNeighbors_Cached(n);
+    out.insert(out.end(), free.begin(), free.end());
+  };
+  return t.Cached_AStar.AStar_NonAlloc(from, to, neighbours, &GetDistance, nullptr, path);
 }
 
 OWNode* FindNearestPathableNode(Engine::Vector3 position, OWNode* target,
@@ -96,7 +98,11 @@ void RideOff(NodeMover* mover, const OWSegmentKey& seg) {
 void RideOff(NodeMover* mover, OWSegment seg) { RideOff(mover, OWSegmentKey::Of(seg)); }
 
 const std::vector<Engine::Ref<NodeMover>>* GetRiders(OWSegment seg) {
-  auto it = tables().Riders.find(OWSegmentKey::Of(seg));
+  return GetRiders(OWSegmentKey::Of(seg));
+}
+
+const std::vector<Engine::Ref<NodeMover>>* GetRiders(const OWSegmentKey& seg) {
+  auto it = tables().Riders.find(seg);
   return it == tables().Riders.end() ? nullptr : &it->second;
 }
 
@@ -144,10 +150,19 @@ void GetOccupiedConnections(OWNode* from, std::vector<OWNode*>& cached) {
     if (seg.first == from) cached.push_back(seg.second);
 }
 
-std::vector<OWNode*> GetOccupiedConnections(OWNode* from) {
-  std::vector<OWNode*> list;
-  GetOccupiedConnections(from, list);
-  return list;
+namespace {
+
+Engine::Generator<OWNode*> OccupiedFrom(OWNode* from) {
+  for (std::size_t i = 0; i < tables().Occupied.size(); ++i) {
+    const OWSegment& seg = tables().Occupied[i].second;
+    if (seg.first == from) co_yield seg.second;
+  }
+}
+
+}  // namespace
+
+Engine::LazySequence<OWNode*> GetOccupiedConnections(OWNode* from) {
+  return Engine::LazySequence<OWNode*>::Of(&OccupiedFrom, from);
 }
 
 void Reset() {

@@ -43,29 +43,32 @@ int OWPairHash(const OWNode* a, const OWNode* b) {
 }
 
 void OWNode::Rebuild() {
-  _Connections.clear();
-  _ConnectionPairHashes.clear();
+  _connections.clear();
+  connectionRefs_.clear();
+  _connectionPairHashes.clear();
   for (auto* list : {&intraConnections, &extraConnections}) {
     for (const Engine::Ref<OWNode>& n : *list) {
       if (!n) continue;
-      _Connections.push_back(n.Get());
-      _ConnectionPairHashes.push_back(OWPairHash(this, n.Get()));
+      _connections.push_back(n.Get());
+      connectionRefs_.push_back(n);
+      _connectionPairHashes.push_back(OWPairHash(this, n.Get()));
     }
   }
   dirty_ = false;
 }
 
 const std::vector<OWNode*>& OWNode::Connections() {
-  // A node destroyed since the last build drops out on the next read.
-  bool stale = dirty_ || std::any_of(_Connections.begin(), _Connections.end(),
-                                     [](OWNode* n) { return !n->Alive(); });
+  // A node destroyed since the last build drops out on the next read; its memory may be gone, so
+  // only the references are asked.
+  bool stale = dirty_ || std::any_of(connectionRefs_.begin(), connectionRefs_.end(),
+                                     [](const Engine::Ref<OWNode>& n) { return !n; });
   if (stale) Rebuild();
-  return _Connections;
+  return _connections;
 }
 
 const std::vector<int>& OWNode::ConnectionPairHashes() {
   Connections();
-  return _ConnectionPairHashes;
+  return _connectionPairHashes;
 }
 
 OWNodeGroup* OWNode::Group() {

@@ -57,8 +57,9 @@ class OWNode : public Engine::Component {
   void Rebuild();
 
   bool dirty_ = true;
-  std::vector<OWNode*> _Connections;
-  std::vector<int> _ConnectionPairHashes;
+  std::vector<OWNode*> _connections;
+  std::vector<Engine::Ref<OWNode>> connectionRefs_;  // the same, to see one destroyed
+  std::vector<int> _connectionPairHashes;
   Engine::Ref<OWNodeGroup> _group;
 };
 

@@ -7,27 +7,27 @@
 
 namespace Lumora::Pathing {
 
-OWNodePoint::OWNodePoint(OWNodeGroup* g, OWNode* n)
-    : group(g), from(n), to(n), factor(0), node(n) {}
+OWNodePoint::OWNodePoint(OWNodeGroup* g, OWNode* n) : group(g), segment(n, n), factor(0), node(n) {}
 
 OWNodePoint::OWNodePoint(OWNodeGroup* g, OWSegment seg, float f)
     : group(g),
-      from(seg.first),
-      to(seg.second),
+      segment(seg.first, seg.second),
       factor(f),
       node(f <= 0   ? seg.first
            : f >= 1 ? seg.second
                     : nullptr) {}
 
-bool OWNodePoint::IsValid() const { return group && from && to; }
+bool OWNodePoint::IsValid() const { return group && segment.first && segment.second; }
 
 Engine::Vector3 OWNodePoint::Pos() const {
-  return Engine::Vector3::Lerp(from->GetTransform().position(), to->GetTransform().position(),
+  return Engine::Vector3::Lerp(segment.first->GetTransform().position(),
+                               segment.second->GetTransform().position(),
                                Engine::Mathf::Clamp01(factor));
 }
 
 void OWNodePoint::TryInsertNode() {
-  if (IsValid() && !node) node = OWNodeUtils::Insert(from.Get(), to.Get(), Pos());
+  if (IsValid() && !node)
+    node = OWNodeUtils::Insert(segment.first.Get(), segment.second.Get(), Pos());
 }
 
 void OWNodeGroupConnection::Connect(bool twoWay) {

@@ -2,6 +2,8 @@
 // A point on a segment of a node group, and a bridge between two such points. A point strictly
 // inside a segment has no node until one is inserted there.
 
+#include <utility>
+
 #include "engine/base/object.h"
 #include "engine/base/vector.h"
 #include "framework/movement/one_way/ow_node.h"
@@ -18,7 +20,7 @@ struct OWNodePoint {
   void TryInsertNode();
 
   Engine::Ref<OWNodeGroup> group;
-  Engine::Ref<OWNode> from, to;  // the segment
+  std::pair<Engine::Ref<OWNode>, Engine::Ref<OWNode>> segment;  // from, to
   float factor = 0;
   Engine::Ref<OWNode> node;
 };

@@ -106,6 +106,22 @@ Containers<T>& Pooled() {
   return containers;
 }
 
+// The pooled queue of node type T, emptied.
+template <class T>
+PathFinding::PriorityQueue<T>& GetPriorityQueue() {
+  PathFinding::PriorityQueue<T>& queue = Pooled<T>().queue;
+  queue.Clear();
+  return queue;
+}
+
+// The pooled costs and parents by node of node type T, emptied.
+template <class T>
+NodeMaps<T>& GetDictionary() {
+  NodeMaps<T>& maps = Pooled<T>().maps;
+  maps.Clear();
+  return maps;
+}
+
 }  // namespace Detail
 
 // Fills the (emptied) list with the nodes one step away from a node.
@@ -129,18 +145,18 @@ template <class T, class Pred, class Neigh, class Cost, class Estimate>
 bool Search(T n1, Pred&& predicate, Neigh&& neighbours, Cost&& cost, Estimate&& estimate,
             std::vector<T>* result) {
   if (n1 == T{}) throw std::invalid_argument("a route search needs a start");
-  Detail::Containers<T>& c = Detail::Pooled<T>();
-  c.queue.Clear();
-  c.maps.Clear();
-  c.queue.Enqueue(n1, 0);
-  c.maps.Set(n1, 0, T{});
-  while (!c.queue.IsEmpty()) {
-    T current = c.queue.Dequeue();
+  PathFinding::PriorityQueue<T>& queue = Detail::GetPriorityQueue<T>();
+  Detail::NodeMaps<T>& maps = Detail::GetDictionary<T>();
+  std::vector<T>& around = Detail::Pooled<T>().neighbours;
+  queue.Enqueue(n1, 0);
+  maps.Set(n1, 0, T{});
+  while (!queue.IsEmpty()) {
+    T current = queue.Dequeue();
     if (predicate(current)) {
       if (current == T{}) break;
       if (result) {
         result->clear();
-        for (T n = current;; n = c.maps.Parent(n)) {
+        for (T n = current;; n = maps.Parent(n)) {
           result->push_back(n);
           if (n == n1) break;
         }
@@ -148,17 +164,16 @@ bool Search(T n1, Pred&& predicate, Neigh&& neighbours, Cost&& cost, Estimate&& 
       }
       return true;
     }
-    const float here = *c.maps.Cost(current);
-    std::vector<T>& around = c.neighbours;
+    const float here = *maps.Cost(current);
     around.clear();
     neighbours(current, around);
     for (std::size_t i = 0; i < around.size(); ++i) {
       T next = around[i];
       float total = here + cost(current, next);
-      const float* known = c.maps.Cost(next);
+      const float* known = maps.Cost(next);
       if (known && !(total < *known)) continue;
-      c.maps.Set(next, total, current);
-      c.queue.Enqueue(next, total + estimate(next));
+      maps.Set(next, total, current);
+      queue.Enqueue(next, total + estimate(next));
     }
   }
   if (result) result->clear();
@@ -211,12 +226,12 @@ class AStarCached {
   std::function<float(T, T)> _cached_heuristic;
 
  private:
-  bool _Cache_Predicate(T n0) const { return n0 == _cached_n2; }
-  float _Cache_Heuristic(T n0) const {
+  bool _cache_Predicate(T n0) const { return n0 == _cached_n2; }
+  float _cache_Heuristic(T n0) const {
     return _cached_heuristic ? _cached_heuristic(n0, _cached_n2) : 0.0f;
   }
-  std::function<bool(T)> predicate_ = [this](T n) { return _Cache_Predicate(n); };
-  std::function<float(T)> heuristic_ = [this](T n) { return _Cache_Heuristic(n); };
+  std::function<bool(T)> predicate_ = [this](T n) { return _cache_Predicate(n); };
+  std::function<float(T)> heuristic_ = [this](T n) { return _cache_Heuristic(n); };
 };
 
 }  // namespace Lumora::PathFindings

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/reflect/type_builder.h"
+#include "engine/render/debug_draw.h"
 #include "engine/scene/transform.h"
 #include "framework/movement/pathing/path_process_utils.h"
 
@@ -63,6 +64,24 @@ Vector3 PathGroup::WorldPos(Vector3 localPos, const Engine::Component* target) {
 
 Vector3 PathGroup::LocalPos(Vector3 worldPos, const Engine::Component* target) {
   return target ? target->GetTransform().InverseTransformPoint(worldPos) : worldPos;
+}
+
+void PathGroup::DrawGizmos(const Engine::Component* target, Engine::Color cpoints,
+                           Engine::Color cpaths) const {
+  const Path* previous = nullptr;
+  for (const Path& path : paths) {
+    if (path.points.empty()) continue;
+    if (previous) {
+      Engine::DebugDraw::SetGizmoColor(cpaths);
+      Engine::DebugDraw::GizmoLine(WorldPos(previous->points.back(), target),
+                                   WorldPos(path.points.front(), target));
+    }
+    Engine::DebugDraw::SetGizmoColor(cpoints);
+    for (std::size_t i = 1; i < path.points.size(); ++i)
+      Engine::DebugDraw::GizmoLine(WorldPos(path.points[i - 1], target),
+                                   WorldPos(path.points[i], target));
+    previous = &path;
+  }
 }
 
 ProcessedPathGroup::ProcessedPathGroup(PathGroup group)

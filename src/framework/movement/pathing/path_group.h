@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/color.h"
 #include "engine/base/vector.h"
 #include "engine/reflect/type_builder_fwd.h"
 #include "engine/scene/component.h"
@@ -39,6 +40,10 @@ struct PathGroup {
   int GetPointsUntilPath(int pathIndex) const;
   static Engine::Vector3 WorldPos(Engine::Vector3 localPos, const Engine::Component* target);
   static Engine::Vector3 LocalPos(Engine::Vector3 worldPos, const Engine::Component* target);
+  // An editor aid: each path's points joined in world space in cpoints, and each path's end
+  // joined to the next path's start in cpaths.
+  void DrawGizmos(const Engine::Component* target, Engine::Color cpoints,
+                  Engine::Color cpaths) const;
 
   static void Describe(Engine::TypeBuilder<PathGroup>& type);
 

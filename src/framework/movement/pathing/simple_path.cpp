@@ -1,6 +1,7 @@
 #include "framework/movement/pathing/simple_path.h"
 
 #include "engine/reflect/type_builder.h"
+#include "engine/render/debug_draw.h"
 #include "engine/scene/transform.h"
 #include "framework/util/math_3d_utils.h"
 #include "framework/util/math_utils.h"
@@ -31,9 +32,9 @@ Engine::Generator<Vector3> World(const SimplePath* path) {
 
 }  // namespace
 
-ProcessedLinearPath* SimplePath::ProcessedPath() {
-  if (!_plp) _plp = std::make_unique<ProcessedLinearPath>(path);
-  return _plp.get();
+std::shared_ptr<ProcessedLinearPath> SimplePath::ProcessedPathShared() {
+  if (!_plp) _plp = std::make_shared<ProcessedLinearPath>(path);
+  return _plp;
 }
 
 std::shared_ptr<Interpolation> SimplePath::GetInterpolation(float distance) {
@@ -144,6 +145,16 @@ float SimplePath::DistanceToPath(Vector3 localPos, Vector3& localProj) const {
 
 Engine::LazySequence<Vector3> SimplePath::WorldPoints() const {
   return Engine::LazySequence<Vector3>::Of(&World, this);
+}
+
+void SimplePath::OnDrawGizmos() {
+  const Engine::Matrix4x4 before = Engine::DebugDraw::GizmoMatrix();
+  Engine::DebugDraw::SetGizmoMatrix(GetTransform().localToWorldMatrix());
+  Engine::DebugDraw::SetGizmoColor(Engine::Color(1, 0, 1, 0.5f));
+  std::vector<Vector3> corners = path.CompletePoints().ToVector();
+  for (std::size_t i = 1; i < corners.size(); ++i)
+    Engine::DebugDraw::GizmoLine(corners[i - 1], corners[i]);
+  Engine::DebugDraw::SetGizmoMatrix(before);
 }
 
 void SimplePath::Describe(Engine::TypeBuilder<SimplePath>& type) {

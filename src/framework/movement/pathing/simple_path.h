@@ -16,7 +16,10 @@ namespace Lumora::Pathing {
 
 class SimplePath : public Engine::Component {
  public:
-  ProcessedLinearPath* ProcessedPath();
+  ProcessedLinearPath* ProcessedPath() { return ProcessedPathShared().get(); }
+  // The same, for a holder that may outlive a refresh: a mover on the way keeps the shape it
+  // set out on.
+  std::shared_ptr<ProcessedLinearPath> ProcessedPathShared();
   void RefreshProcessedPath() { _plp.reset(); }
 
   std::shared_ptr<Interpolation> GetInterpolation(float distance);
@@ -37,6 +40,9 @@ class SimplePath : public Engine::Component {
   float DistanceToPath(Engine::Vector3 localPos, Engine::Vector3& localProj) const;
   Engine::LazySequence<Engine::Vector3> WorldPoints() const;
 
+  // The corners joined in the object's space, the closing segment too, in half-clear magenta.
+  void OnDrawGizmos() override;
+
   static void Describe(Engine::TypeBuilder<SimplePath>& type);
 
   std::string label;
@@ -48,7 +54,7 @@ class SimplePath : public Engine::Component {
   void ToWorld(bool worldSpace, Engine::Vector3& pos, Engine::Vector3& forward,
                Engine::Vector3& up) const;
 
-  std::unique_ptr<ProcessedLinearPath> _plp;
+  std::shared_ptr<ProcessedLinearPath> _plp;
 };
 
 }  // namespace Lumora::Pathing

@@ -84,10 +84,10 @@ IntervalValue TimeIntervalPicker::GetInterval(std::int64_t index) {
     DateTime start = first.start.AddTicks((second - first.start).Ticks() * index);
     return IntervalValue{index, start, start + duration};
   }
-  if (_Intervals.empty()) _Intervals.push_back(CalculateFirstInterval());
-  while (static_cast<std::int64_t>(_Intervals.size()) <= index)
-    _Intervals.push_back(CalculateNextInterval(_Intervals.back()));
-  return _Intervals[static_cast<std::size_t>(index)];
+  if (_intervals.empty()) _intervals.push_back(CalculateFirstInterval());
+  while (static_cast<std::int64_t>(_intervals.size()) <= index)
+    _intervals.push_back(CalculateNextInterval(_intervals.back()));
+  return _intervals[static_cast<std::size_t>(index)];
 }
 
 bool TimeIntervalPicker::IsInAnyInterval(DateTime dt, IntervalValue& iv) {

@@ -33,7 +33,7 @@ struct TimeIntervalPicker {
   TimePicker& Interval() { return interval; }
   TimePicker& Duration() { return duration; }
 
-  void RefreshCalculated() { _Intervals.clear(); }
+  void RefreshCalculated() { _intervals.clear(); }
   IntervalValue CalculateFirstInterval() const;
   Engine::DateTime CalculateNextStartTime(const IntervalValue& iv) const;
   static Engine::DateTime CalculateNextStartTime(const IntervalValue& iv, IntervalModes mode,
@@ -55,7 +55,7 @@ struct TimeIntervalPicker {
   std::optional<TimePicker> StartDistance() const;
   bool FixedLength() const;
 
-  std::vector<IntervalValue> _Intervals;
+  std::vector<IntervalValue> _intervals;
 };
 
 // Shares one schedule between the objects that ask it.

@@ -16,21 +16,12 @@ TimePeriodType Neighbour(const std::array<TimePeriodType, N>& list, TimePeriodTy
   return list[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(N) - 1))];
 }
 
-struct Pickable {
-  std::vector<int> values;
-  std::vector<std::string> labels;
-};
-
-const std::map<TimePeriodType, Pickable>& PickableValues() {
-  static const std::map<TimePeriodType, Pickable> table = [] {
-    std::map<TimePeriodType, Pickable> t;
+// The values a picker offers for each unit that has a list.
+const std::map<TimePeriodType, std::vector<int>>& _pickableValues() {
+  static const std::map<TimePeriodType, std::vector<int>> table = [] {
+    std::map<TimePeriodType, std::vector<int>> t;
     auto range = [&](TimePeriodType type, int from, int to) {
-      Pickable& p = t[type];
-      for (int v = from; v <= to; ++v) {
-        p.values.push_back(v);
-        p.labels.push_back(type == T::Month ? MonthNames[static_cast<std::size_t>(v - 1)]
-                                            : std::to_string(v));
-      }
+      for (int v = from; v <= to; ++v) t[type].push_back(v);
     };
     range(T::Second, 0, 59);
     range(T::Minute, 0, 59);
@@ -38,6 +29,19 @@ const std::map<TimePeriodType, Pickable>& PickableValues() {
     range(T::Day, 1, 31);
     range(T::Week, 1, 4);
     range(T::Month, 1, 12);
+    return t;
+  }();
+  return table;
+}
+
+// One label for each of those values: the number, or for months their short names.
+const std::map<TimePeriodType, std::vector<std::string>>& _pickableLabels() {
+  static const std::map<TimePeriodType, std::vector<std::string>> table = [] {
+    std::map<TimePeriodType, std::vector<std::string>> t;
+    for (const auto& [type, values] : _pickableValues())
+      for (int v : values)
+        t[type].push_back(type == T::Month ? MonthNames[static_cast<std::size_t>(v - 1)]
+                                           : std::to_string(v));
     return t;
   }();
   return table;
@@ -140,14 +144,14 @@ TimePeriodType GetLowerCommonPeriod(TimePeriodType type) {
 
 bool GetPickableValues(TimePeriodType period, std::vector<int>& values,
                        std::vector<std::string>& labels) {
-  auto it = PickableValues().find(period);
-  if (it == PickableValues().end()) {
+  auto it = _pickableValues().find(period);
+  if (it == _pickableValues().end()) {
     values.clear();
     labels.clear();
     return false;
   }
-  values = it->second.values;
-  labels = it->second.labels;
+  values = it->second;
+  labels = _pickableLabels().at(period);
   return true;
 }
 
