@@ -1,5 +1,7 @@
 // Every component of the module is registered under its given name and loads from content.
 
+#include <set>
+#include <string>
 #include <typeindex>
 
 #include "components_fixture.h"
@@ -98,6 +100,14 @@ class RegistrationTest : public ComponentTest {};
 
 TEST_F(RegistrationTest, EveryComponentLoadsFromContentByItsGivenName) {
   const Engine::Type* component = &Engine::TypeOf<Engine::Component>();
+  // The list holds every component the module registers that content can make.
+  std::set<std::string> listed, registered;
+  for (const char* name : kComponents) listed.insert(FullName(name));
+  for (const Engine::Type* type : Engine::TypeRegistry::Instance().InModule("Lumora.Components"))
+    if (type->IsSubclassOf(component) && !type->IsAbstract() && type->CanCreate())
+      registered.insert(type->FullName());
+  EXPECT_EQ(registered, listed);
+
   std::string children;
   for (const char* name : kComponents) {
     const Engine::Type* type = Named(name);
