@@ -1,5 +1,6 @@
 #include "framework/components/register_types.h"
 
+#include "engine/reflect/type.h"
 #include "engine/reflect/type_builder.h"
 #include "framework/components/animation/register_animation_types.h"
 #include "framework/components/debugging/debug_aids.h"
@@ -101,6 +102,7 @@ void RegisterDebugging() {
 }  // namespace
 
 void RegisterTypes() {
+  Engine::TypeRegistry::ModuleScope module("Lumora.Components");
   Engine::Register<Bool3>();
   Engine::TypeBuilder<NumberGrouper::Aggregation>()
       .Name("Lumora.NumberGrouper.Aggregation")

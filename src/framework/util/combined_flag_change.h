@@ -41,8 +41,9 @@ class CombinedFlagChange {
   }
 
  private:
+  // A copy runs, so that the listener may replace or clear itself while it is told.
   void ReallyInvokeChanges(T flags) {
-    if (OnChanged) OnChanged(flags);
+    if (auto tell = OnChanged) tell(flags);
   }
 
   bool _isCombining = false;

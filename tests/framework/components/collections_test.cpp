@@ -70,6 +70,16 @@ TEST(TwoWayConnection, AFirstListShorterThanTheSecondHidesTheExtraPairs) {
   EXPECT_EQ(links.Get(std::string("b")), 2);
 }
 
+TEST(TwoWayConnection, ASecondListShorterThanTheFirstReadsZeroAndGrowsOnAWrite) {
+  Links links;
+  links.t1s = {"a", "b", "c"};
+  links.t2s = {1};
+  EXPECT_EQ(links.Get(std::string("c"), 9), 0);
+  links.Set(std::string("c"), 3);
+  EXPECT_EQ(links.Get(std::string("c")), 3);
+  EXPECT_EQ(links.t2s, (std::vector<int>{1, 0, 3}));
+}
+
 TEST(WeightedList, DrawsWalkTheWeightsInOrderOfInsertion) {
   Lumora::WeightedList<char> list(
       std::vector<std::pair<char, float>>{{'a', 1.0f}, {'b', 0.0f}, {'c', 3.0f}});

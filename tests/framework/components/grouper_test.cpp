@@ -105,6 +105,19 @@ TEST_F(GrouperTest, DisabledChildrenAndGroupersFollowTheirSettings) {
   g.OnChanged.Remove(&told);
 }
 
+TEST_F(GrouperTest, AGrouperThatStartsInactiveHasItsChildrenFromTheLoad) {
+  Write("templates/shelf.json",
+        R"({"active": false, "children": [{"name": "Tray", "template": "tray"}]})");
+  Engine::SceneObject& shelf = Make("shelf");
+  NumberGrouper& g = At<NumberGrouper>(shelf, "Tray");
+  EXPECT_EQ(g.AChildren().size(), 3u);
+  Config(g, "baseConfig.triggerWhenDisabled", Engine::Value::From(true));
+  Config(g, "baseConfig.aggregateDisabledChild", Engine::Value::From(true));
+  Recorder& r = At<Recorder>(shelf, "Tray");
+  At<NumberGroupee>(shelf, "Tray/Foam").SetValue(4.0);
+  EXPECT_EQ(r.heard.front(), "double 7.500000");
+}
+
 TEST_F(GrouperTest, AGroupeeOfAnotherKindIsRefused) {
   Write("templates/odd.json", R"({
     "components": [{"type": "Lumora.NumberGrouper",

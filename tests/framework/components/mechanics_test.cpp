@@ -53,6 +53,17 @@ TEST(CombinedFlagChange, OnlyTheOutermostBatchReportsAndOnlyWhenSomethingChanged
   flags.Change(Part::Next);
   flags.End();
   EXPECT_EQ(heard, (std::vector<int>{0, 3, 4, 2}));
+
+  // A listener that replaces itself while it is told finishes with what it captured.
+  const std::string note = "replaced while telling";
+  std::string told;
+  flags.OnChanged = [&flags, &told, note](Part) {
+    flags.OnChanged = nullptr;
+    told = note;
+  };
+  flags.Change(Part::Radius);
+  EXPECT_EQ(told, note);
+  EXPECT_FALSE(flags.OnChanged);
 }
 
 class PreferenceWrappers : public testing::Test {

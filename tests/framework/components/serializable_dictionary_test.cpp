@@ -172,6 +172,19 @@ TEST(SerializableDictionary, AStoredTableIsUsedAsItIsOrRebuiltWhenItDoesNotHoldT
   EXPECT_EQ(broken["ice"], 3);
   EXPECT_FALSE(broken.ContainsKey("jelly"));
 
+  // A count past the stored arrays is caught before anything reads by it.
+  Dict overlong;
+  Engine::Value longer = Engine::Value::Borrow(overlong);
+  for (const char* field :
+       {"_Buckets", "_HashCodes", "_Next", "_FreeList", "_FreeCount", "_Keys", "_Values"})
+    type.FindMember(field)->Set(longer, type.FindMember(field)->Get(from));
+  type.FindMember("_Count")->Set(longer, Engine::Value::From(50));
+  TestSupport::ExpectLogError("does not hold together");
+  EXPECT_EQ(overlong.Count(), 3);
+  std::vector<Dict::Pair> copied(3);
+  overlong.CopyTo(&copied, 0);
+  EXPECT_EQ(copied[2].first, "ice");
+
   // A stored value whose table was never made is empty and makes one at its first insertion.
   Dict never;
   Engine::Value bare = Engine::Value::Borrow(never);

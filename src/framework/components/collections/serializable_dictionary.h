@@ -119,7 +119,10 @@ class SerializableDictionary {
     for (const auto& [key, value] : *dictionary) Add(key, value);
   }
 
-  int Count() const { return _count - _freeCount; }
+  int Count() const {
+    Check();
+    return _count - _freeCount;
+  }
   int Capacity() const { return static_cast<int>(_keys.size()); }
   bool IsReadOnly() const { return false; }
 
@@ -201,6 +204,7 @@ class SerializableDictionary {
 
   void CopyTo(std::vector<Pair>* array, int index) const {
     if (!array) throw ArgumentNullError("array");
+    Check();
     const int length = static_cast<int>(array->size());
     if (index < 0 || index > length)
       throw ArgumentOutOfRangeError("index = " + std::to_string(index) +
@@ -384,7 +388,9 @@ class SerializableDictionary {
     std::vector<Pair> pairs;
     const std::size_t n = std::min({_keys.size(), _values.size(), _hashCodes.size()});
     for (std::size_t i = 0; i < n && static_cast<int>(i) < std::max(_count, 0); ++i)
-      if (_hashCodes[i] >= 0) pairs.emplace_back(_keys[i], _values[i]);
+      // A live slot holds its key's own hash code; one that does not was never filled.
+      if (_hashCodes[i] >= 0 && _hashCodes[i] == HashOf(_keys[i]))
+        pairs.emplace_back(_keys[i], _values[i]);
     const int version = _version;
     _count = _freeCount = 0;
     Initialize(static_cast<int>(pairs.size()));

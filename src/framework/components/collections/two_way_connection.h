@@ -74,14 +74,16 @@ class TwoWayConnection {
     const int i = Position(t2s, t2);
     return InRange(i) ? t1s[i] : defVal;
   }
+  // A first list longer than the second reads the missing partners as the zero T2.
   T2 Get(const T1& t1, T2 defVal = T2()) const {
     const int i = Position(t1s, t1);
-    return InRange(i) ? t2s[i] : defVal;
+    if (!InRange(i)) return defVal;
+    return i < static_cast<int>(t2s.size()) ? t2s[i] : T2();
   }
   void Set(const T1& t1, const T2& t2) {
     const int i = Position(t1s, t1);
     if (InRange(i))
-      t2s[i] = t2;
+      SetConnection(i, t1s[i], t2);
     else
       AddConnection(t1, t2, -1);
   }

@@ -57,7 +57,8 @@ class AGrouperBase : public Engine::Component {
   // OnChanged, then the content event.
   virtual void InvokeChanged();
 
-  void OnCreate() override { ResetChildren(); }
+  // Loaded, not created: a grouper that starts inactive registers its children all the same.
+  void OnLoaded() override { ResetChildren(); }
   void OnEnable() override;
 
   static void Describe(Engine::TypeBuilder<AGrouperBase>& type);

@@ -85,9 +85,10 @@ void EnumTrigger::SetEnum_Enum(const Engine::Value& value) { SetEnum_Object(valu
 
 void EnumTrigger::Trigger() {
   onEnum.Invoke(LastSetValue);
-  // An entry's write may call back into this trigger; walk by index over what is there.
+  // An entry's write may call back into this trigger and change the list: walk by index over
+  // what is there, each entry a copy.
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const Entry& entry = entries[i];
+    const Entry entry = entries[i];
     if (mode == Modes::SetBool) {
       if (entry.target.obj) entry.target.SetValue(Engine::Value::From(LastSetValue == entry.value));
     } else if (mode == Modes::SetObj) {
