@@ -1,7 +1,8 @@
 // The home screen's popups played by pointer through the playtest tool on day 2 of the first map:
 // the feature buttons open their popups, and the report seen from home offers no double claim;
-// the top bar opens the settings; the goals stay open while the goals are not met. The staff
-// and booster buttons show from the second map on.
+// the top bar opens the settings; the goals stay open while the goals are not met. Once the first
+// map's goals are met the goals' next-map button moves the shop to the second map, where the staff
+// and booster buttons show and their popups hire, open a slot and boost by pointer.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -76,6 +77,68 @@ TEST(PopupsByPointer, TheFeatureButtonsOpenTheirPopups) {
   EXPECT_EQ(a[22]["popups"], Json::array({"CelebsPopup"}));
   EXPECT_EQ(a[28]["value"], "lv.2");
   EXPECT_EQ(a[30]["popups"], Json::array({"UpgradePopup"}));
+  fs::remove_all(folder);
+}
+
+TEST(PopupsByPointer, TheNextMapOpensTheStaffAndTheBooster) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("mirou-next-map-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  std::vector<std::string> commands = PlayScript::FirstRunToHome;
+  // The first map's goals: 2500 coins and three stars over the last five days.
+  std::string days = "set LevelReportCSO._reportDetails [";
+  for (int i = 0; i < 5; ++i)
+    days += std::string(i ? ", " : "") +
+            R"({"EndWith": "closing-time", "CupSales": 8, "Income": 136, "AvgStars": 4})";
+  commands.push_back(days + "]");
+  commands.push_back("set CurrencyManagerCSO._currencies.items[1].CurrentValue 3000");
+  const std::size_t home = commands.size();
+  commands.insert(
+      commands.end(),
+      {
+          "ui",  // 0
+          "tap NavigatorView._goalButton", "wait 1", "tap GoalPopup:NextLevel",
+          "wait 4",                   // the loading overlay
+          "get LevelUtils.LevelMap",  // 5
+          "get LevelUtils.LevelDay", "get CurrencyManagerCSO._currencies.items[1].CurrentValue",
+          "ui",  // 8
+          "tap NavigatorView._staffButton", "wait 1",
+          "ui",  // 11
+          "tap CandidateItem[0]._hireButton",
+          "get StaffManagerCSO.StaffSlots[0].Hired",  // 13
+          "tap StaffItem[1]._unlockButton",
+          "wait 8",                                      // the stand-in rewarded ad
+          "get StaffManagerCSO.StaffSlots[1].Unlocked",  // 16
+          "tap StaffPopup:CloseWithSound", "wait 1", "tap NavigatorView._boosterButton", "wait 1",
+          "ui",  // 21
+          "tap BoosterPopup:OnClaim", "wait 8",
+          "ui",                             // 24
+          "get BoosterManagerCSO.DayLeft",  // 25
+          "get HomePanelConfig._eventTitle",
+          // With days left the booster button opens nothing.
+          "tap NavigatorView._boosterButton", "wait 1",
+          "ui",  // 29
+      });
+  const auto all = PlayScript::Play({"--data-dir", folder.string(), "--seed", "3"}, commands);
+  ASSERT_EQ(all.size(), commands.size());
+  const std::vector<Json> a(all.begin() + static_cast<std::ptrdiff_t>(home), all.end());
+  // Map 1 hides both buttons; the second map shows them.
+  for (const char* button : {"Canvas/Home/Features/StaffBtn", "Canvas/Home/Features/BoosterBtn"}) {
+    EXPECT_FALSE(PlayScript::HasWidget(a[0], button)) << button;
+    EXPECT_TRUE(PlayScript::HasWidget(a[8], button)) << button;
+  }
+  EXPECT_EQ(a[5]["value"], 2);
+  EXPECT_EQ(a[6]["value"], 1);
+  EXPECT_EQ(a[7]["value"], 500);
+  EXPECT_EQ(a[8]["popups"], Json::array());
+  EXPECT_EQ(a[11]["popups"], Json::array({"StaffPopup"}));
+  EXPECT_EQ(a[13]["value"], true);
+  EXPECT_EQ(a[16]["value"], true);
+  EXPECT_EQ(a[21]["popups"], Json::array({"BoosterPopup"}));
+  EXPECT_EQ(a[24]["popups"], Json::array());
+  EXPECT_EQ(a[25]["value"], 3);
+  EXPECT_EQ(a[26]["value"], "Days left: 3");
+  EXPECT_EQ(a[29]["popups"], Json::array());
   fs::remove_all(folder);
 }
 
