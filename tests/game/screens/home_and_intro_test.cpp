@@ -172,9 +172,10 @@ TEST_F(HomeAndIntroTest, TheHomeAndIntroTextsFitInEveryLanguage) {
     Data().LocalizeManager()->SetLocalize(code);
     for (const int days : {0, 3}) {
       Home().SetEventTitle(days);
-      for (Engine::Label* label : labels)
+      for (Engine::Label* label : labels) {
         if (!label->text().empty())
           EXPECT_FALSE(label->IsClipped()) << label->Owner().Name() << ": " << label->text();
+      }
     }
   }
   Data().LevelManager()->Progression->Current = 0;

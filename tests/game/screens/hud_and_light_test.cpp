@@ -35,21 +35,10 @@ namespace {
 
 using namespace Mirou;
 
-class HudAndLightTest : public GameSceneTest {
+class HudAndLightTest : public ShopDayTest {
  protected:
-  void SetUp() override {
-    GameSceneTest::SetUp();
-    PastTheIntro();
-    UniverseController::Data().TutorialManager()->IsDoneTut = true;
-  }
-  LevelController& Level() { return *Find<LevelControllerView>().Data(); }
   IngameUIPanelConfig& Hud() { return Find<IngameUIPanelConfig>(); }
   DayNightControllerView& Light() { return Find<DayNightControllerView>(); }
-  void StartDay() {
-    Level().ProductController->BusinessController->Restock = 1000;
-    Level().InvokeStartLevel();
-    Find<HomePanelConfig>().Owner().SetActive(false);
-  }
   bool Spotlight() { return Level().MapController->MapConfigView->_spotLight->ActiveSelf(); }
   static void ExpectColor(Engine::Color actual, Engine::Color expected) {
     EXPECT_NEAR(actual.r, expected.r, 1e-3f);
