@@ -173,8 +173,8 @@ TEST_F(HomeAndIntroTest, TheHomeAndIntroTextsFitInEveryLanguage) {
     for (const int days : {0, 3}) {
       Home().SetEventTitle(days);
       for (Engine::Label* label : labels) {
-        if (!label->text().empty())
-          EXPECT_FALSE(label->IsClipped()) << label->Owner().Name() << ": " << label->text();
+        if (label->text().empty()) continue;
+        EXPECT_FALSE(label->IsClipped()) << label->Owner().Name() << ": " << label->text();
       }
     }
   }
