@@ -2,7 +2,8 @@
 // the feature buttons open their popups, and the report seen from home offers no double claim;
 // the top bar opens the settings; the goals stay open while the goals are not met. Once the first
 // map's goals are met the goals' next-map button moves the shop to the second map, where the staff
-// and booster buttons show and their popups hire, open a slot and boost by pointer.
+// and booster buttons show and their popups hire, open a slot and boost by pointer, and a day
+// takes a delivery order.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -33,39 +34,32 @@ TEST(PopupsByPointer, TheFeatureButtonsOpenTheirPopups) {
 
   std::vector<std::string> commands = PlayScript::StartToHome;
   const std::size_t home = commands.size();
-  commands.insert(commands.end(), {
-                                      "tap NavigatorView._reportButton",
-                                      "wait 1",
-                                      "ui",                                      // 2
-                                      "get ReportPopup._claimX2Btn.activeSelf",  // 3
-                                      "tap ReportPopup:CloseWithSound",
-                                      "wait 1",
-                                      "tap TopbarPanelConfig.SettingBtn",
-                                      "wait 1",
-                                      "ui",  // 8
-                                      "tap SettingsPopup._soundToggle",
-                                      "wait 1",
-                                      "get UserConfigManagerCSO.HasSound",  // 11
-                                      "tap SettingsPopup:HidePopup",
-                                      "wait 1",
-                                      "tap NavigatorView._goalButton",
-                                      "wait 1",
-                                      "tap GoalPopup:NextLevel",  // goals not met: only the click
-                                      "ui",                       // 17
-                                      "tap GoalPopup:CloseWithSound",
-                                      "wait 1",
-                                      "tap NavigatorView._celebsBtn",
-                                      "wait 1",
-                                      "ui",  // 22
-                                      "tap CelebsPopup:CloseWithSound",
-                                      "wait 1",
-                                      "tap NavigatorView._upgradeButton",
-                                      "wait 1",
-                                      "tap UpgradeItem[0]._selectBtn",  // 150 of the 500 coins
-                                      "get UpgradeItem[0]._levelText",  // 28
-                                      "tap TabButton[1]._selectButton",
-                                      "ui",  // 30
-                                  });
+  commands.insert(
+      commands.end(),
+      {
+          "tap NavigatorView._reportButton", "wait 1",
+          "ui",                                      // 2
+          "get ReportPopup._claimX2Btn.activeSelf",  // 3
+          "tap ReportPopup:CloseWithSound", "wait 1", "tap TopbarPanelConfig.SettingBtn", "wait 1",
+          "ui",  // 8
+          "tap SettingsPopup._soundToggle", "wait 1",
+          "get UserConfigManagerCSO.HasSound",  // 11
+          "tap SettingsPopup:HidePopup", "wait 1", "tap NavigatorView._goalButton", "wait 1",
+          "tap GoalPopup:NextLevel",  // goals not met: only the click
+          "ui",                       // 17
+          "tap GoalPopup:CloseWithSound", "wait 1", "tap NavigatorView._celebsBtn", "wait 1",
+          "ui",  // 22
+          "tap CelebsPopup:CloseWithSound", "wait 1", "tap NavigatorView._upgradeButton", "wait 1",
+          "tap UpgradeItem[0]._selectBtn",  // 150 of the 500 coins
+          "get UpgradeItem[0]._levelText",  // 28
+          // 300 of the 350 left: the shop asks first.
+          "tap UpgradeItem[0]._selectBtn", "wait 1",
+          "ui",  // 31
+          "tap ConfirmPopup:OnConfirmClick", "wait 1",
+          "get UpgradeItem[0]._levelText",  // 34
+          "tap TabButton[1]._selectButton",
+          "ui",  // 36
+      });
   auto all = PlayScript::Play(options, commands);
   ASSERT_EQ(all.size(), commands.size());
   const std::vector<Json> a(all.begin() + static_cast<std::ptrdiff_t>(home), all.end());
@@ -76,7 +70,9 @@ TEST(PopupsByPointer, TheFeatureButtonsOpenTheirPopups) {
   EXPECT_EQ(a[17]["popups"], Json::array({"GoalPopup"}));
   EXPECT_EQ(a[22]["popups"], Json::array({"CelebsPopup"}));
   EXPECT_EQ(a[28]["value"], "lv.2");
-  EXPECT_EQ(a[30]["popups"], Json::array({"UpgradePopup"}));
+  EXPECT_EQ(a[31]["popups"], Json::array({"UpgradePopup", "ConfirmPopup"}));
+  EXPECT_EQ(a[34]["value"], "lv.3");
+  EXPECT_EQ(a[36]["popups"], Json::array({"UpgradePopup"}));
   fs::remove_all(folder);
 }
 
@@ -92,53 +88,56 @@ TEST(PopupsByPointer, TheNextMapOpensTheStaffAndTheBooster) {
             R"({"EndWith": "closing-time", "CupSales": 8, "Income": 136, "AvgStars": 4})";
   commands.push_back(days + "]");
   commands.push_back("set CurrencyManagerCSO._currencies.items[1].CurrentValue 3000");
-  const std::size_t home = commands.size();
-  commands.insert(
-      commands.end(),
-      {
-          "ui",  // 0
-          "tap NavigatorView._goalButton", "wait 1", "tap GoalPopup:NextLevel",
-          "wait 4",                   // the loading overlay
-          "get LevelUtils.LevelMap",  // 5
-          "get LevelUtils.LevelDay", "get CurrencyManagerCSO._currencies.items[1].CurrentValue",
-          "ui",  // 8
-          "tap NavigatorView._staffButton", "wait 1",
-          "ui",  // 11
-          "tap CandidateItem[0]._hireButton",
-          "get StaffManagerCSO.StaffSlots[0].Hired",  // 13
-          "tap StaffItem[1]._unlockButton",
-          "wait 8",                                      // the stand-in rewarded ad
-          "get StaffManagerCSO.StaffSlots[1].Unlocked",  // 16
-          "tap StaffPopup:CloseWithSound", "wait 1", "tap NavigatorView._boosterButton", "wait 1",
-          "ui",  // 21
-          "tap BoosterPopup:OnClaim", "wait 8",
-          "ui",                             // 24
-          "get BoosterManagerCSO.DayLeft",  // 25
-          "get HomePanelConfig._eventTitle",
-          // With days left the booster button opens nothing.
-          "tap NavigatorView._boosterButton", "wait 1",
-          "ui",  // 29
-      });
-  const auto all = PlayScript::Play({"--data-dir", folder.string(), "--seed", "3"}, commands);
-  ASSERT_EQ(all.size(), commands.size());
-  const std::vector<Json> a(all.begin() + static_cast<std::ptrdiff_t>(home), all.end());
+  // Each step's answers are read by the position of its first command.
+  std::vector<std::size_t> at;
+  auto step = [&](std::vector<std::string> more) {
+    at.push_back(commands.size());
+    commands.insert(commands.end(), more.begin(), more.end());
+  };
+  step({"ui"});
+  step({"tap NavigatorView._goalButton", "wait 1", "tap GoalPopup:NextLevel",
+        "wait 4"});  // the loading overlay
+  step({"get LevelUtils.LevelMap", "get LevelUtils.LevelDay",
+        "get CurrencyManagerCSO._currencies.items[1].CurrentValue", "ui"});
+  step({"tap NavigatorView._staffButton", "wait 1", "ui"});
+  step({"tap CandidateItem[0]._hireButton", "get StaffManagerCSO.StaffSlots[0].Hired"});
+  step({"tap StaffItem[1]._unlockButton",
+        "wait 8",  // the stand-in rewarded ad
+        "get StaffManagerCSO.StaffSlots[1].Unlocked"});
+  step({"tap StaffPopup:CloseWithSound", "wait 1", "tap NavigatorView._boosterButton", "wait 1",
+        "ui"});
+  step({"tap BoosterPopup:OnClaim", "wait 8", "ui", "get BoosterManagerCSO.DayLeft",
+        "get HomePanelConfig._eventTitle"});
+  // With days left the booster button opens nothing.
+  step({"tap NavigatorView._boosterButton", "wait 1", "ui"});
+  // A day on the second map takes a delivery order.
+  PlayScript::OpenShop(commands, true);
+  step({"wait 2", "tap IngameUIPanelConfig.DeliveryBtn", "wait 1", "ui"});
+  step({"tap DeliveryItem[0]._confirmBtn", "wait 1", "ui",
+        "get IngameUIPanelConfig.DeliveryBtn.interactable"});
+
+  const auto a = PlayScript::Play({"--data-dir", folder.string(), "--seed", "3"}, commands);
+  ASSERT_EQ(a.size(), commands.size());
   // Map 1 hides both buttons; the second map shows them.
   for (const char* button : {"Canvas/Home/Features/StaffBtn", "Canvas/Home/Features/BoosterBtn"}) {
-    EXPECT_FALSE(PlayScript::HasWidget(a[0], button)) << button;
-    EXPECT_TRUE(PlayScript::HasWidget(a[8], button)) << button;
+    EXPECT_FALSE(PlayScript::HasWidget(a[at[0]], button)) << button;
+    EXPECT_TRUE(PlayScript::HasWidget(a[at[2] + 3], button)) << button;
   }
-  EXPECT_EQ(a[5]["value"], 2);
-  EXPECT_EQ(a[6]["value"], 1);
-  EXPECT_EQ(a[7]["value"], 500);
-  EXPECT_EQ(a[8]["popups"], Json::array());
-  EXPECT_EQ(a[11]["popups"], Json::array({"StaffPopup"}));
-  EXPECT_EQ(a[13]["value"], true);
-  EXPECT_EQ(a[16]["value"], true);
-  EXPECT_EQ(a[21]["popups"], Json::array({"BoosterPopup"}));
-  EXPECT_EQ(a[24]["popups"], Json::array());
-  EXPECT_EQ(a[25]["value"], 3);
-  EXPECT_EQ(a[26]["value"], "Days left: 3");
-  EXPECT_EQ(a[29]["popups"], Json::array());
+  EXPECT_EQ(a[at[2]]["value"], 2);
+  EXPECT_EQ(a[at[2] + 1]["value"], 1);
+  EXPECT_EQ(a[at[2] + 2]["value"], 500);
+  EXPECT_EQ(a[at[2] + 3]["popups"], Json::array());
+  EXPECT_EQ(a[at[3] + 2]["popups"], Json::array({"StaffPopup"}));
+  EXPECT_EQ(a[at[4] + 1]["value"], true);
+  EXPECT_EQ(a[at[5] + 2]["value"], true);
+  EXPECT_EQ(a[at[6] + 4]["popups"], Json::array({"BoosterPopup"}));
+  EXPECT_EQ(a[at[7] + 2]["popups"], Json::array());
+  EXPECT_EQ(a[at[7] + 3]["value"], 3);
+  EXPECT_EQ(a[at[7] + 4]["value"], "Days left: 3");
+  EXPECT_EQ(a[at[8] + 2]["popups"], Json::array());
+  EXPECT_EQ(a[at[9] + 3]["popups"], Json::array({"DeliveryPopup"}));
+  EXPECT_EQ(a[at[10] + 2]["popups"], Json::array());
+  EXPECT_EQ(a[at[10] + 3]["value"], false);  // until the courier's order is served
   fs::remove_all(folder);
 }
 
