@@ -80,6 +80,13 @@ TEST_F(GoalAndCelebsTest, TheNextMapOpensOnlyOnceEveryGoalIsMet) {
   Open<GoalPopup>(&Level());
   EXPECT_FALSE(popup.iconImage->Owner().ActiveSelf());
   EXPECT_FALSE(popup._unlockedText->Owner().ActiveSelf());
+  // Its button still plays its part once the goals are met; the level manager keeps the map.
+  CurrencyExtensions::PlusValue(CurrencyType::Coin, 20000, true);
+  for (int i = 0; i < 5; ++i) DayWithStars(5);
+  Open<GoalPopup>(&Level());
+  popup.NextLevel();
+  EXPECT_EQ(mapChanges, 2);
+  EXPECT_EQ(Levels().Progression->Current, static_cast<int>(Levels().Configs->Maps.size()) - 1);
 }
 
 TEST_F(GoalAndCelebsTest, ACelebrityMetAfterTheFirstShowingShowsUnlocked) {
