@@ -2,8 +2,8 @@
 // the feature buttons open their popups, and the report seen from home offers no double claim;
 // the top bar opens the settings; the goals stay open while the goals are not met. Once the first
 // map's goals are met the goals' next-map button moves the shop to the second map, where the staff
-// and booster buttons show and their popups hire, open a slot and boost by pointer, and a day
-// takes a delivery order.
+// and booster buttons show and their popups hire, open a slot and boost by pointer, a day takes
+// a delivery order, and the return home tells the news of a target recipe drawn again.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -76,7 +76,7 @@ TEST(PopupsByPointer, TheFeatureButtonsOpenTheirPopups) {
   fs::remove_all(folder);
 }
 
-TEST(PopupsByPointer, TheNextMapOpensTheStaffAndTheBooster) {
+TEST(PopupsByPointer, TheNextMapsPopupsByPointer) {
   const fs::path folder =
       fs::temp_directory_path() / ("mirou-next-map-" + std::to_string(::getpid()));
   fs::remove_all(folder);
@@ -115,6 +115,12 @@ TEST(PopupsByPointer, TheNextMapOpensTheStaffAndTheBooster) {
   step({"wait 2", "tap IngameUIPanelConfig.DeliveryBtn", "wait 1", "ui"});
   step({"tap DeliveryItem[0]._confirmBtn", "wait 1", "ui",
         "get IngameUIPanelConfig.DeliveryBtn.interactable"});
+  // The day's end with the target recipe drawn again: home shows the news.
+  step({"set LevelReportCSO._resetLevel 1", "tap IngameUIPanelConfig.EndDayBtn", "wait 1",
+        "tap EndDayPopup:EndNow", "wait 12", "tap ReportPopup:CloseWithSound",
+        "wait 3",  // the stand-in interstitial
+        "ui"});
+  step({"tap NewsPopup:CloseWithSound", "wait 1", "ui"});
 
   const auto a = PlayScript::Play({"--data-dir", folder.string(), "--seed", "3"}, commands);
   ASSERT_EQ(a.size(), commands.size());
@@ -138,6 +144,8 @@ TEST(PopupsByPointer, TheNextMapOpensTheStaffAndTheBooster) {
   EXPECT_EQ(a[at[9] + 3]["popups"], Json::array({"DeliveryPopup"}));
   EXPECT_EQ(a[at[10] + 2]["popups"], Json::array());
   EXPECT_EQ(a[at[10] + 3]["value"], false);  // until the courier's order is served
+  EXPECT_EQ(a[at[11] + 7]["popups"], Json::array({"NewsPopup"}));
+  EXPECT_EQ(a[at[12] + 2]["popups"], Json::array());
   fs::remove_all(folder);
 }
 
