@@ -39,7 +39,9 @@ void GoalItem::Initialize(const GoalConfig& config) {
   Owner().SetActive(required > 0);
   if (_titleText) _titleText->SetText(Format(Localized(config.GoalFormat), required));
   if (_infoText) _infoText->SetText(config.GetInfo());
-  if (_progressBar) _progressBar->SetFillAmount(static_cast<float>(value / required));
+  // A goal that requires nothing stays hidden; its bar is left empty rather than undefined.
+  if (_progressBar)
+    _progressBar->SetFillAmount(required > 0 ? static_cast<float>(value / required) : 0.0f);
   if (_progressingTxt) {
     _progressingTxt->Owner().SetActive(value < required);
     _progressingTxt->SetText(Localized(met ? _complete : _inProgress));

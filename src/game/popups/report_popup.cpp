@@ -21,6 +21,7 @@
 #include "game/day/level_controller.h"
 #include "game/day/report_controller.h"
 #include "game/day/ui_controller.h"
+#include "game/popups/rewarded_ad.h"
 #include "sdk/ads/korvo_ads_sdk.h"
 #include "sdk/korvo_enums.h"
 #include "sdk/korvo_sdk.h"
@@ -121,14 +122,21 @@ void ReportPopup::ShowFeedback() {
   }
   const float r = current->RatioPrice;
   const float s = static_cast<float>(current->AvgStars);
-  if (lines[0]) lines[0]->SetText(Quoted(LevelUtils::GetPricesFeedback(r)));
-  if (lines[1]) lines[1]->SetText(Quoted(LevelUtils::GetStarsFeedback(current->AvgStars)));
-  if (lines[2]) lines[2]->SetText(Quoted(LevelUtils::GetRecipesFeedback()));
-  if (!config->IsEndgame) return;
-  Log::Info("ratioPrice: " + ToString(r) + "\tstars: " + ToString(s));
-  if (lines[0]) lines[0]->Owner().SetActive(r <= 0.75f);
-  if (lines[1]) lines[1]->Owner().SetActive(r > 0.25f);
-  if (lines[2]) lines[2]->Owner().SetActive(s > 1);
+  bool shown[] = {true, true, true};
+  if (config->IsEndgame) {
+    Log::Info("ratioPrice: " + ToString(r) + "\tstars: " + ToString(s));
+    shown[0] = r <= 0.75f;
+    shown[1] = r > 0.25f;
+    shown[2] = s > 1;
+    for (int i = 0; i < 3; ++i)
+      if (lines[i]) lines[i]->Owner().SetActive(shown[i]);
+  }
+  // Opened from home the lines keep their visibility and all get their texts; at the day's end
+  // only the lines shown are worded.
+  if (lines[0] && shown[0]) lines[0]->SetText(Quoted(LevelUtils::GetPricesFeedback(r)));
+  if (lines[1] && shown[1])
+    lines[1]->SetText(Quoted(LevelUtils::GetStarsFeedback(current->AvgStars)));
+  if (lines[2] && shown[2]) lines[2]->SetText(Quoted(LevelUtils::GetRecipesFeedback()));
 }
 
 void ReportPopup::ShowInfo() {
@@ -221,17 +229,11 @@ Korvo::KeyValues AdsLog(Korvo::GameLoggerAdsType type, const char* id) {
 
 void ReportPopup::ClaimX2() {
   if (!_enableClosed || !config->IsEndgame) return;
-  std::shared_ptr<Mirou::ReportController> report = _reportController;
-  Korvo::KorvoAdsSdk::ShowRewarded(
-      [report](bool rewarded) {
-        if (rewarded && report)
-          CurrencyExtensions::PlusValue(CurrencyType::Coin, report->TotalIncome, true);
-      },
-      Format("idMap_{0}", LevelUtils::LevelMap()),
-      {Value::From(Format("day_{0}", LevelUtils::LevelDay())),
-       Value::From(std::string("ReportPopup_ClaimX2"))});
-  Korvo::KorvoSdk::LogEvent("AdsLog",
-                            AdsLog(Korvo::GameLoggerAdsType::REWARDED, "ReportPopup_ClaimX2"));
+  // The income as the popup shows it: the reward arrives after the return home, and the next
+  // day's start sets the day's counters back to 0.
+  const int income = _reportController ? _reportController->TotalIncome : 0;
+  RewardedAd::Show("ReportPopup_ClaimX2", "ReportPopup_ClaimX2",
+                   [income] { CurrencyExtensions::PlusValue(CurrencyType::Coin, income, true); });
   CloseWithSound();
 }
 

@@ -41,17 +41,6 @@ class MapTaps : public testing::Test {
     return PlayScript::Play({"--data-dir", folder.string(), "--seed", "5"}, commands);
   }
 
-  // From home through the recipe panels to an open shop; on the first day past the tutorial's
-  // word on the recipe and its word on the open shop.
-  static void OpenShop(std::vector<std::string>& c, bool firstDay) {
-    c.insert(c.end(), {"tap HomePanelConfig.MakeMirouBtn", "wait 1"});
-    if (firstDay) c.insert(c.end(), {"tap TutorialPopup:OnConfirmClick", "wait 1"});
-    for (const char* panel : {"DrinkPanelConfig", "ToppingPanelConfig", "CupPanelConfig"})
-      c.insert(c.end(), {std::string("tap ") + panel + ".NextButton", "wait 1"});
-    c.push_back("tap BusinessPanelConfig.StartBusinessBtn");
-    if (firstDay) c.insert(c.end(), {"wait 1", "tap TutorialPopup:OnConfirmClick"});
-  }
-
   static std::size_t Index(const std::vector<std::string>& commands, const std::string& command) {
     return static_cast<std::size_t>(std::find(commands.begin(), commands.end(), command) -
                                     commands.begin());
@@ -62,13 +51,13 @@ class MapTaps : public testing::Test {
 
 TEST_F(MapTaps, ABalloonAndTheNextDaysInvestorAreTappedOnTheMap) {
   std::vector<std::string> c = PlayScript::FirstRunToHome;
-  OpenShop(c, true);
+  PlayScript::OpenShop(c, true);
   c.insert(c.end(),
            {"wait 11",  // the first balloon comes after ten seconds
             "tap BalloonItem", "get LevelControllerView.Data.ReportController.TotalIncomeFromExtra",
             "get BalloonControllerView._balloons", "tap IngameUIPanelConfig.EndDayBtn", "wait 1",
             "tap EndDayPopup:EndNow", "wait 12", "tap ReportPopup:CloseWithSound", "wait 2"});
-  OpenShop(c, false);
+  PlayScript::OpenShop(c, false);
   c.insert(c.end(),
            {"wait 15",  // the investor comes 10 to 14 s after the opening
             "get CurrencyManagerCSO._currencies.items[1].CurrentValue", "tap InvestorItem",

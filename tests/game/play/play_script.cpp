@@ -16,6 +16,15 @@ const std::vector<std::string> FirstRunToHome = {
 
 const std::vector<std::string> StartToHome = {"wait 10"};
 
+void OpenShop(std::vector<std::string>& c, bool firstDay) {
+  c.insert(c.end(), {"tap HomePanelConfig.MakeMirouBtn", "wait 1"});
+  if (firstDay) c.insert(c.end(), {"tap TutorialPopup:OnConfirmClick", "wait 1"});
+  for (const char* panel : {"DrinkPanelConfig", "ToppingPanelConfig", "CupPanelConfig"})
+    c.insert(c.end(), {std::string("tap ") + panel + ".NextButton", "wait 1"});
+  c.push_back("tap BusinessPanelConfig.StartBusinessBtn");
+  if (firstDay) c.insert(c.end(), {"wait 1", "tap TutorialPopup:OnConfirmClick"});
+}
+
 std::vector<nlohmann::json> Play(const std::vector<std::string>& options,
                                  const std::vector<std::string>& commands) {
   std::vector<std::string> arguments = {"--content", MIROU_CONTENT_DIR};

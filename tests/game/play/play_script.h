@@ -14,6 +14,10 @@ extern const std::vector<std::string> FirstRunToHome;
 // A later start, with the intro done: the splash and the loading overlay.
 extern const std::vector<std::string> StartToHome;
 
+// From home through the recipe panels to an open shop, by pointer; on the first day past the
+// tutorial's word on the recipe and its word on the open shop.
+void OpenShop(std::vector<std::string>& commands, bool firstDay);
+
 // The run's options come first (a data folder, a seed); --content is added.
 std::vector<nlohmann::json> Play(const std::vector<std::string>& options,
                                  const std::vector<std::string>& commands);

@@ -1,7 +1,9 @@
 // The home screen's popups played by pointer through the playtest tool on day 2 of the first map:
 // the feature buttons open their popups, and the report seen from home offers no double claim;
-// the top bar opens the settings; the goals stay open while the goals are not met. The staff
-// and booster buttons show from the second map on.
+// the top bar opens the settings; the goals stay open while the goals are not met. Once the first
+// map's goals are met the goals' next-map button moves the shop to the second map, where the staff
+// and booster buttons show and their popups hire, open a slot and boost by pointer, a day takes
+// a delivery order, and the return home tells the news of a target recipe drawn again.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -32,39 +34,32 @@ TEST(PopupsByPointer, TheFeatureButtonsOpenTheirPopups) {
 
   std::vector<std::string> commands = PlayScript::StartToHome;
   const std::size_t home = commands.size();
-  commands.insert(commands.end(), {
-                                      "tap NavigatorView._reportButton",
-                                      "wait 1",
-                                      "ui",                                      // 2
-                                      "get ReportPopup._claimX2Btn.activeSelf",  // 3
-                                      "tap ReportPopup:CloseWithSound",
-                                      "wait 1",
-                                      "tap TopbarPanelConfig.SettingBtn",
-                                      "wait 1",
-                                      "ui",  // 8
-                                      "tap SettingsPopup._soundToggle",
-                                      "wait 1",
-                                      "get UserConfigManagerCSO.HasSound",  // 11
-                                      "tap SettingsPopup:HidePopup",
-                                      "wait 1",
-                                      "tap NavigatorView._goalButton",
-                                      "wait 1",
-                                      "tap GoalPopup:NextLevel",  // goals not met: only the click
-                                      "ui",                       // 17
-                                      "tap GoalPopup:CloseWithSound",
-                                      "wait 1",
-                                      "tap NavigatorView._celebsBtn",
-                                      "wait 1",
-                                      "ui",  // 22
-                                      "tap CelebsPopup:CloseWithSound",
-                                      "wait 1",
-                                      "tap NavigatorView._upgradeButton",
-                                      "wait 1",
-                                      "tap UpgradeItem[0]._selectBtn",  // 150 of the 500 coins
-                                      "get UpgradeItem[0]._levelText",  // 28
-                                      "tap TabButton[1]._selectButton",
-                                      "ui",  // 30
-                                  });
+  commands.insert(
+      commands.end(),
+      {
+          "tap NavigatorView._reportButton", "wait 1",
+          "ui",                                      // 2
+          "get ReportPopup._claimX2Btn.activeSelf",  // 3
+          "tap ReportPopup:CloseWithSound", "wait 1", "tap TopbarPanelConfig.SettingBtn", "wait 1",
+          "ui",  // 8
+          "tap SettingsPopup._soundToggle", "wait 1",
+          "get UserConfigManagerCSO.HasSound",  // 11
+          "tap SettingsPopup:HidePopup", "wait 1", "tap NavigatorView._goalButton", "wait 1",
+          "tap GoalPopup:NextLevel",  // goals not met: only the click
+          "ui",                       // 17
+          "tap GoalPopup:CloseWithSound", "wait 1", "tap NavigatorView._celebsBtn", "wait 1",
+          "ui",  // 22
+          "tap CelebsPopup:CloseWithSound", "wait 1", "tap NavigatorView._upgradeButton", "wait 1",
+          "tap UpgradeItem[0]._selectBtn",  // 150 of the 500 coins
+          "get UpgradeItem[0]._levelText",  // 28
+          // 300 of the 350 left: the shop asks first.
+          "tap UpgradeItem[0]._selectBtn", "wait 1",
+          "ui",  // 31
+          "tap ConfirmPopup:OnConfirmClick", "wait 1",
+          "get UpgradeItem[0]._levelText",  // 34
+          "tap TabButton[1]._selectButton",
+          "ui",  // 36
+      });
   auto all = PlayScript::Play(options, commands);
   ASSERT_EQ(all.size(), commands.size());
   const std::vector<Json> a(all.begin() + static_cast<std::ptrdiff_t>(home), all.end());
@@ -75,7 +70,82 @@ TEST(PopupsByPointer, TheFeatureButtonsOpenTheirPopups) {
   EXPECT_EQ(a[17]["popups"], Json::array({"GoalPopup"}));
   EXPECT_EQ(a[22]["popups"], Json::array({"CelebsPopup"}));
   EXPECT_EQ(a[28]["value"], "lv.2");
-  EXPECT_EQ(a[30]["popups"], Json::array({"UpgradePopup"}));
+  EXPECT_EQ(a[31]["popups"], Json::array({"UpgradePopup", "ConfirmPopup"}));
+  EXPECT_EQ(a[34]["value"], "lv.3");
+  EXPECT_EQ(a[36]["popups"], Json::array({"UpgradePopup"}));
+  fs::remove_all(folder);
+}
+
+TEST(PopupsByPointer, TheNextMapsPopupsByPointer) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("mirou-next-map-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  std::vector<std::string> commands = PlayScript::FirstRunToHome;
+  // The first map's goals: 2500 coins and three stars over the last five days.
+  std::string days = "set LevelReportCSO._reportDetails [";
+  for (int i = 0; i < 5; ++i)
+    days += std::string(i ? ", " : "") +
+            R"({"EndWith": "closing-time", "CupSales": 8, "Income": 136, "AvgStars": 4})";
+  commands.push_back(days + "]");
+  commands.push_back("set CurrencyManagerCSO._currencies.items[1].CurrentValue 3000");
+  // Each step's answers are read by the position of its first command.
+  std::vector<std::size_t> at;
+  auto step = [&](std::vector<std::string> more) {
+    at.push_back(commands.size());
+    commands.insert(commands.end(), more.begin(), more.end());
+  };
+  step({"ui"});
+  step({"tap NavigatorView._goalButton", "wait 1", "tap GoalPopup:NextLevel",
+        "wait 4"});  // the loading overlay
+  step({"get LevelUtils.LevelMap", "get LevelUtils.LevelDay",
+        "get CurrencyManagerCSO._currencies.items[1].CurrentValue", "ui"});
+  step({"tap NavigatorView._staffButton", "wait 1", "ui"});
+  step({"tap CandidateItem[0]._hireButton", "get StaffManagerCSO.StaffSlots[0].Hired"});
+  step({"tap StaffItem[1]._unlockButton",
+        "wait 8",  // the stand-in rewarded ad
+        "get StaffManagerCSO.StaffSlots[1].Unlocked"});
+  step({"tap StaffPopup:CloseWithSound", "wait 1", "tap NavigatorView._boosterButton", "wait 1",
+        "ui"});
+  step({"tap BoosterPopup:OnClaim", "wait 8", "ui", "get BoosterManagerCSO.DayLeft",
+        "get HomePanelConfig._eventTitle"});
+  // With days left the booster button opens nothing.
+  step({"tap NavigatorView._boosterButton", "wait 1", "ui"});
+  // A day on the second map takes a delivery order.
+  PlayScript::OpenShop(commands, true);
+  step({"wait 2", "tap IngameUIPanelConfig.DeliveryBtn", "wait 1", "ui"});
+  step({"tap DeliveryItem[0]._confirmBtn", "wait 1", "ui",
+        "get IngameUIPanelConfig.DeliveryBtn.interactable"});
+  // The day's end with the target recipe drawn again: home shows the news.
+  step({"set LevelReportCSO._resetLevel 1", "tap IngameUIPanelConfig.EndDayBtn", "wait 1",
+        "tap EndDayPopup:EndNow", "wait 12", "tap ReportPopup:CloseWithSound",
+        "wait 3",  // the stand-in interstitial
+        "ui"});
+  step({"tap NewsPopup:CloseWithSound", "wait 1", "ui"});
+
+  const auto a = PlayScript::Play({"--data-dir", folder.string(), "--seed", "3"}, commands);
+  ASSERT_EQ(a.size(), commands.size());
+  // Map 1 hides both buttons; the second map shows them.
+  for (const char* button : {"Canvas/Home/Features/StaffBtn", "Canvas/Home/Features/BoosterBtn"}) {
+    EXPECT_FALSE(PlayScript::HasWidget(a[at[0]], button)) << button;
+    EXPECT_TRUE(PlayScript::HasWidget(a[at[2] + 3], button)) << button;
+  }
+  EXPECT_EQ(a[at[2]]["value"], 2);
+  EXPECT_EQ(a[at[2] + 1]["value"], 1);
+  EXPECT_EQ(a[at[2] + 2]["value"], 500);
+  EXPECT_EQ(a[at[2] + 3]["popups"], Json::array());
+  EXPECT_EQ(a[at[3] + 2]["popups"], Json::array({"StaffPopup"}));
+  EXPECT_EQ(a[at[4] + 1]["value"], true);
+  EXPECT_EQ(a[at[5] + 2]["value"], true);
+  EXPECT_EQ(a[at[6] + 4]["popups"], Json::array({"BoosterPopup"}));
+  EXPECT_EQ(a[at[7] + 2]["popups"], Json::array());
+  EXPECT_EQ(a[at[7] + 3]["value"], 3);
+  EXPECT_EQ(a[at[7] + 4]["value"], "Days left: 3");
+  EXPECT_EQ(a[at[8] + 2]["popups"], Json::array());
+  EXPECT_EQ(a[at[9] + 3]["popups"], Json::array({"DeliveryPopup"}));
+  EXPECT_EQ(a[at[10] + 2]["popups"], Json::array());
+  EXPECT_EQ(a[at[10] + 3]["value"], false);  // until the courier's order is served
+  EXPECT_EQ(a[at[11] + 7]["popups"], Json::array({"NewsPopup"}));
+  EXPECT_EQ(a[at[12] + 2]["popups"], Json::array());
   fs::remove_all(folder);
 }
 

@@ -5,8 +5,18 @@
 #include "app/runtime/start_options.h"
 #include "engine/base/files.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "game/data/celebs.h"
+#include "game/data/level_manager.h"
+#include "game/data/reports.h"
+#include "game/data/universe_controller.h"
+#include "game/day/level_controller.h"
+#include "game/day/level_controller_view.h"
 #include "game/popups/goal_popup.h"
+#include "game/product/business_controller.h"
+#include "game/product/product_controller.h"
+#include "game/screens/home_ui_view.h"
 #include "game/screens/intro_view.h"
 
 namespace ScreensTesting {
@@ -60,6 +70,23 @@ void GameSceneTest::Shot(const std::string& name) {
   const std::vector<std::uint8_t> png = session->CapturePng();
   const std::string bytes(png.begin(), png.end());
   EXPECT_TRUE(Engine::WriteFileAtomic(std::filesystem::path(shots) / (name + ".png"), bytes));
+}
+
+void ShopDayTest::SetUp() {
+  GameSceneTest::SetUp();
+  PastTheIntro();
+  // The first day's word on the open shop would hold the day's clock.
+  Mirou::UniverseController::Data().TutorialManager()->IsDoneTut = true;
+}
+
+Mirou::LevelController& ShopDayTest::Level() { return *Find<Mirou::LevelControllerView>().Data(); }
+
+void ShopDayTest::StartDay(int daysBefore) {
+  Level().ProductController->BusinessController->Restock = 1000;
+  for (int i = 0; i < daysBefore; ++i)
+    Level().LevelManager()->Reports->AddReport(std::make_shared<Mirou::LevelReportDetail>());
+  Level().InvokeStartLevel();
+  Find<Mirou::HomePanelConfig>().Owner().SetActive(false);
 }
 
 }  // namespace ScreensTesting

@@ -12,6 +12,10 @@
 #include "engine/scene/object_search.h"
 #include "framework/core/popups/popup_manager.h"
 
+namespace Mirou {
+class LevelController;
+}
+
 namespace ScreensTesting {
 
 class GameSceneTest : public testing::Test {
@@ -43,6 +47,16 @@ class GameSceneTest : public testing::Test {
 
   std::filesystem::path folder;
   std::unique_ptr<Mirou::Runtime::Session> session;
+};
+
+// Business days on the game scene, past the intro and the first day's words.
+class ShopDayTest : public GameSceneTest {
+ protected:
+  void SetUp() override;
+  Mirou::LevelController& Level();
+  // A day on the current map after the given number of stored days, with cups enough for the
+  // whole day; the home screen's buttons are gone from the map, as the business panel leaves it.
+  void StartDay(int daysBefore = 0);
 };
 
 }  // namespace ScreensTesting

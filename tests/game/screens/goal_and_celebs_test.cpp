@@ -66,16 +66,27 @@ TEST_F(GoalAndCelebsTest, TheNextMapOpensOnlyOnceEveryGoalIsMet) {
   EXPECT_EQ(popup.unlockedImage->sprite, popup.btnState[1]);
   int mapChanges = 0;
   Level().MapController->OnMapChanged.Add([&] { ++mapChanges; });
-  // The content's one mission makes this the last map: the level manager keeps it, and the
-  // popup still plays its part.
+  EXPECT_TRUE(popup.iconImage->Owner().ActiveSelf());  // the second map's picture
   popup.NextLevel();
   EXPECT_EQ(mapChanges, 1);
+  EXPECT_EQ(Levels().Progression->Current, 1);
+  EXPECT_EQ(CurrencyExtensions::GetValue(CurrencyType::Coin), 500);
+  EXPECT_EQ(Levels().Reports->Reports().size(), 0u);
   Seconds(4);
   EXPECT_EQ(Showing<GoalPopup>(), nullptr);
   EXPECT_EQ(closed, 1);  // moving on does not run the opener's callback
-  // Past the last map there is no next map to show.
+  // On the last map there is no next map to show.
+  Levels().Progression->Current = static_cast<int>(Levels().Configs->Maps.size()) - 1;
   Open<GoalPopup>(&Level());
-  EXPECT_EQ(popup.iconImage->Owner().ActiveSelf(), Levels().CurrentMapVisualSO() != nullptr);
+  EXPECT_FALSE(popup.iconImage->Owner().ActiveSelf());
+  EXPECT_FALSE(popup._unlockedText->Owner().ActiveSelf());
+  // Its button still plays its part once the goals are met; the level manager keeps the map.
+  CurrencyExtensions::PlusValue(CurrencyType::Coin, 20000, true);
+  for (int i = 0; i < 5; ++i) DayWithStars(5);
+  Open<GoalPopup>(&Level());
+  popup.NextLevel();
+  EXPECT_EQ(mapChanges, 2);
+  EXPECT_EQ(Levels().Progression->Current, static_cast<int>(Levels().Configs->Maps.size()) - 1);
 }
 
 TEST_F(GoalAndCelebsTest, ACelebrityMetAfterTheFirstShowingShowsUnlocked) {

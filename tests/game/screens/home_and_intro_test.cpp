@@ -120,12 +120,13 @@ TEST_F(HomeAndIntroTest, TheFeatureButtonsFollowTheMapAndTheDay) {
     EXPECT_EQ(Shown(home.KeepRecipeToggle.Get()), c.keep);
   }
   Shot("home-map-2");
-  // A map change (the content has one map so far) hides what day 1 locks again.
-  Data().LevelManager()->Progression->Current = 0;
+  // Moving on to the third map (day 1 again) hides what day 1 locks again.
+  Data().LevelManager()->Progression->Current = 2;
   Data().LevelManager()->Reports->ClearReport();
   Level().MapController->InvokeOnMapChanged();
   EXPECT_FALSE(Shown(Home().ReportBtn.Get()));
-  EXPECT_FALSE(Shown(Home().StaffBtn.Get()));
+  EXPECT_FALSE(Shown(Home().UpgradeBtn.Get()));
+  EXPECT_TRUE(Shown(Home().StaffBtn.Get()));
 }
 
 TEST_F(HomeAndIntroTest, TheBoosterPillCountsItsDaysInThirdsInTheCurrentLanguage) {
@@ -172,9 +173,10 @@ TEST_F(HomeAndIntroTest, TheHomeAndIntroTextsFitInEveryLanguage) {
     Data().LocalizeManager()->SetLocalize(code);
     for (const int days : {0, 3}) {
       Home().SetEventTitle(days);
-      for (Engine::Label* label : labels)
-        if (!label->text().empty())
-          EXPECT_FALSE(label->IsClipped()) << label->Owner().Name() << ": " << label->text();
+      for (Engine::Label* label : labels) {
+        if (label->text().empty()) continue;
+        EXPECT_FALSE(label->IsClipped()) << label->Owner().Name() << ": " << label->text();
+      }
     }
   }
   Data().LevelManager()->Progression->Current = 0;

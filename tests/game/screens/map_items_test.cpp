@@ -42,27 +42,11 @@ using namespace Mirou;
 using Engine::Vector2;
 using Engine::Vector3;
 
-class MapItemsTest : public GameSceneTest {
+class MapItemsTest : public ShopDayTest {
  protected:
-  void SetUp() override {
-    GameSceneTest::SetUp();
-    PastTheIntro();
-    // The first day's word on the open shop would hold the day's clock.
-    UniverseController::Data().TutorialManager()->IsDoneTut = true;
-  }
-  LevelController& Level() { return *Find<LevelControllerView>().Data(); }
   BalloonControllerView& Balloons() { return Find<BalloonControllerView>(); }
   InvestorControllerView& Investor() { return Find<InvestorControllerView>(); }
 
-  // A day on map 1 after the given number of stored days, with cups enough for the whole day.
-  void StartDay(int daysBefore = 0) {
-    Level().ProductController->BusinessController->Restock = 1000;
-    for (int i = 0; i < daysBefore; ++i)
-      Level().LevelManager()->Reports->AddReport(std::make_shared<LevelReportDetail>());
-    Level().InvokeStartLevel();
-    // As the business panel leaves it: the home screen's buttons are gone from the map.
-    Find<HomePanelConfig>().Owner().SetActive(false);
-  }
   void EndDay() { Level().InvokeEndLevel(EndLevelType::OutOfTime); }
 
   Vector2 OnScreen(Vector3 world) {
