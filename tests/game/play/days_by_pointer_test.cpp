@@ -216,4 +216,30 @@ TEST(DaysByPointer, EachWayADayEndsWithHandWorkedFigures) {
   EXPECT_EQ(FileBytes(folder.Path() / "mirou.sav"), saved);
 }
 
+// Fifty days of the first recipe: the pools grow with the largest crowd so far and then stay;
+// nothing else that lives, tweens or waits is left behind by a day.
+TEST(DaysByPointer, FiftyDaysLeaveNothingBehind) {
+  TempFolder folder("fifty-days");
+  Script s{{"tap Button[1]"}, {"wait 5"}};
+  for (int day = 1; day <= 50; ++day) {
+    s += ToBusinessPanel(false);
+    s += {{"tap BusinessPanelConfig.StartBusinessBtn"},
+          {"wait 72"},
+          {"tap ReportPopup:CloseWithSound"},
+          {"wait 1"},
+          {"stats", "day" + std::to_string(day)}};
+  }
+  s.push_back({kReports, "reports"});
+  auto a = Play(folder.Path(), s);
+  ASSERT_EQ(a["reports"]["value"].size(), 50u);
+  const Json first = a["day1"], half = a["day25"];
+  for (int day = 26; day <= 50; ++day) {
+    const Json& stats = a["day" + std::to_string(day)];
+    EXPECT_EQ(stats["errors"], 0);
+    EXPECT_LE(stats["objects"], half["objects"]) << "day " << day;
+    EXPECT_LE(stats["tweens"], first["tweens"]) << "day " << day;
+    EXPECT_LE(stats["tasks"], first["tasks"]) << "day " << day;
+  }
+}
+
 }  // namespace
