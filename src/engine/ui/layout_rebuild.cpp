@@ -1,7 +1,8 @@
 #include "engine/ui/layout_rebuild.h"
 
 #include <typeinfo>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -17,14 +18,15 @@ constexpr unsigned kFitter = 1, kGroup = 2;
 // component of the interface each frame, so the answer is kept for each class: a class's place
 // in the hierarchy never changes.
 unsigned RoleOf(Component& component) {
-  static std::unordered_map<const std::type_info*, unsigned> roles;
+  // An interface has a few kinds of component: a short list, searched in order, beats a hash.
+  static std::vector<std::pair<const std::type_info*, unsigned>> roles;
   const std::type_info* type = &typeid(component);
-  auto found = roles.find(type);
-  if (found != roles.end()) return found->second;
+  for (const auto& [known, role] : roles)
+    if (known == type) return role;
   unsigned role = 0;
   if (dynamic_cast<ContentSizeFitter*>(&component)) role |= kFitter;
   if (dynamic_cast<LayoutGroup*>(&component)) role |= kGroup;
-  roles.emplace(type, role);
+  roles.emplace_back(type, role);
   return role;
 }
 
