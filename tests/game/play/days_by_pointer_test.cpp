@@ -226,7 +226,8 @@ TEST(DaysByPointer, FiftyDaysLeaveNothingBehind) {
     s += {{"tap BusinessPanelConfig.StartBusinessBtn"},
           {"wait 72"},
           {"tap ReportPopup:CloseWithSound"},
-          {"wait 1"},
+          // Once the game has run long enough by the wall clock, an ad break may follow.
+          {"wait 5"},
           {"stats", "day" + std::to_string(day)}};
   }
   s.push_back({kReports, "reports"});
