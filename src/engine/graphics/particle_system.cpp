@@ -32,6 +32,7 @@ void ParticleSystem::Play(bool withChildren) {
       s.delayLeft_ = s.Draw(s.startDelay);
     }
     s.state_ = State::Playing;
+    s.WakeFrameCalls();
   });
 }
 
@@ -80,6 +81,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 
 void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count; ++i) EmitOne();
+  if (!particles_.empty()) WakeFrameCalls();  // the new particles move even while stopped
 }
 
 // Particles due in [from, to) of the cycle: the steady rate, and bursts whose time falls there.
@@ -121,6 +123,12 @@ void ParticleSystem::Step(float dt) {
         }
       }
     }
+  }
+  // Most of a scene's effects wait to be played: one with nothing to emit or move leaves the
+  // per-frame calls until Play.
+  if (particles_.empty()) {
+    if (state_ == State::Stopped) SleepFrameCalls();
+    return;
   }
   Vector3 gravity = Vector3(0, -9.81f, 0) * gravityModifier * dt;
   if (simulationSpace == SimulationSpace::Local)

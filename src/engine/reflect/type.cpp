@@ -105,17 +105,25 @@ std::vector<const Member*> Type::GetMembersAndBasePrivates(int flags) const {
   return CollectMembers(*this, flags, [](const Member&) { return true; });
 }
 
+// The first of GetMembersAndBasePrivates that is named so, found without listing them: content
+// loading asks this for every member of every object it builds. A closer member comes first in
+// that list, so the nearest type that declares a matching one decides.
 const Member* Type::FindMemberOrBasePrivate(std::string_view name, int flags) const {
-  for (const Member* member : GetMembersAndBasePrivates(flags)) {
-    if (member->Name() == name) return member;
+  for (const Type* type = this; type; type = (flags & DeclaredOnly) ? nullptr : type->Base()) {
+    for (const auto& member : type->members_) {
+      if (member->Name() == name && Matches(*member, flags)) return member.get();
+    }
   }
   return nullptr;
 }
 
 const Member* Type::FindMemberOrBasePrivate(std::string_view name, MemberKind kind,
                                             int flags) const {
-  for (const Member* member : GetMembersAndBasePrivates(flags)) {
-    if (member->Name() == name && member->Kind() == kind) return member;
+  for (const Type* type = this; type; type = (flags & DeclaredOnly) ? nullptr : type->Base()) {
+    for (const auto& member : type->members_) {
+      if (member->Name() == name && member->Kind() == kind && Matches(*member, flags))
+        return member.get();
+    }
   }
   return nullptr;
 }

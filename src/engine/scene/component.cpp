@@ -57,6 +57,17 @@ bool Component::IsActiveAndEnabled() const {
   return enabled_ && !destroying_ && Alive() && owner_ && owner_->ActiveInHierarchy();
 }
 
+void Component::SleepFrameCalls() {
+  asleep_ = true;
+  SceneInternals::Unregister(*this);
+}
+
+void Component::WakeFrameCalls() {
+  if (!asleep_) return;
+  asleep_ = false;
+  if (enabledCalled_) SceneInternals::Register(*this);
+}
+
 std::string Component::LogName() const {
   // The reflected name, as content files and tools spell it; the C++ name for undescribed types.
   const Type* described = TypeRegistry::Instance().Find(std::type_index(typeid(*this)));

@@ -68,6 +68,13 @@ class Component : public Object {
   static constexpr unsigned kSkipUpdate = 1, kSkipLateUpdate = 2, kSkipFixedUpdate = 4;
   unsigned skips_ = 0;
 
+  // A component that has nothing to do for a while leaves the per-frame lists, so that a scene
+  // full of idle effects costs nothing per frame; it joins them again when woken, or at once if
+  // it is active and enabled. Enabling a sleeping component does not wake it.
+  void SleepFrameCalls();
+  void WakeFrameCalls();
+  bool FrameCallsAsleep() const { return asleep_; }
+
  private:
   friend class SceneObject;
   friend struct SceneInternals;
@@ -81,6 +88,7 @@ class Component : public Object {
   bool held_ = false;                // its moments wait for a loading scope to close
   bool enabledCalled_ = false;       // OnEnable ran without a matching OnDisable
   bool destroying_ = false;          // its destruction has begun
+  bool asleep_ = false;              // out of the per-frame lists until woken
   int listSlots_[3] = {-1, -1, -1};  // places in the update, late and fixed lists
 };
 

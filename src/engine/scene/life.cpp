@@ -1,7 +1,9 @@
 // Life moments: bringing each component's calls in line with its state, the loading scope that
 // holds them back, the per-frame lists and the start queue.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/scene/scene_internals.h"
@@ -56,13 +58,36 @@ void SceneInternals::Sync(Component& c) {
   }
 }
 
-void SceneInternals::SyncSubtree(SceneObject& root) {
+namespace {
+
+// The lists of one subtree walk. Objects are shown and hidden all the time, so the lists are
+// kept for the next walk: one pair for each level of nesting, since an OnEnable may show
+// another object while its own walk is under way.
+struct SyncLists {
   std::vector<SceneObject*> objects;
-  Preorder(root, objects);
   std::vector<Ref<Component>> components;
-  for (SceneObject* o : objects)
-    for (const auto& c : o->components_) components.emplace_back(c.get());
-  for (const Ref<Component>& c : components)
+};
+std::vector<std::unique_ptr<SyncLists>> syncLists;
+std::size_t syncDepth = 0;
+
+}  // namespace
+
+void SceneInternals::SyncSubtree(SceneObject& root) {
+  if (syncLists.size() == syncDepth) syncLists.push_back(std::make_unique<SyncLists>());
+  SyncLists& lists = *syncLists[syncDepth];
+  struct Nesting {
+    SyncLists& lists;
+    explicit Nesting(SyncLists& l) : lists(l) { ++syncDepth; }
+    ~Nesting() {
+      lists.objects.clear();
+      lists.components.clear();
+      --syncDepth;
+    }
+  } nesting(lists);
+  Preorder(root, lists.objects);
+  for (SceneObject* o : lists.objects)
+    for (const auto& c : o->components_) lists.components.emplace_back(c.get());
+  for (const Ref<Component>& c : lists.components)
     if (Component* live = c.Get()) Sync(*live);
 }
 
@@ -98,6 +123,7 @@ void SceneInternals::CloseLoadingScope() {
 }
 
 void SceneInternals::Register(Component& c) {
+  if (c.asleep_) return;
   SceneState& s = State();
   for (int kind = 0; kind < 3; ++kind) {
     if (c.skips_ & (1u << kind) || c.listSlots_[kind] >= 0) continue;

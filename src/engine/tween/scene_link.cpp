@@ -19,8 +19,13 @@ std::vector<FrameLoop::HookId>& Hooks() {
 LinkState SceneLinkState(ObjectId id) {
   Object* object = Object::Find(id);
   if (!object) return LinkState::Dead;
-  SceneObject* owner = dynamic_cast<SceneObject*>(object);
-  if (auto* component = dynamic_cast<Component*>(object)) owner = &component->Owner();
+  // Asked for every running tween each step: most are linked to a component, so that is tried
+  // first.
+  SceneObject* owner = nullptr;
+  if (auto* component = dynamic_cast<Component*>(object))
+    owner = &component->Owner();
+  else
+    owner = dynamic_cast<SceneObject*>(object);
   if (!owner) return LinkState::Active;
   return owner->ActiveInHierarchy() ? LinkState::Active : LinkState::Inactive;
 }

@@ -60,8 +60,10 @@ void TweenManager::Step(UpdateStep step, float scaledDelta, float unscaledDelta)
     // Tweens made during the step wait for the next one.
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count && i < tweens_.size(); ++i) {  // a callback may Reset
+      const detail::TweenCore& peek = *tweens_[i];
+      if (peek.killed || peek.nested || peek.step != step) continue;
+      // Held while it runs: a callback may Reset the list.
       std::shared_ptr<detail::TweenCore> core = tweens_[i];
-      if (core->killed || core->nested || core->step != step) continue;
       try {
         if (core->cancellation.IsCancellationRequested()) {
           core->canceled = true;

@@ -23,19 +23,35 @@ void CanvasGroup::SetInteractable(bool value) {
     selectable->RefreshState();
 }
 
-CanvasGroup::State CanvasGroup::Effective(const SceneObject& object) {
-  std::vector<const CanvasGroup*> groups;
-  for (const Transform* t = &object.GetTransform(); t; t = t->parent()) {
-    for (CanvasGroup* g : t->Owner().GetComponents<CanvasGroup>()) {
-      if (!g->Enabled()) continue;
-      groups.push_back(g);
-      if (g->ignoreParentGroups) goto done;
-    }
+namespace {
+
+const CanvasGroup* LiveGroup(const std::unique_ptr<Component>& c) {
+  auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+  return g && g->Alive() && g->Enabled() ? g : nullptr;
+}
+
+// The state that the groups from this object up give: the outermost applied first, and nothing
+// above a group that ignores its parents. Every selectable asks this each frame, so it walks
+// the components in place and collects nothing.
+CanvasGroup::State From(const Transform* t) {
+  if (!t) return {};
+  const auto& components = t->Owner().Components();
+  std::size_t end = components.size();  // this object's groups before `end` count
+  bool stops = false;
+  for (std::size_t i = 0; i < components.size() && !stops; ++i) {
+    const CanvasGroup* g = LiveGroup(components[i]);
+    if (g && g->ignoreParentGroups) stops = true, end = i + 1;
   }
-done:
-  State s;
-  for (auto it = groups.rbegin(); it != groups.rend(); ++it) s = (*it)->Apply(s);
+  CanvasGroup::State s = stops ? CanvasGroup::State{} : From(t->parent());
+  for (std::size_t i = end; i-- > 0;)
+    if (const CanvasGroup* g = LiveGroup(components[i])) s = g->Apply(s);
   return s;
+}
+
+}  // namespace
+
+CanvasGroup::State CanvasGroup::Effective(const SceneObject& object) {
+  return From(&object.GetTransform());
 }
 
 void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& type) {

@@ -99,16 +99,19 @@ void ShopkeeperCounterView::OnUpdate() {
   if (!IsSetupGeneric() || !Data()) return;
   if (!CounterOpen()) return;
   MapConfig* map = LiveMap();
-  if (map) ShowArc(*map, false);
   ShopkeeperController& shop = *Data();
-  if (shop.LevelController().EndOfTheDay) return;
-  if (shop.OutOfIngredients()) {
+  const bool over = shop.LevelController().EndOfTheDay;
+  const bool empty = !over && shop.OutOfIngredients();
+  // The arc shows while a cup is under way and is hidden otherwise. It is switched once, to
+  // where the frame leaves it: hiding and showing it again would re-run its disabling and
+  // enabling every frame.
+  const bool making = !over && !empty && HasQueue() && !FrontIsMoving();
+  if (map) ShowArc(*map, making);
+  if (empty) {
     if (map) map->PlayOutOfStockParticles();
     shop.LevelController().InvokeEndLevel(EndLevelType::OutOfIngredients);
-    return;
   }
-  if (!HasQueue() || FrontIsMoving()) return;
-  if (map) ShowArc(*map, true);
+  if (!making) return;
   _timer -= Engine::Time::DeltaTime();
   angle = _timer / CounterProduceTime() * 360;
   if (map) SetArc(*map, angle);

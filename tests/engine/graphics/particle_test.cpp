@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/texture_2d.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/scene_internals.h"
 #include "graphics_fixture.h"
 
 namespace {
@@ -46,6 +47,33 @@ TEST_F(ParticleTest, BurstsAndLifetimeGiveTheCountsOfAFixedClock) {
   FrameLoop::RunFrame(kStep);  // 2 s: the playback ends
   EXPECT_TRUE(ps.isStopped());
   EXPECT_FALSE(ps.IsAlive());
+}
+
+TEST_F(ParticleTest, AnIdleSystemWaitsOutsideTheFrameCallsUntilPlayedOrEmitting) {
+  ParticleSystem& ps = System();
+  ps.duration = 0.25f;
+  ps.looping = false;
+  ps.bursts = {{0, 4, 1, 0.01f}};
+  const auto& updates = SceneInternals::State().lists[kUpdateList].items;
+  auto frames = [](int n) {
+    for (int i = 0; i < n; ++i) FrameLoop::RunFrame(kStep);
+  };
+  frames(20);  // played on awake, burst, all gone after 1 s
+  EXPECT_EQ(ps.particleCount(), 0);
+  EXPECT_TRUE(ps.isStopped());
+  EXPECT_TRUE(std::find(updates.begin(), updates.end(), &ps) == updates.end());
+
+  // Particles emitted by hand still move and age while the system is stopped.
+  ps.Emit(3);
+  frames(4);
+  EXPECT_EQ(ps.particleCount(), 3);
+  frames(5);
+  EXPECT_EQ(ps.particleCount(), 0);
+
+  ps.Play();
+  FrameLoop::RunFrame(kStep);
+  EXPECT_EQ(ps.particleCount(), 4);
+  EXPECT_TRUE(std::find(updates.begin(), updates.end(), &ps) != updates.end());
 }
 
 TEST_F(ParticleTest, RateDelayLoopingAndTheCap) {

@@ -51,6 +51,27 @@ TEST_F(MembersTest, InheritedQueriesSkipPrivateMembersOfBases) {
   EXPECT_EQ(TypeOf<Drink>().Base(), &TypeOf<Sample::Priced>());
 }
 
+TEST_F(MembersTest, StoredDataFindsBasePrivatesAndTheClosestOfANameFirst) {
+  const Type& tea = TypeOf<Tea>();
+  // Every name finds the first member of that name in the listed members: Tea's Mix before
+  // Drink's, Drink's private field, nothing of Drink's with DeclaredOnly.
+  for (int flags : {kCommon, kCommon | Static, Instance | Public, kCommon | DeclaredOnly}) {
+    const auto listed = tea.GetMembersAndBasePrivates(flags);
+    for (std::string_view name : {"Mix", "_secret", "name", "price", "steep", "missing"}) {
+      const auto first = std::find_if(listed.begin(), listed.end(),
+                                      [&](const Member* m) { return m->Name() == name; });
+      EXPECT_EQ(tea.FindMemberOrBasePrivate(name, flags), first == listed.end() ? nullptr : *first)
+          << name << " with flags " << flags;
+    }
+  }
+  EXPECT_EQ(tea.FindMemberOrBasePrivate("Mix")->DeclaringType(), &tea);
+  EXPECT_EQ(tea.FindMemberOrBasePrivate("_secret")->DeclaringType(), &TypeOf<Drink>());
+  EXPECT_EQ(tea.FindMemberOrBasePrivate("_secret", kCommon | DeclaredOnly), nullptr);
+  EXPECT_EQ(tea.FindMemberOrBasePrivate("Mix", MemberKind::Field), nullptr);
+  EXPECT_EQ(tea.FindMemberOrBasePrivate("_volume", MemberKind::Field)->DeclaringType(),
+            &TypeOf<Drink>());
+}
+
 TEST_F(MembersTest, FlagsSelectVisibilityAndStaticness) {
   const Type& drink = TypeOf<Drink>();
   const auto publicInstance = Names(drink.GetMembers(Instance | Public | DeclaredOnly));

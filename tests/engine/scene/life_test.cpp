@@ -179,6 +179,46 @@ TEST_F(LifeMoments, FrameCallsThatAreNotOverriddenLeaveTheirLists) {
   EXPECT_TRUE(state.lists[kLateList].items.empty());
 }
 
+TEST_F(LifeMoments, ASleepingComponentGetsNoFrameCallsUntilWoken) {
+  // Sleeps in its own call after `awakeFor` more updates.
+  struct Napper : Component {
+    int updates = 0, awakeFor = 2;
+    void OnUpdate() override {
+      ++updates;
+      if (--awakeFor == 0) SleepFrameCalls();
+    }
+    using Component::FrameCallsAsleep;
+    using Component::WakeFrameCalls;
+  };
+  auto& c = Object("a").AddComponent<Napper>();
+  auto& other = Object("b").AddComponent<Napper>();
+  other.awakeFor = -1;  // never sleeps
+  FrameLoop::RunFrames(4);
+  EXPECT_EQ(c.updates, 2);
+  EXPECT_TRUE(c.FrameCallsAsleep());
+  EXPECT_EQ(other.updates, 4);  // the list is squeezed around the sleeper
+
+  // Enabling does not wake it; waking while disabled waits for the enabling.
+  c.SetEnabled(false);
+  c.SetEnabled(true);
+  FrameLoop::RunFrame();
+  EXPECT_EQ(c.updates, 2);
+  c.SetEnabled(false);
+  c.awakeFor = 3;
+  c.WakeFrameCalls();
+  FrameLoop::RunFrame();
+  EXPECT_EQ(c.updates, 2);
+  c.SetEnabled(true);
+  FrameLoop::RunFrames(5);
+  EXPECT_EQ(c.updates, 5);  // three more, then asleep again
+  c.WakeFrameCalls();
+  c.WakeFrameCalls();  // twice joins once
+  c.awakeFor = -1;
+  FrameLoop::RunFrame();
+  EXPECT_EQ(c.updates, 6);
+  EXPECT_EQ(other.updates, 12);  // every frame
+}
+
 TEST_F(LifeMoments, AnExceptionInOneCallbackDoesNotStopTheOthers) {
   Probe& a = Add(Object("A"), "a", true, false);
   Probe& b = Add(Object("B"), "b", true, false);

@@ -4,64 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
-#include <nlohmann/json.hpp>
-#include <string>
-#include <vector>
 
-#include "app/program_run.h"
+#include "playtest_script.h"
 
 namespace {
 
-using Json = nlohmann::json;
-namespace fs = std::filesystem;
+using namespace PlayTesting;
 
 class MainRoad : public testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("mirou-main-road-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+  std::map<std::string, Json> Play(const Script& steps) {
+    return PlayTesting::Play(folder.Path(), steps);
   }
-  void TearDown() override { fs::remove_all(folder); }
-
-  // A command and, for the answers the test reads, a name for its answer.
-  struct Step {
-    std::string command;
-    std::string name{};
-  };
-
-  // Every answer must be ok; the named ones are kept.
-  std::map<std::string, Json> Play(const std::vector<Step>& steps) {
-    std::string input;
-    for (const auto& s : steps) input += s.command + "\n";
-    const auto result = MirouTest::Run({.program = "mirou-playtest",
-                                        .arguments = {"--content", MIROU_CONTENT_DIR, "--data-dir",
-                                                      folder.string(), "--seed", "5"},
-                                        .input = input});
-    EXPECT_EQ(result.status, 0) << result.err;
-    std::vector<Json> answers;
-    for (const auto& line : result.OutLines()) answers.push_back(Json::parse(line));
-    EXPECT_EQ(answers.size(), steps.size()) << result.err;
-    std::map<std::string, Json> named;
-    for (std::size_t i = 0; i < answers.size() && i < steps.size(); ++i) {
-      EXPECT_TRUE(answers[i]["ok"].get<bool>()) << steps[i].command << ": " << answers[i].dump();
-      if (!steps[i].name.empty()) named[steps[i].name] = answers[i];
-    }
-    return named;
-  }
-
-  static bool HasWidget(const Json& ui, const std::string& path) {
-    for (const Json& w : ui["widgets"])
-      if (w["path"] == path) return true;
-    return false;
-  }
-
-  fs::path folder;
+  TempFolder folder{"main-road"};
 };
 
 TEST_F(MainRoad, ADayFromTheBusinessPanelToItsStoredReport) {
-  const fs::path shot = folder / "report.png";
+  const std::filesystem::path shot = folder.Path() / "report.png";
   auto a = Play({
       {"wait 10"},  // the splash, the loading overlay and the stand-in app-open ad
       {"tap IntroPanelConfig.ConfirmBtn"},
@@ -124,7 +83,7 @@ TEST_F(MainRoad, ADayFromTheBusinessPanelToItsStoredReport) {
   EXPECT_GT(report["AvgStars"].get<double>(), 0);
   // The income is paid in, then the stock is paid for out of the balance.
   EXPECT_EQ(a["coins"]["value"], 500 + 18 * cups - 120);
-  EXPECT_TRUE(fs::exists(shot));
+  EXPECT_TRUE(std::filesystem::exists(shot));
 
   // Closing the report brings the home screen back.
   EXPECT_EQ(a["home"]["popups"], Json::array());

@@ -15,6 +15,19 @@ std::vector<std::int64_t> OrderedNumbers(const Engine::Type& enumType) {
   return numbers;
 }
 
+std::ptrdiff_t PositionOf(const Engine::Type& enumType, std::int64_t value) {
+  // The first place of the value in OrderedNumbers: the names whose numbers sort before it.
+  std::ptrdiff_t before = 0;
+  bool named = false;
+  for (const Engine::EnumEntry& entry : enumType.EnumEntries()) {
+    if (entry.value == value)
+      named = true;
+    else if (static_cast<std::uint64_t>(entry.value) < static_cast<std::uint64_t>(value))
+      ++before;
+  }
+  return named ? before : -1;
+}
+
 void ThrowNoPosition(const Engine::Type& enumType, std::int64_t value) {
   throw std::out_of_range(enumType.FullName() + " has no value named for " + std::to_string(value));
 }

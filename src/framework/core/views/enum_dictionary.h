@@ -3,6 +3,7 @@
 // item i belongs to the enumeration's i-th value, the values ordered by their numbers.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,9 @@ namespace EnumDictionaryDetail {
 // The enumeration's described values, sorted by their numbers compared as unsigned, each number
 // once for each of its names.
 std::vector<std::int64_t> OrderedNumbers(const Engine::Type& enumType);
+// The value's first place in OrderedNumbers, or -1 when no name has it; it builds no list, since
+// every look-up asks it.
+std::ptrdiff_t PositionOf(const Engine::Type& enumType, std::int64_t value);
 [[noreturn]] void ThrowNoPosition(const Engine::Type& enumType, std::int64_t value);
 [[noreturn]] void ThrowNoItem(const Engine::Type& enumType, std::size_t position,
                               std::size_t count);
@@ -98,12 +102,10 @@ class EnumDictionary {
 
  private:
   static std::size_t Position(TEnum value) {
-    const std::vector<std::int64_t> numbers =
-        EnumDictionaryDetail::OrderedNumbers(Engine::TypeOf<TEnum>());
     const auto n = static_cast<std::int64_t>(value);
-    const auto it = std::find(numbers.begin(), numbers.end(), n);
-    if (it == numbers.end()) EnumDictionaryDetail::ThrowNoPosition(Engine::TypeOf<TEnum>(), n);
-    return static_cast<std::size_t>(it - numbers.begin());
+    const std::ptrdiff_t position = EnumDictionaryDetail::PositionOf(Engine::TypeOf<TEnum>(), n);
+    if (position < 0) EnumDictionaryDetail::ThrowNoPosition(Engine::TypeOf<TEnum>(), n);
+    return static_cast<std::size_t>(position);
   }
   const TItem& At(std::size_t position) const {
     if (position >= items.size())

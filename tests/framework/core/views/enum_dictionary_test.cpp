@@ -12,6 +12,7 @@ namespace EnumTesting {
 
 enum class Pair { A = 0, B = 1 };
 enum class Spread { First = 0, Far = 5, Middle = 2 };
+enum class Signed { Low = -1, Zero = 0, Alias = 0, Two = 2 };
 
 void Describe() {
   Engine::TypeBuilder<Pair>().Entry("A", Pair::A).Entry("B", Pair::B);
@@ -19,6 +20,11 @@ void Describe() {
       .Entry("First", Spread::First)
       .Entry("Far", Spread::Far)
       .Entry("Middle", Spread::Middle);
+  Engine::TypeBuilder<Signed>()
+      .Entry("Low", Signed::Low)
+      .Entry("Zero", Signed::Zero)
+      .Entry("Alias", Signed::Alias)
+      .Entry("Two", Signed::Two);
 }
 
 TEST(EnumDictionaryTest, ItemsFollowTheValuesInNumberOrder) {
@@ -41,6 +47,19 @@ TEST(EnumDictionaryTest, ItemsFollowTheValuesInNumberOrder) {
   EXPECT_EQ(spread.Keys(), (std::vector<Spread>{Spread::First, Spread::Middle, Spread::Far}));
   EXPECT_EQ(spread.Get(Spread::Far), 50);
   EXPECT_EQ(spread.Get(Spread::Middle), 20);
+}
+
+TEST(EnumDictionaryTest, NumbersSortUnsignedAndANumberWithTwoNamesTakesTwoItems) {
+  Describe();
+  // In number order, compared as unsigned: Zero and Alias (0), Two, then Low (-1).
+  Lumora::EnumDictionary<Signed, std::string> signs;
+  signs.items = {"zero", "alias", "two", "low"};
+  EXPECT_EQ(signs.Keys(),
+            (std::vector<Signed>{Signed::Zero, Signed::Zero, Signed::Two, Signed::Low}));
+  EXPECT_EQ(signs.Get(Signed::Alias), "zero");  // a number finds its first item
+  EXPECT_EQ(signs.Get(Signed::Two), "two");
+  EXPECT_EQ(signs.Get(Signed::Low), "low");
+  EXPECT_THROW(signs.Get(static_cast<Signed>(1)), std::out_of_range);
 }
 
 TEST(EnumDictionaryTest, CountIsTheItemsAndLimitsThrow) {

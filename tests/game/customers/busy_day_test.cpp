@@ -1,0 +1,106 @@
+// The busiest boosted day on the real game scene: doubled crowds that queue at two counters,
+// VIPs and a celebrity who tip, a delivery taken from the deliveries popup, and customers who
+// give up and leave angry.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "busy_day.h"
+#include "engine/scene/object_search.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "framework/core/popups/popup_manager.h"
+#include "game/customers/customer.h"
+#include "game/customers/customer_controller.h"
+#include "game/customers/customer_view.h"
+#include "game/data/celebs.h"
+#include "game/data/level_tables.h"
+#include "game/data/level_utils.h"
+#include "game/data/universe.h"
+#include "game/data/universe_controller.h"
+#include "game/day/booster_controller.h"
+#include "game/day/level_controller.h"
+#include "game/day/report_controller.h"
+#include "game/day/shopkeeper_controller.h"
+#include "game/popups/delivery_popup.h"
+
+namespace CustomerTesting {
+namespace {
+
+using namespace Mirou;
+
+class BusyDayTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder =
+        std::filesystem::temp_directory_path() / ("mirou-busy-day-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    session = StartGameScene(folder);
+  }
+  void TearDown() override {
+    StopGameScene(session);
+    std::filesystem::remove_all(folder);
+  }
+  void Seconds(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) session->RunFrame(false);
+  }
+
+  std::filesystem::path folder;
+  std::unique_ptr<Runtime::Session> session;
+};
+
+TEST_F(BusyDayTest, EveryKindOfCustomerComesOnABoostedDay) {
+  LevelController& level = Level();
+  PrepareBusiestDay(level);
+  ASSERT_TRUE(level.ShopkeeperController->HaveBarista);
+
+  // Tallied after every view's handler, so the type is the one the customer keeps.
+  std::map<CustomerType, int> spawned;
+  level.CustomerController->OnCustomerSpawned.Add(
+      [&](int, Customer* customer) { ++spawned[customer->Type]; });
+  int baristaCups = 0;
+  level.ShopkeeperController->OnBaristaFinishOrder.Add([&] { ++baristaCups; });
+
+  StartDay();
+  // The booster doubles the crowd: 5 + (5 stars / 5) x (5 x 9 + 15) x 1.2 x (1 + 0.5 + 0.5)
+  // = 149 customers, 298 boosted, one every 60 / (298 x 2) s; a cup takes 2.5 / 2 s at either
+  // counter.
+  EXPECT_TRUE(level.BoosterController->IsActive);
+  EXPECT_EQ(UniverseController::Data().BoosterManager()->DayLeft, 0);
+  EXPECT_EQ(level.CustomerController->RuntimeTotalCustomers(), 298);
+  EXPECT_FLOAT_EQ(level.CustomerController->SpawnTime(), 60.0f / 596);
+  EXPECT_FLOAT_EQ(level.ShopkeeperController->ProduceTime(), 1.25f);
+  // The countdown was read before the booster: the day still lasts 60 s.
+  EXPECT_FLOAT_EQ(level.LevelDuration(), 30);
+
+  // A delivery taken before the first spawn goes to the day's second customer.
+  auto* popup =
+      Lumora::PopupManager::PopupManager::Current()->ShowImmediately<DeliveryPopup>(&level);
+  ASSERT_NE(popup, nullptr);
+  DeliveryItem& offer = *popup->_deliveryItems[0];
+  const int reward = std::stoi(offer._rewardText->text());
+  offer._confirmBtn->onClick.Invoke();
+
+  Seconds(59);
+  EXPECT_FALSE(level.EndOfTheDay);
+  Seconds(2);
+  ASSERT_TRUE(level.EndOfTheDay);
+  EXPECT_FALSE(level.BoosterController->IsActive);
+
+  ReportController& report = *level.ReportController;
+  EXPECT_EQ(spawned[CustomerType::Shipper], 1);
+  EXPECT_GE(spawned[CustomerType::Vip], 1);
+  EXPECT_GE(spawned[CustomerType::Celebs], 1);
+  EXPECT_GT(report.TotalIncomeFromTip, 0);
+  EXPECT_GT(report.TotalLeft, 0);  // angry leavers
+  EXPECT_GT(baristaCups, 0);
+  EXPECT_EQ(report.TotalIncomeFromDelivery, reward);
+  // Every customer who gave up left a one-star rating.
+  int oneStar = 0;
+  for (const auto& f : *report.CustomerFeedbacks)
+    if (f.DeliciousStat == 0 && f.Star == 1) ++oneStar;
+  EXPECT_GE(oneStar, report.TotalLeft);
+}
+
+}  // namespace
+}  // namespace CustomerTesting
