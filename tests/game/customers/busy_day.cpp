@@ -38,6 +38,8 @@ std::shared_ptr<ActiveStaff> Staff(StaffType type, float stat) {
 
 void PrepareBusiestDay(LevelController& level) {
   Universe& universe = UniverseController::Data();
+  // The first day's word on the open shop would hold the day's clock.
+  universe.TutorialManager()->IsDoneTut = true;
   LevelReportCSO& reports = *universe.LevelManager()->Reports;
   for (int i = 0; i < 2; ++i) {
     auto report = std::make_shared<LevelReportDetail>();

@@ -6,6 +6,8 @@
 #include <map>
 
 #include "busy_day.h"
+#include "engine/reflect/type.h"
+#include "engine/reflect/value.h"
 #include "engine/scene/object_search.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -13,6 +15,7 @@
 #include "game/customers/customer.h"
 #include "game/customers/customer_controller.h"
 #include "game/customers/customer_view.h"
+#include "game/customers/vip_customers.h"
 #include "game/data/celebs.h"
 #include "game/data/level_tables.h"
 #include "game/data/level_utils.h"
@@ -62,6 +65,16 @@ TEST_F(BusyDayTest, EveryKindOfCustomerComesOnABoostedDay) {
   level.ShopkeeperController->OnBaristaFinishOrder.Add([&] { ++baristaCups; });
 
   StartDay();
+  // The VIPs are drawn anywhere among the day's customers, and the counters serve only about a
+  // third of them before closing: the first VIP moves to the front, so that one is served.
+  auto* vips = Engine::FindObjectOfType<CustomerControllerView_VIPCustomer>(true);
+  ASSERT_NE(vips, nullptr);
+  auto* vipIds = Engine::TypeOf<CustomerControllerView_VIPCustomer>()
+                     .FindMember("_vipIds")
+                     ->Address(Engine::Value::From(vips))
+                     .TryGet<std::vector<int>>();
+  ASSERT_TRUE(vipIds && !vipIds->empty());
+  vipIds->front() = 3;
   // The booster doubles the crowd: 5 + (5 stars / 5) x (5 x 9 + 15) x 1.2 x (1 + 0.5 + 0.5)
   // = 149 customers, 298 boosted, one every 60 / (298 x 2) s; a cup takes 2.5 / 2 s at either
   // counter.

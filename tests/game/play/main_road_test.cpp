@@ -5,16 +5,16 @@
 
 #include <filesystem>
 
-#include "playtest_script.h"
+#include "play_script.h"
 
 namespace {
 
-using namespace PlayTesting;
+using namespace PlayScript;
 
 class MainRoad : public testing::Test {
  protected:
   std::map<std::string, Json> Play(const Script& steps) {
-    return PlayTesting::Play(folder.Path(), steps);
+    return PlayScript::Play(folder.Path(), steps);
   }
   TempFolder folder{"main-road"};
 };

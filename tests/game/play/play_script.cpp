@@ -1,5 +1,7 @@
 #include "play_script.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "app/program_run.h"
@@ -47,5 +49,31 @@ bool HasWidget(const nlohmann::json& ui, const std::string& path) {
     if (w["path"] == path) return true;
   return false;
 }
+
+Script& operator+=(Script& a, const Script& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+std::map<std::string, Json> Play(const std::filesystem::path& dataDir, const Script& steps,
+                                 int seed) {
+  std::vector<std::string> commands;
+  for (const Step& step : steps) commands.push_back(step.command);
+  const std::vector<Json> answers =
+      Play({"--data-dir", dataDir.string(), "--seed", std::to_string(seed)}, commands);
+  std::map<std::string, Json> named;
+  for (std::size_t i = 0; i < answers.size() && i < steps.size(); ++i)
+    if (!steps[i].name.empty()) named[steps[i].name] = answers[i];
+  return named;
+}
+
+TempFolder::TempFolder(const std::string& name)
+    : path_(std::filesystem::temp_directory_path() /
+            ("mirou-" + name + "-" + std::to_string(::getpid()))) {
+  std::filesystem::remove_all(path_);
+  std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() { std::filesystem::remove_all(path_); }
 
 }  // namespace PlayScript
