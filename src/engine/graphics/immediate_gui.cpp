@@ -242,6 +242,7 @@ void ImmediateGui::AppendTo(Frame& frame, Vector2Int screen) {
     item.layer = kLayer;
     item.sortingLayer = 1 << 20;  // above every interface draw
     item.sortingOrder = order++;
+    item.screenSpace = true;
     frame.items.push_back(item);
   }
 }

@@ -79,11 +79,12 @@ class ParticleSystem : public RendererComponent {
   float angle = 25.0f;  // the cone's half angle, degrees
   float radius = 0.1f;  // of the cone's base and the sphere
   Vector3 boxSize = Vector3(1, 1, 1);
-  // Over each particle's life, multiplying its start values.
+  // Over each particle's life, multiplying its start values. Both start as a constant 1 (white),
+  // so that switching one on without a curve of its own leaves the particles as they were.
   bool colorOverLifetimeEnabled = false;
   Gradient colorOverLifetime;
   bool sizeOverLifetimeEnabled = false;
-  AnimationCurve sizeOverLifetime;
+  AnimationCurve sizeOverLifetime = AnimationCurve({{0, 1}, {1, 1}});
   // The picture every particle shows, cut from its texture (an atlas, say); without one, the
   // material's texture whole. Without a material of its own the system draws the sprite's
   // texture with the particle shader.

@@ -1,5 +1,8 @@
 #include "engine/graphics/text_mesh.h"
 
+#include <cmath>
+
+#include "engine/base/mathf.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/material.h"
@@ -20,6 +23,8 @@ void TextMesh::Rebuild() {
   builtSize_ = fontSize;
   builtCharacter_ = characterSize;
   builtColor_ = color;
+  builtOutlineColor_ = outlineColor;
+  builtOutlineWidth_ = outlineWidth;
   builtAnchor_ = anchor;
   mesh_.Clear();
   TextStyle style;
@@ -39,6 +44,17 @@ void TextMesh::Rebuild() {
   const Rect& box = layout_->logicalRect;
   sprite.pivot = Vector2((box.x + anchor.x * box.width) / float(texture.Width()),
                          (box.y + anchor.y * box.height) / float(texture.Height()));
+  if (outlineWidth > 0 && outlineColor.a > 0) {
+    // Copies in the rim's colour pushed out eight ways and drawn first, fading with the text.
+    Color rim = outlineColor;
+    rim.a *= color.a;
+    const float reach = outlineWidth * characterSize;
+    for (int i = 0; i < 8; ++i) {
+      const float angle = float(i) * Mathf::PI / 4;
+      SpriteGeometry::AppendSimple(mesh_, sprite, rim,
+                                   Vector2(std::cos(angle), std::sin(angle)) * reach);
+    }
+  }
   SpriteGeometry::AppendSimple(mesh_, sprite, color);
   if (!material_) material_ = std::make_shared<Material>(Shader::Get(ShaderKind::Text));
   material_->SetMainTexture(layout_->texture);
@@ -50,7 +66,8 @@ Bounds TextMesh::bounds() const {
 
 void TextMesh::Collect(const DrawContext&, std::vector<DrawItem>& out) {
   if (text != builtText_ || fontSize != builtSize_ || characterSize != builtCharacter_ ||
-      !(color == builtColor_) || !(anchor == builtAnchor_) || !built_)
+      !(color == builtColor_) || !(anchor == builtAnchor_) ||
+      !(outlineColor == builtOutlineColor_) || outlineWidth != builtOutlineWidth_ || !built_)
     Rebuild();
   if (!layout_ || !material_) return;
   out.push_back(MakeItem(&mesh_, 0, material_.get()));
@@ -63,6 +80,8 @@ void TextMesh::Describe(TypeBuilder<TextMesh>& type) {
       .Field("fontSize", &TextMesh::fontSize)
       .Field("characterSize", &TextMesh::characterSize)
       .Field("color", &TextMesh::color)
+      .Field("outlineColor", &TextMesh::outlineColor)
+      .Field("outlineWidth", &TextMesh::outlineWidth)
       .Field("alignment", &TextMesh::alignment)
       .Field("anchor", &TextMesh::anchor)
       .Field("font", &TextMesh::font)

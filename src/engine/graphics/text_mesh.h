@@ -19,6 +19,9 @@ class TextMesh : public RendererComponent {
   float fontSize = 48.0f;       // pixels of the label's texture
   float characterSize = 0.01f;  // world units for one pixel of the texture
   Color color = Color::white;
+  // A rim around the glyphs, so that the label reads on any ground; none while the width is 0.
+  Color outlineColor = Color::black;
+  float outlineWidth = 0.0f;  // pixels of the label's texture
   TextAlignment alignment = TextAlignment::Center;
   Vector2 anchor = Vector2(0.5f, 0.5f);  // the point of the text's box at the object's origin
   std::string font = "Quicksand";
@@ -39,7 +42,8 @@ class TextMesh : public RendererComponent {
   std::shared_ptr<const TextLayout> layout_;
   std::string builtText_;
   float builtSize_ = 0, builtCharacter_ = 0;
-  Color builtColor_;
+  Color builtColor_, builtOutlineColor_;
+  float builtOutlineWidth_ = 0;
   Vector2 builtAnchor_;
   bool built_ = false;
 };

@@ -52,6 +52,7 @@ Camera ScreenOverlayCamera(Vector2Int screen, std::uint32_t mask, float depth) {
   camera.farClipPlane = 1000.0f;
   camera.clearFlags = CameraClearFlags::Depth;
   camera.cullingMask = mask;
+  camera.screenSpace = true;
   camera.depth = depth;
   return camera;
 }

@@ -33,6 +33,8 @@ struct Camera {
   std::shared_ptr<RenderTexture> targetTexture;  // null draws to the window
   std::uint32_t cullingMask = 0xFFFFFFFFu;       // one bit for each layer 0 to 31
   float depth = 0.0f;
+  // Over the screen in pixels: it draws the screen-space draws and nothing else.
+  bool screenSpace = false;
   // When set, the camera draws into a texture of its target's size and this copies it on.
   RenderImageHook onRenderImage;
 
@@ -52,7 +54,7 @@ struct Camera {
 };
 
 // An orthographic camera over the screen in pixels from the bottom left, which clears only depth
-// and sees only the layers in mask: for what draws on top of the scene.
+// and sees only the screen-space draws on the layers in mask: for what draws on top of the scene.
 Camera ScreenOverlayCamera(Vector2Int screen, std::uint32_t mask, float depth);
 
 }  // namespace Engine

@@ -23,6 +23,9 @@ struct DrawItem {
   int sortingLayer = 0;
   int sortingOrder = 0;
   int layer = 0;  // 0 to 31, matched against each camera's culling mask
+  // Placed in screen pixels, so only a screen overlay camera draws it: through a world camera
+  // its pixel coordinates would be metres, and it would loom over the scene near the origin.
+  bool screenSpace = false;
 };
 
 struct Frame {

@@ -116,7 +116,8 @@ void Renderer::Collect(const Camera& camera, const Matrix4x4& view, const Matrix
     if (item.mesh->GetTriangles(item.subMesh).empty()) continue;
     Bounds world = Transformed(item.mesh->GetBounds(), item.matrix);
     Projected projected = Project(world, viewProjection);
-    if (!(camera.cullingMask & (1u << item.layer)) || projected.outside) {
+    if (!(camera.cullingMask & (1u << item.layer)) || item.screenSpace != camera.screenSpace ||
+        projected.outside) {
       ++stats_.culled;
       continue;
     }

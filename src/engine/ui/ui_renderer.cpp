@@ -172,6 +172,7 @@ void UiRenderer::AppendCanvas(Canvas& canvas, Frame& frame, int canvasIndex) {
     item.layer = world ? canvas.Owner().Layer() : layer;
     item.sortingLayer = world ? SortingLayers::OrderOf(canvas.sortingLayerID) : 1000;
     item.sortingOrder = world ? canvas.sortingOrder : canvasIndex * 10000 + drawn++;
+    item.screenSpace = !world;
     frame.items.push_back(item);
   };
   for (std::size_t index : order) {

@@ -214,6 +214,21 @@ TEST_F(RenderSystemTest, AWorldLabelDrawsItsTextOnAQuadAndRedrawsOnlyOnChange) {
   EXPECT_EQ(frame.items[0].mesh->Colors()[0], label.color);
   label.text = "+16$";
   EXPECT_NE(RenderSystem::BuildFrame().items[0].material->MainTexture(), texture);
+
+  // An outline: eight copies of the quad in the rim's colour, pushed out the width's pixels and
+  // drawn before the text in the same draw, all fading with it.
+  label.outlineColor = Color(0.36f, 0.22f, 0.14f, 1);
+  label.outlineWidth = 4;
+  label.color.a = 0.5f;
+  frame = RenderSystem::BuildFrame();
+  ASSERT_EQ(frame.items.size(), 1u);
+  const Mesh& mesh = *frame.items[0].mesh;
+  ASSERT_EQ(mesh.VertexCount(), 9 * 4);
+  EXPECT_EQ(mesh.Colors()[0], Color(0.36f, 0.22f, 0.14f, 0.5f));
+  EXPECT_EQ(mesh.Colors()[8 * 4], label.color);
+  EXPECT_NEAR(mesh.Vertices()[0].x - mesh.Vertices()[8 * 4].x, 4 * 0.01f, 1e-5f);  // pushed right
+  const float textWidth = mesh.Vertices()[8 * 4 + 2].x - mesh.Vertices()[8 * 4].x;
+  EXPECT_NEAR(mesh.GetBounds().size().x, textWidth + 2 * 4 * 0.01f, 1e-5f);
 }
 
 TEST_F(RenderSystemTest, PropertyBlocksDrawOverTheMaterialWithoutChangingIt) {

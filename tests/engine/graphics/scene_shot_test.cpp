@@ -83,4 +83,44 @@ TEST_F(SceneShot, ALitCartWithACupUnderTheSun) {
   EXPECT_GT(body.r, body.b) << "milk tea, not sky";
 }
 
+// Sparkles over the cart whose colour and size modules are on without curves of their own, as
+// content often leaves them: a playing system adds its draw and puts pink in the picture.
+TEST_F(SceneShot, APlayingParticleSystemAddsADrawAndShows) {
+  SceneObject& fx = SceneObject::Create("Sparkles");
+  fx.GetTransform().SetPosition(Vector3(-0.4f, 1.5f, 0.3f));
+  auto& ps = fx.AddComponent<ParticleSystem>();
+  ps.useAutoRandomSeed = false;
+  ps.rateOverTime = 0;
+  ps.bursts = {{0, 12, 1, 0.01f}};
+  ps.startSpeed = {0, 0};
+  ps.startSize = {0.12f, 0.12f};
+  ps.startColor = {Color(0.96f, 0.49f, 0.55f, 1), Color(0.96f, 0.49f, 0.55f, 1)};
+  ps.shape = ParticleShape::Box;
+  ps.boxSize = Vector3(0.2f, 0.2f, 0);
+  ps.colorOverLifetimeEnabled = ps.sizeOverLifetimeEnabled = true;
+  ps.Stop(true, ParticleStopBehavior::StopEmittingAndClear);
+  FrameLoop::RunFrames(2);
+  const std::size_t itemsBefore = RenderSystem::BuildFrame().items.size();
+  Texture2D before = RenderSystem::Capture(540, 960);
+
+  ps.Play();
+  FrameLoop::RunFrames(2);
+  ASSERT_TRUE(ps.isPlaying());
+  ASSERT_EQ(ps.particleCount(), 12);
+  EXPECT_EQ(RenderSystem::BuildFrame().items.size(), itemsBefore + 1);
+  Texture2D after = RenderSystem::Capture(540, 960);
+  Keep(after.EncodeToPNG(), "graphics_sparkles.png");
+
+  Vector3 at = CameraComponent::Main()->WorldToScreenPoint(fx.GetTransform().position());
+  ASSERT_TRUE(at.x > 30 && at.x < 510 && at.y > 30 && at.y < 930) << at;
+  int pink = 0;
+  for (int y = int(at.y) - 30; y < int(at.y) + 30; ++y) {
+    for (int x = int(at.x) - 30; x < int(at.x) + 30; ++x) {
+      Color was = before.GetPixel(x, y), now = after.GetPixel(x, y);
+      pink += now.r - now.b > was.r - was.b + 0.1f;
+    }
+  }
+  EXPECT_GT(pink, 100) << "of the 3,600 pixels around the emitter";
+}
+
 }  // namespace

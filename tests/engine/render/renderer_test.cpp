@@ -85,6 +85,29 @@ TEST_F(RendererTest, CullsByMaskAndByView) {
   EXPECT_EQ(renderer.Stats().culled, 3);
 }
 
+// A strip along the bottom of the screen, in pixels, lies at the world's origin too: a world
+// camera that sees every layer must still leave it to the overlay, which in turn leaves the
+// world's draws alone, even those on its own layer.
+TEST_F(RendererTest, ScreenDrawsGoToTheOverlayCameraAlone) {
+  Material strip("UI"), cube("Unlit/Color");
+  Mesh bar = Box(Vector3(540, 90, 1), Color::white);
+  Frame frame;
+  Camera world;
+  world.transform = Matrix4x4::LookAt(Vector3(-1.5f, 2, -4), Vector3(), Vector3(0, 1, 0));
+  frame.cameras = {world, ScreenOverlayCamera(Vector2Int(540, 960), 1u << 5, 100)};
+  DrawItem screen{&bar, 0, &strip, At(270, 45, 0)};
+  screen.layer = 5;
+  screen.screenSpace = true;
+  DrawItem inWorld{&box, 0, &cube, At(0, 0, 0)};
+  inWorld.layer = 5;
+  frame.items = {screen, inWorld};
+  renderer.Render(frame);
+  ASSERT_EQ(device.calls.size(), 2u);
+  EXPECT_EQ(device.calls[0].material, &cube);   // by the world camera
+  EXPECT_EQ(device.calls[1].material, &strip);  // by the overlay
+  EXPECT_EQ(renderer.Stats().culled, 2);
+}
+
 TEST_F(RendererTest, SpritesFromOneAtlasAreOneDraw) {
   AtlasBuilder builder;
   for (int i = 0; i < 4; ++i) {

@@ -1,6 +1,7 @@
 // Every map of the game played for a short day through the playtest tool on the real content: the
 // map is reached from a saved progress, its customers queue, are served and pay at its counter, and
-// nothing logs an error. A drawn frame of the busy day stays within the frame budget.
+// nothing logs an error; from the second map on, the day's investor stands where a tap reaches him.
+// A drawn frame of the busy day stays within the frame budget.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -56,7 +57,7 @@ TEST_P(Maps, ADayOnTheMapServesItsCustomers) {
   Play(first);
 
   const fs::path shot = folder / "day.png";
-  const auto a = Play({
+  std::vector<std::string> day = {
       "wait 10",
       "get LevelUtils.LevelMap",
       "tap HomePanelConfig.MakeMirouBtn",
@@ -73,8 +74,12 @@ TEST_P(Maps, ADayOnTheMapServesItsCustomers) {
       "stats",
       "get LevelControllerView.Data.ReportController.CupSales",
       "get MapControllerView.Data.MapConfigView",
-  });
-  ASSERT_EQ(a.size(), 16u);
+  };
+  // From the second map on the investor calls every day, where the player can reach him.
+  if (map > 1) day.push_back("tap InvestorItem");
+  const auto a = Play(day);
+  ASSERT_EQ(a.size(), day.size());
+  if (map > 1) EXPECT_EQ(a[16]["hit"], "Investor");
   EXPECT_EQ(a[1]["value"], map);
   EXPECT_GE(a[14]["value"].get<int>(), 1) << "no cup was served on map " << map;
   EXPECT_EQ(a[15]["value"]["type"], "MapConfig");

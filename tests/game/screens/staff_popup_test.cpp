@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/data/level_manager.h"
+#include "game/data/localization.h"
 #include "game/data/reports.h"
 #include "game/data/staff.h"
 #include "game/data/universe_controller.h"
@@ -92,6 +93,21 @@ TEST_F(StaffPopupTest, HiringFillsAFreeSlotAndRefusesATakenJobOrAFullShop) {
   EXPECT_TRUE(third.Owner().ActiveSelf());
   EXPECT_FALSE(Staff().StaffSlots[2]->Hired);
   EXPECT_EQ(hired, 2);
+}
+
+// Thai marks above and below the line, and the CJK faces, need the most height of the ten.
+TEST_F(StaffPopupTest, TheCardsFitInEveryLanguage) {
+  Staff().StaffSlots[0]->Unlocked = true;
+  Press(Open().CandidateItems()[0]->_hireButton);
+  for (const CountryCode code : UniverseController::Data().LocalizeManager()->GetLocalizes()) {
+    UniverseController::Data().LocalizeManager()->SetLocalize(code);
+    StaffPopup& popup = Open();  // the cards are filled again at each showing
+    for (Engine::Label* label : popup.Owner().GetComponentsInChildren<Engine::Label>())
+      if (!label->text().empty())
+        EXPECT_FALSE(label->IsClipped()) << label->Owner().Name() << ": " << label->text();
+    popup.CloseWithSound();
+    Seconds(1);
+  }
 }
 
 TEST_F(StaffPopupTest, AnAdOpensALockedSlotAndDrawsPremiumCandidates) {
