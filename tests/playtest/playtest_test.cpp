@@ -312,13 +312,52 @@ TEST_F(PlaytestTool, MonkeyFailsOnAScreenWithNothingToPress) {
   EXPECT_FALSE(a[0]["last"].empty());
 }
 
-TEST_F(PlaytestTool, WholeRunsThatAreNotReadyAnswerSo) {
-  const auto campaign = Play("", {"campaign", "--player", "careful"});
-  EXPECT_EQ(campaign.status, 2);
-  EXPECT_EQ(Answers(campaign).at(0)["ok"], false);
-  const auto badPlayer = Play("", {"campaign", "--player", "reckless"});
-  EXPECT_NE(badPlayer.status, 0);
-  EXPECT_NE(badPlayer.status, 2);
+// The campaign on the real content, on a budget of a week a map: the careful player completes
+// the first map and stops at the first map that takes longer; the careless one does no better.
+TEST(PlaytestCampaign, TheCarefulPlayerCompletesTheFirstMapAndTheCarelessOneDoesNoBetter) {
+  auto campaign = [](const std::string& player) {
+    const auto result =
+        MirouTest::Run({.program = "mirou-playtest",
+                        .arguments = {"--content", MIROU_CONTENT_DIR, "--seed", "1", "campaign",
+                                      "--player", player, "--max-days", "7"}});
+    EXPECT_EQ(result.status, 0) << player << ": " << result.err;
+    std::vector<Json> lines;
+    for (const auto& line : result.OutLines()) lines.push_back(Json::parse(line));
+    // One line a map, in order, each completed but the last, which ended the run.
+    EXPECT_FALSE(lines.empty()) << player;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const Json& line = lines[i];
+      EXPECT_EQ(line.size(), 3u) << line;
+      EXPECT_EQ(line["map"], i + 1) << line;
+      EXPECT_TRUE(line["days"].is_number_integer()) << line;
+      EXPECT_GE(line["days"].get<int>(), 1) << line;
+      EXPECT_LE(line["days"].get<int>(), 7) << line;
+      if (i + 1 < lines.size()) {
+        EXPECT_EQ(line["completed"], true) << line;
+      }
+    }
+    return lines;
+  };
+  const auto careful = campaign("careful");
+  const auto careless = campaign("careless");
+  ASSERT_GE(careful.size(), 2u);
+  ASSERT_FALSE(careless.empty());
+  EXPECT_EQ(careful[0]["completed"], true);
+  EXPECT_EQ(careful.back()["completed"], false);  // a later map takes longer than a week
+  EXPECT_EQ(careful.back()["days"], 7);
+  const bool carelessDone = careless[0]["completed"].get<bool>();
+  EXPECT_TRUE(!carelessDone || careless[0]["days"] >= careful[0]["days"]) << careless[0];
+  EXPECT_LE(careless.size(), careful.size());
+}
+
+TEST_F(PlaytestTool, ACampaignTakesOnlyKnownPlayersAndAPositiveBudget) {
+  for (const std::vector<std::string>& wrong :
+       {std::vector<std::string>{"campaign", "--player", "reckless"},
+        std::vector<std::string>{"campaign", "--player", "careful", "--max-days", "0"}}) {
+    const auto result = Play("", wrong);
+    EXPECT_NE(result.status, 0) << wrong.back();
+    EXPECT_TRUE(result.out.empty()) << result.out;
+  }
 }
 
 }  // namespace
