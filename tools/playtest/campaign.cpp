@@ -53,7 +53,8 @@ class Player {
   void WatchAd();
 
   void StartFromSplash();
-  bool PlayDay();
+  // Plays one day from home to home; on failure, says which step found no way on.
+  std::string PlayDay();
   void MakeRecipe();
   void SetBusiness();
   void RunDay();
@@ -69,7 +70,7 @@ class Player {
   Amounts tried_{};
   int lastRestock_ = 0;
   int lastSold_ = -1;
-  bool stuck_ = false;  // a day could not be started or did not end
+  std::string stuck_;  // why a day could not be played
 };
 
 bool Player::Shown(const std::string& address) const {
@@ -304,22 +305,32 @@ void Player::Shop() {
   Wait(1);
 }
 
-// One day from the home screen to the home screen again; false when the day could not start.
-bool Player::PlayDay() {
+std::string Player::PlayDay() {
   CloseLeftovers();
   Shop();
-  if (!Do("tap HomePanelConfig.MakeMirouBtn")) return false;
-  Wait(1);
+  // A full-screen ad that came late takes the press; then the press is made again.
+  for (int i = 0; i < 3 && !Shown("DrinkPanelConfig.NextButton") &&
+                  !Shown("BusinessPanelConfig.StartBusinessBtn");
+       ++i) {
+    CloseLeftovers();
+    if (!Do("tap HomePanelConfig.MakeMirouBtn")) return "the make button cannot be pressed";
+    Wait(1);
+  }
   CloseLeftovers();
   MakeRecipe();
   SetBusiness();
-  if (!Do("tap BusinessPanelConfig.StartBusinessBtn")) return false;
+  CloseLeftovers();
+  if (!Do("tap BusinessPanelConfig.StartBusinessBtn")) {
+    std::string open;
+    for (const std::string& popup : Popups()) open += " " + popup;
+    return "the start button cannot be pressed; open:" + open;
+  }
   Wait(1);
   RunDay();
-  if (!PopupOpen("ReportPopup")) return false;
+  if (!PopupOpen("ReportPopup")) return "the day brought no report";
   ReadReport();
   CloseReport();
-  return true;
+  return "";
 }
 
 int Player::Run() {
@@ -328,10 +339,7 @@ int Player::Run() {
     int days = 0;
     bool completed = false;
     while (!completed && days < options_.maxDays) {
-      if (!PlayDay()) {
-        stuck_ = true;
-        break;
-      }
+      if (!(stuck_ = PlayDay()).empty()) break;
       ++days;
       // The goals open by themselves on the way home once every goal of the map is met.
       completed = PopupOpen("GoalPopup");
@@ -339,19 +347,23 @@ int Player::Run() {
     std::printf("%s\n",
                 Json{{"map", map}, {"days", days}, {"completed", completed}}.dump().c_str());
     std::fflush(stdout);
-    if (stuck_)
-      std::fprintf(stderr, "mirou-playtest: day %d of map %d did not run\n", days + 1, map);
+    if (!stuck_.empty())
+      std::fprintf(stderr, "mirou-playtest: day %d of map %d: %s\n", days + 1, map, stuck_.c_str());
     if (!completed) break;
     // The goals' picture of a next map is hidden on the last one: the campaign is over.
     if (!Shown("GoalPopup.iconImage")) break;
-    Do("tap GoalPopup:NextLevel");
-    Wait(5);  // the loading overlay and the new map
+    // A full-screen ad may come over the goals and take the press; then it is pressed again.
+    for (int i = 0; i < 3 && PopupOpen("GoalPopup"); ++i) {
+      CloseLeftovers();
+      Do("tap GoalPopup:NextLevel");
+      Wait(5);  // the loading overlay and the new map
+    }
     guess_.Reset();
     lastSold_ = -1;
     CloseLeftovers();
   }
   // A logged error also makes the status 1, as in every run of the tool.
-  return stuck_ ? 1 : 0;
+  return stuck_.empty() ? 0 : 1;
 }
 
 }  // namespace
