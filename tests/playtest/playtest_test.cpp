@@ -312,13 +312,57 @@ TEST_F(PlaytestTool, MonkeyFailsOnAScreenWithNothingToPress) {
   EXPECT_FALSE(a[0]["last"].empty());
 }
 
-TEST_F(PlaytestTool, WholeRunsThatAreNotReadyAnswerSo) {
-  const auto campaign = Play("", {"campaign", "--player", "careful"});
-  EXPECT_EQ(campaign.status, 2);
-  EXPECT_EQ(Answers(campaign).at(0)["ok"], false);
-  const auto badPlayer = Play("", {"campaign", "--player", "reckless"});
-  EXPECT_NE(badPlayer.status, 0);
-  EXPECT_NE(badPlayer.status, 2);
+// The campaign on the real content, on a budget of a week a map: the careful player completes
+// the first map and goes on until a map takes longer; the careless one does no better.
+constexpr int kBudget = 7;
+
+TEST(PlaytestCampaign, TheCarefulPlayerCompletesTheFirstMapAndTheCarelessOneDoesNoBetter) {
+  auto campaign = [](const std::string& player) {
+    const auto result =
+        MirouTest::Run({.program = "mirou-playtest",
+                        .arguments = {"--content", MIROU_CONTENT_DIR, "--seed", "1", "campaign",
+                                      "--player", player, "--max-days", std::to_string(kBudget)}});
+    EXPECT_EQ(result.status, 0) << player << ": " << result.err;
+    std::vector<Json> lines;
+    for (const auto& line : result.OutLines()) lines.push_back(Json::parse(line));
+    // One line a map, in order, each completed but the last, which either ran out of days or
+    // was the last map.
+    EXPECT_FALSE(lines.empty()) << player;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const Json& line = lines[i];
+      EXPECT_EQ(line.size(), 3u) << line;
+      EXPECT_EQ(line["map"], i + 1) << line;
+      EXPECT_TRUE(line["days"].is_number_integer()) << line;
+      EXPECT_GE(line["days"].get<int>(), 1) << line;
+      EXPECT_LE(line["days"].get<int>(), kBudget) << line;
+      const bool last = i + 1 == lines.size();
+      if (!last || line["completed"] == false) {
+        EXPECT_EQ(line["completed"], !last) << line;
+      }
+      if (last && line["completed"] == false) {
+        EXPECT_EQ(line["days"], kBudget) << line;
+      }
+    }
+    return lines;
+  };
+  const auto careful = campaign("careful");
+  const auto careless = campaign("careless");
+  ASSERT_FALSE(careful.empty());
+  ASSERT_FALSE(careless.empty());
+  EXPECT_EQ(careful[0]["completed"], true);
+  const bool carelessDone = careless[0]["completed"].get<bool>();
+  EXPECT_TRUE(!carelessDone || careless[0]["days"] >= careful[0]["days"]) << careless[0];
+  EXPECT_LE(careless.size(), careful.size());
+}
+
+TEST_F(PlaytestTool, ACampaignTakesOnlyKnownPlayersAndAPositiveBudget) {
+  for (const std::vector<std::string>& wrong :
+       {std::vector<std::string>{"campaign", "--player", "reckless"},
+        std::vector<std::string>{"campaign", "--player", "careful", "--max-days", "0"}}) {
+    const auto result = Play("", wrong);
+    EXPECT_NE(result.status, 0) << wrong.back();
+    EXPECT_TRUE(result.out.empty()) << result.out;
+  }
 }
 
 }  // namespace

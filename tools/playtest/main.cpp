@@ -11,6 +11,7 @@
 #include "app/runtime/version.h"
 #include "engine/base/log.h"
 #include "engine/scene/content_check.h"
+#include "tools/playtest/campaign.h"
 #include "tools/playtest/commands.h"
 #include "tools/playtest/monkey.h"
 
@@ -62,7 +63,8 @@ int main(int argc, char** argv) {
   campaign->add_option("--player", player, "careful or careless")
       ->check(CLI::IsMember({"careful", "careless"}));
   campaign->add_flag("--ads", ads, "Watch the ads that are offered");
-  campaign->add_option("--max-days", maxDays, "Give up after this many days");
+  campaign->add_option("--max-days", maxDays, "Give up on a map after this many days")
+      ->check(CLI::PositiveNumber);
   app.require_subcommand(0, 1);
   for (auto* sub : {check, monkey, campaign}) sub->fallthrough();
   Engine::Vector2Int screen;
@@ -71,11 +73,6 @@ int main(int argc, char** argv) {
     screen = ParseSize(size);
   } catch (const CLI::ParseError& error) {
     return app.exit(error);
-  }
-
-  if (campaign->parsed()) {
-    Answer(Json{{"ok", false}, {"error", "campaign is not available yet"}});
-    return 2;
   }
 
   std::filesystem::path madeFolder;
@@ -108,6 +105,8 @@ int main(int argc, char** argv) {
       Mirou::Playtest::Commands commands(session, render);
       if (monkey->parsed()) {
         status = Mirou::Playtest::RunMonkey(commands, inputs, Mirou::Runtime::Seed());
+      } else if (campaign->parsed()) {
+        status = Mirou::Playtest::RunCampaign(commands, {player == "careful", ads, maxDays});
       } else {
         std::string line;
         while (!session.QuitRequested() && std::getline(std::cin, line)) Answer(commands.Run(line));
