@@ -9,11 +9,11 @@
 
 #include "allocation_count.h"
 #include "engine/scene/object_search.h"
+#include "game/customers/busy_day.h"
 #include "game/customers/customer_controller.h"
 #include "game/day/level_controller.h"
 #include "game/day/report_controller.h"
 #include "game/day/shopkeeper_controller.h"
-#include "game/customers/busy_day.h"
 
 namespace {
 
