@@ -17,8 +17,10 @@
 #include "game/customers/customer_view.h"
 #include "game/customers/vip_customers.h"
 #include "game/data/celebs.h"
+#include "game/data/level_manager.h"
 #include "game/data/level_tables.h"
 #include "game/data/level_utils.h"
+#include "game/data/reports.h"
 #include "game/data/universe.h"
 #include "game/data/universe_controller.h"
 #include "game/day/booster_controller.h"
@@ -101,6 +103,8 @@ TEST_F(BusyDayTest, EveryKindOfCustomerComesOnABoostedDay) {
   EXPECT_FALSE(level.BoosterController->IsActive);
 
   ReportController& report = *level.ReportController;
+  // The stored report counts the boosted crowd: it is written before the booster winds down.
+  EXPECT_EQ(level.LevelManager()->Reports->GetCurrentReport()->TotalCustomers, 298);
   EXPECT_EQ(spawned[CustomerType::Shipper], 1);
   EXPECT_GE(spawned[CustomerType::Vip], 1);
   EXPECT_GE(spawned[CustomerType::Celebs], 1);
