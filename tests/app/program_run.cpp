@@ -48,6 +48,17 @@ pid_t ChildNamed(pid_t parent, const std::string& name) {
   return 0;
 }
 
+// Whether the process has a handler of its own for `signal` yet. A signal sent before the
+// program has set its handlers up ends it at once, which says nothing about how it stops.
+bool Catches(pid_t process, int signal) {
+  std::istringstream status(
+      Slurp(std::filesystem::path("/proc") / std::to_string(process) / "status"));
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("SigCgt:", 0) == 0)
+      return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+  return false;
+}
+
 }  // namespace
 
 std::vector<std::string> ProgramResult::OutLines() const { return Lines(out); }
@@ -121,6 +132,10 @@ ProgramResult Run(const ProgramRun& run) {
              std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    // A slow start (a loaded machine, the sanitizers) must not turn the stop into a kill.
+    const auto ready = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (target > 0 && !Catches(target, SIGTERM) && std::chrono::steady_clock::now() < ready)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (target > 0) kill(target, SIGTERM);
   }
   int raw = 0;

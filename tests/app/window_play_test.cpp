@@ -41,8 +41,8 @@ const Step kRoad[] = {
     {1, "Canvas/Recipe/CupPanel/NextButton", "CupPanelConfig.NextButton"},
     {1, "Canvas/Recipe/BussinessPanel/StartBusinessBtn", "BusinessPanelConfig.StartBusinessBtn"},
     {1, "Canvas/Popups/TutorialPopup/Body/OkBtn", "TutorialPopup:OnConfirmClick"},
-    // The day, its last customers and the report's delay.
-    {90, "Canvas/Popups/ReportPopup/Body/ClaimBtn", "ReportPopup:CloseWithSound"},
+    // The day, its last customers and the report's delay, with room for a slow machine.
+    {120, "Canvas/Popups/ReportPopup/Body/ClaimBtn", "ReportPopup:CloseWithSound"},
 };
 
 std::vector<Json> Answers(const std::string& out) {
@@ -128,14 +128,15 @@ TEST(WindowPlay, TheFirstDayToItsReportWithRealMouseEventsThenAStopAsADesktopAsk
        .arguments = {"--data-dir", (root / "played").string()},
        .environment = {{"DISPLAY", display.Name()},
                        {"SDL_VIDEODRIVER", ""},
-                       {"SDL_AUDIODRIVER", "dummy"}},
+                       {"SDL_AUDIODRIVER", "dummy"},
+                       {"LP_NUM_THREADS", "2"}},
        .terminateAfter = 3,
        .whileRunning = [&] {
          const std::string window = "$(" + xdotool + "search --sync --name '^Mirou$' | head -1)";
          for (std::size_t i = 0; i < points.size() && clicked; ++i) {
            // Real time runs a little behind the game's own at start-up; a longer wait is
            // harmless, since nothing on the road moves on by itself.
-           std::this_thread::sleep_for(std::chrono::duration<double>(kRoad[i].wait * 1.1 + 0.5));
+           std::this_thread::sleep_for(std::chrono::duration<double>(kRoad[i].wait * 1.2 + 0.5));
            const std::string click =
                xdotool + "mousemove --window " + window + " " + std::to_string(points[i].first) +
                " " + std::to_string(points[i].second) + " mousedown 1 sleep 0.1 mouseup 1";
