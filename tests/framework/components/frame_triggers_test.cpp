@@ -74,6 +74,7 @@ TEST_F(ComponentTest, AnEnumTriggerSwitchesTheMatchingEntries) {
       {"value": 1, "target": {"obj": {"ref": "", "component": "Test.Recorder"}, "path": "Flag"}},
       {"value": 2, "target": {"obj": {"ref": "", "component": "Test.Recorder"}, "path": "Flag"}}]},
     {"type": "Lumora.EnumTrigger", "mode": "SetObj", "entries": [
+      {"value": 0, "obj": {"ref": "B"}},
       {"value": 0, "targetObj": {"obj": {"ref": "A", "component": "Test.Tray"}, "path": "item"}, "obj": {"ref": "B"}},
       {"value": 1, "targetObj": {"obj": {"ref": "A", "component": "Test.Tray"}, "path": "item"}, "obj": {"ref": "A"}},
       {"value": 1, "targetObj": {"obj": {"ref": "A", "component": "Test.Tray"}, "path": "missing"}, "obj": {"ref": "A"}}]}],
@@ -96,6 +97,8 @@ TEST_F(ComponentTest, AnEnumTriggerSwitchesTheMatchingEntries) {
   TestSupport::ExpectLogError("No MemberInfo A (Tray).missing");
   triggers[1]->SetEnum_Enum(Engine::Value::From(EnumTrigger::Modes::SetObj));
   EXPECT_EQ(a.item.Get(), &a.Owner());
+  // So is a matching entry whose target has no object; the next entry still gets its write.
+  TestSupport::ExpectLogError("No target object");
   triggers[1]->SetEnum_Int(0);
   EXPECT_EQ(a.item.Get(), &o.GetTransform().Find("B")->Owner());
 

@@ -2,6 +2,7 @@
 
 #include "components_fixture.h"
 #include "engine/reflect/path.h"
+#include "engine/reflect/type_builder.h"
 #include "framework/components/grouping/number_grouper.h"
 #include "support/log_capture.h"
 
@@ -118,15 +119,33 @@ TEST_F(GrouperTest, AGrouperThatStartsInactiveHasItsChildrenFromTheLoad) {
   EXPECT_EQ(r.heard.front(), "double 7.500000");
 }
 
+// A groupee that no number grouper takes.
+class Sprinkles : public Lumora::AGroupeeBase {
+ public:
+  static void Describe(Engine::TypeBuilder<Sprinkles>& type) {
+    type.Name("Test.Sprinkles").Base<Lumora::AGroupeeBase>().Constructor<>();
+  }
+};
+
 TEST_F(GrouperTest, AGroupeeOfAnotherKindIsRefused) {
   Write("templates/odd.json", R"({
     "components": [{"type": "Lumora.NumberGrouper",
                     "baseConfig": {"skipChildren": true, "specificChildren": [{"ref": "Empty"}]}}],
     "children": [{"name": "Empty"}]
   })");
-  TestSupport::ExpectLogError("Mismatch Groupee-Grouper type. Trying to add  () to odd");
+  // An object without a groupee gives an empty entry; each side is named, then its type.
+  TestSupport::ExpectLogError(
+      "Mismatch Groupee-Grouper type. Trying to add  () to odd (NumberGrouper) "
+      "(Lumora.NumberGrouper) ???");
   Engine::SceneObject& odd = Make("odd");
-  EXPECT_TRUE(At<NumberGrouper>(odd).AChildren().empty());
+  NumberGrouper& g = At<NumberGrouper>(odd);
+  EXPECT_TRUE(g.AChildren().empty());
+  Engine::Register<Sprinkles>();
+  TestSupport::ExpectLogError(
+      "Trying to add Empty (Sprinkles) (Test.Sprinkles) to odd (NumberGrouper) "
+      "(Lumora.NumberGrouper) ???");
+  g.AddChild(&odd.GetTransform().Find("Empty")->Owner().AddComponent<Sprinkles>());
+  EXPECT_TRUE(g.AChildren().empty());
   // A clone copies the base class's private settings too.
   TestSupport::ExpectLogError("Mismatch Groupee-Grouper type. Trying to add  () to odd");
   Engine::SceneObject& copy = Engine::Instantiate(odd);

@@ -1,5 +1,8 @@
 #include "framework/components/grouping/grouper.h"
 
+#include <typeindex>
+
+#include "engine/base/log.h"
 #include "engine/reflect/type_builder.h"
 #include "framework/util/array_utils.h"
 
@@ -48,6 +51,19 @@ void AGrouperBase::RemoveChild(AGroupeeBase* g) {
   if (found == _children.end()) return;
   _children.erase(found);
   if (g) g->OnChanged.Remove(this, &AGrouperBase::InvokeChildChanged);
+}
+
+void AGrouperBase::RefuseChild(const AGroupeeBase* g) const {
+  // Each side as the log names it, then its type's full name.
+  auto typeName = [](const Engine::Object& o) {
+    const Engine::Type* type = Engine::TypeRegistry::Instance().Find(std::type_index(typeid(o)));
+    return type ? type->FullName() : std::string();
+  };
+  Engine::Log::Error("Mismatch Groupee-Grouper type. Trying to add " +
+                         (g ? g->LogName() : std::string()) + " (" +
+                         (g ? typeName(*g) : std::string()) + ") to " + LogName() + " (" +
+                         typeName(*this) + ") ???",
+                     this);
 }
 
 void AGrouperBase::InvokeChildChanged(AGroupeeBase*) {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/base/event.h"
-#include "engine/base/log.h"
 #include "engine/reflect/type_builder_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/scene/content_flags.h"
@@ -77,6 +76,9 @@ class AGrouperBase : public Engine::Component {
     return found;
   }
 
+  // Logs that g (none included) is not of the kind this grouper folds.
+  void RefuseChild(const AGroupeeBase* g) const;
+
   ConfigBase baseConfig;
 
  private:
@@ -105,11 +107,7 @@ class AGrouper : public AGrouperBase {
   void AddChild(AGroupeeBase* g) override {
     CType* typed = dynamic_cast<CType*>(g);
     if (!typed) {
-      Engine::Log::Error("Mismatch Groupee-Grouper type. Trying to add " +
-                             std::string(g ? g->Owner().Name() : "") + " (" +
-                             (g ? g->LogName() : std::string()) + ") to " + Owner().Name() + " (" +
-                             LogName() + ") ???",
-                         this);
+      RefuseChild(g);
       return;
     }
     const bool isNew = !IsChild(g);

@@ -86,15 +86,14 @@ void EnumTrigger::SetEnum_Enum(const Engine::Value& value) { SetEnum_Object(valu
 void EnumTrigger::Trigger() {
   onEnum.Invoke(LastSetValue);
   // An entry's write may call back into this trigger and change the list: walk by index over
-  // what is there, each entry a copy.
+  // what is there, each entry a copy. A target without an object is reported by the target
+  // itself, and the walk goes on.
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Entry entry = entries[i];
-    if (mode == Modes::SetBool) {
-      if (entry.target.obj) entry.target.SetValue(Engine::Value::From(LastSetValue == entry.value));
-    } else if (mode == Modes::SetObj) {
-      if (entry.value == LastSetValue && entry.targetObj.obj)
-        entry.targetObj.SetValue(Engine::Value::From(entry.obj));
-    }
+    if (mode == Modes::SetBool)
+      entry.target.SetValue(Engine::Value::From(LastSetValue == entry.value));
+    else if (mode == Modes::SetObj && entry.value == LastSetValue)
+      entry.targetObj.SetValue(Engine::Value::From(entry.obj));
   }
 }
 
