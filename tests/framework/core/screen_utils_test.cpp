@@ -1,6 +1,7 @@
 // Fitting to the safe area, clearing a container, and signs that face the camera.
 
 #include "engine/graphics/camera_component.h"
+#include "framework/core/widgets/internet_utils.h"
 #include "framework/core/widgets/rotate_at_camera.h"
 #include "framework/core/widgets/safe_area.h"
 #include "framework/core/widgets/scene_object_extension.h"

@@ -16,6 +16,7 @@
 #include "framework/core/widgets/screen_scene_view.h"
 #include "framework/core/widgets/sliding_value.h"
 #include "framework/core/widgets/swap_image_toggle.h"
+#include "framework/core/widgets/time_counter.h"
 #include "framework/core/widgets/toggle_btn.h"
 #include "framework/core/widgets/value_slider.h"
 

@@ -26,7 +26,3 @@ void SafeArea::Describe(TypeBuilder<SafeArea>& type) {
       .Field("maxAnchor", &SafeArea::maxAnchor)
       .Method("UpdateBannerView", &SafeArea::UpdateBannerView);
 }
-
-void TimeCounter::Describe(TypeBuilder<TimeCounter>& type) {
-  type.Base<Component>().Constructor<>();
-}
