@@ -33,14 +33,12 @@ T* Spawn(const std::string& poolName, Engine::Transform& templ, Engine::Transfor
 template <class T>
 T* Spawn(const std::string& poolName, const std::string& templateName,
          Engine::Transform* parent = nullptr) {
-  return Engine::Pools::Get(poolName).Spawn(templateName, parent).GetComponent<T>();
+  return Engine::Pools::Spawn<T>(poolName, templateName, parent);
 }
 template <class T>
 T* Spawn(const std::string& poolName, const std::string& templateName, Engine::Vector3 position,
          Engine::Quaternion rotation, Engine::Transform* parent = nullptr) {
-  return Engine::Pools::Get(poolName)
-      .Spawn(templateName, position, rotation, parent)
-      .GetComponent<T>();
+  return Engine::Pools::Spawn<T>(poolName, templateName, position, rotation, parent);
 }
 
 void Despawn(const std::string& poolName, Engine::Transform& obj,
