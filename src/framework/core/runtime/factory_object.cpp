@@ -1,6 +1,6 @@
 #include "framework/core/runtime/factory_object.h"
 
-namespace FactoryObject {
+namespace Lumora::FactoryObject {
 
 void Despawn(const std::string& poolName, Engine::Transform& obj, Engine::Transform* parent) {
   Engine::Pools::Despawn(poolName, obj.Owner(), parent);
@@ -15,4 +15,4 @@ void Despawn(const std::string& poolName, Engine::Transform* obj, bool) {
   if (obj) Engine::Pools::Despawn(poolName, obj->Owner());
 }
 
-}  // namespace FactoryObject
+}  // namespace Lumora::FactoryObject

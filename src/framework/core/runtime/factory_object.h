@@ -12,7 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
-namespace FactoryObject {
+namespace Lumora::FactoryObject {
 
 // Each returns the instance's component of type T, null when it has none.
 template <class T>
@@ -50,4 +50,4 @@ void Despawn(const std::string& poolName, Engine::Transform& obj, float delay,
 // Back under the pool's own object, whatever the flag; nothing for a missing instance.
 void Despawn(const std::string& poolName, Engine::Transform* obj, bool originalParent);
 
-}  // namespace FactoryObject
+}  // namespace Lumora::FactoryObject

@@ -56,6 +56,7 @@ void RegisterWidgetTypes() {
   Engine::Register<TimeCounter>();
   Engine::Register<RotateAtCamera>();
   Engine::TypeBuilder<FloatType>()
+      .Name("FloatType")
       .Entry("Type1", FloatType::Type1)
       .Entry("Type2", FloatType::Type2);
   Engine::Register<MessageConfig>();

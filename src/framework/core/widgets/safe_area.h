@@ -12,6 +12,8 @@ namespace Engine {
 class RectTransform;
 }
 
+namespace Lumora {
+
 class SafeArea : public Engine::Component {
  public:
   Engine::Ref<Engine::RectTransform> uiRect;
@@ -25,3 +27,5 @@ class SafeArea : public Engine::Component {
 
   static void Describe(Engine::TypeBuilder<SafeArea>& type);
 };
+
+}  // namespace Lumora

@@ -4,6 +4,10 @@
 
 using namespace Engine;
 
+namespace Lumora {
+
 void TimeCounter::Describe(TypeBuilder<TimeCounter>& type) {
-  type.Base<Component>().Constructor<>();
+  type.Name("TimeCounter").Base<Component>().Constructor<>();
 }
+
+}  // namespace Lumora

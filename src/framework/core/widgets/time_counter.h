@@ -4,7 +4,11 @@
 #include "engine/reflect/type_builder_fwd.h"
 #include "engine/scene/component.h"
 
+namespace Lumora {
+
 class TimeCounter : public Engine::Component {
  public:
   static void Describe(Engine::TypeBuilder<TimeCounter>& type);
 };
+
+}  // namespace Lumora
