@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "engine/base/ascii_text.h"
 #include "engine/base/date_pattern.h"
 #include "engine/base/date_time.h"
 #include "engine/base/date_time_calendar.h"
@@ -15,16 +16,6 @@ using namespace DateCalendar;
 using namespace DatePattern;
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-bool SameNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
 
 struct Fields {
   int year = -1, month = -1, day = -1;
@@ -193,7 +184,7 @@ class Reader {
     for (std::size_t k = 0; k < names.size(); ++k) {
       const std::string& name = names[k];
       if (name.empty() || name.size() <= bestLength) continue;
-      if (SameNoCase(text_.substr(at_, name.size()), name)) {
+      if (AsciiText::EqualsNoCase(text_.substr(at_, name.size()), name)) {
         best = int(k);
         bestLength = name.size();
       }
@@ -203,7 +194,7 @@ class Reader {
   }
   bool Literal(std::string_view literal) {
     if (literal.empty()) return true;
-    if (SameNoCase(text_.substr(at_, literal.size()), literal)) {
+    if (AsciiText::EqualsNoCase(text_.substr(at_, literal.size()), literal)) {
       at_ += literal.size();
       return true;
     }

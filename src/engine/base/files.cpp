@@ -1,6 +1,7 @@
 #include "engine/base/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +45,33 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     size -= std::size_t(written);
   }
   return true;
+}
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Removes the temporaries of earlier writes of path whose process is gone: a writer killed
+// between creating its temporary and the rename leaves one behind. Those of live processes are
+// writes in flight and stay. Errors are ignored; the next write tries again.
+void RemoveStaleTemps(const std::filesystem::path& path, const std::filesystem::path& folder) {
+  const std::string prefix = path.filename().string() + ".tmp.";
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    // The rest is "<pid>.<counter>", as the write below names its temporary.
+    const std::string_view rest = std::string_view(name).substr(prefix.size());
+    const std::size_t dot = rest.find('.');
+    if (dot == std::string_view::npos || !AllDigits(rest.substr(0, dot)) ||
+        !AllDigits(rest.substr(dot + 1)) || dot > 9) {
+      continue;
+    }
+    const pid_t pid = pid_t(std::stol(std::string(rest.substr(0, dot))));
+    if (pid == ::getpid() || pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    ::unlink(it->path().c_str());
+  }
 }
 
 }  // namespace
@@ -94,6 +122,7 @@ FileResult WriteFileAtomic(const std::filesystem::path& path, std::string_view b
 
   if (Fails(WriteStep::Rename, path)) return fail("cannot replace", EIO, -1);
   if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace", errno, -1);
+  RemoveStaleTemps(path, folder);
 
   // The new file is in place; syncing the folder makes the rename itself survive a crash.
   if (Fails(WriteStep::SyncFolder, path))

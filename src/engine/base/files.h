@@ -23,7 +23,8 @@ struct FileResult {
 
 // Writes the bytes so that afterwards the path holds either the old content or all of the new
 // one, even across a crash. Missing parent folders are made. The temporary file is removed again
-// when a step fails.
+// when a step fails, and a successful write removes those that killed writers of the same path
+// left behind.
 [[nodiscard]] FileResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 [[nodiscard]] FileResult WriteFileAtomic(const std::filesystem::path& path,
                                          std::span<const std::byte> bytes);

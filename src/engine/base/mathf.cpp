@@ -116,56 +116,6 @@ bool Approximately(float a, float b) {
   return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
 }
 
-namespace {
-
-// A well-mixed 32-bit hash of a lattice point, so the noise needs no table.
-std::uint32_t HashCell(std::uint32_t x, std::uint32_t y) {
-  std::uint32_t h = x * 0x8da6b343u ^ y * 0xd8163841u;
-  h ^= h >> 16;
-  h *= 0x7feb352du;
-  h ^= h >> 15;
-  h *= 0x846ca68bu;
-  h ^= h >> 16;
-  return h;
-}
-
-// Wraps the lattice coordinate into 32 bits; the noise repeats only every 2^32 units.
-std::uint32_t Cell(double floored) {
-  const double wrapped = std::fmod(floored, 4294967296.0);
-  return static_cast<std::uint32_t>(static_cast<std::int64_t>(wrapped));
-}
-
-float Corner(std::uint32_t ix, std::uint32_t iy, float dx, float dy) {
-  // Eight unit gradient directions.
-  static constexpr float kDiag = 0.70710678f;
-  static constexpr float kGrad[8][2] = {{1, 0},  {kDiag, kDiag},   {0, 1},  {-kDiag, kDiag},
-                                        {-1, 0}, {-kDiag, -kDiag}, {0, -1}, {kDiag, -kDiag}};
-  const float* g = kGrad[HashCell(ix, iy) & 7u];
-  return g[0] * dx + g[1] * dy;
-}
-
-float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
-
-}  // namespace
-
-float PerlinNoise(float x, float y) {
-  if (std::isnan(x) || std::isnan(y) || std::isinf(x) || std::isinf(y)) return 0.5f;
-  const double fx = std::floor(static_cast<double>(x));
-  const double fy = std::floor(static_cast<double>(y));
-  const float dx = static_cast<float>(x - fx);
-  const float dy = static_cast<float>(y - fy);
-  const std::uint32_t ix = Cell(fx), iy = Cell(fy);
-  const float n00 = Corner(ix, iy, dx, dy);
-  const float n10 = Corner(ix + 1, iy, dx - 1.0f, dy);
-  const float n01 = Corner(ix, iy + 1, dx, dy - 1.0f);
-  const float n11 = Corner(ix + 1, iy + 1, dx - 1.0f, dy - 1.0f);
-  const float u = Fade(dx), v = Fade(dy);
-  const float nx0 = LerpUnclamped(n00, n10, u);
-  const float nx1 = LerpUnclamped(n01, n11, u);
-  const float n = LerpUnclamped(nx0, nx1, v);  // within about [-0.71, 0.71]
-  return Clamp01(0.5f + n * 0.70710678f);
-}
-
 bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
 
 int NextPowerOfTwo(int value) {

@@ -105,9 +105,6 @@ float PingPong(float t, float length);
 // True when a and b differ by less than a millionth of the larger one (or a few denormals).
 bool Approximately(float a, float b);
 
-// Smooth 2D gradient noise in about [0, 1], the same for the same inputs on every run.
-float PerlinNoise(float x, float y);
-
 bool IsPowerOfTwo(int value);      // false for 0 and negative values
 int NextPowerOfTwo(int value);     // the smallest power of two >= value; 0 for value <= 0
 int ClosestPowerOfTwo(int value);  // ties go to the larger; 0 for value <= 0

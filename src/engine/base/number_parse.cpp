@@ -1,11 +1,11 @@
 // Reading numbers from text under a culture and a set of number styles.
 #include <fmt/format.h>
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "engine/base/ascii_text.h"
 #include "engine/base/number_text.h"
 
 namespace Engine {
@@ -213,16 +213,6 @@ Outcome ToInteger(std::string_view text, const CultureInfo& culture, NumberStyle
   return Outcome::Ok;
 }
 
-bool SameNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
@@ -243,7 +233,7 @@ Outcome ToFloating(std::string_view text, const CultureInfo& culture, NumberStyl
         {"-Infinity", -std::numeric_limits<F>::infinity()},
         {"\u221e", std::numeric_limits<F>::infinity()},
         {"-\u221e", -std::numeric_limits<F>::infinity()}}) {
-    if (SameNoCase(word, symbol)) {
+    if (AsciiText::EqualsNoCase(word, symbol)) {
       value = result;
       return Outcome::Ok;
     }
@@ -359,8 +349,8 @@ std::optional<float> TryParseFloat(std::string_view text, const CultureInfo& cul
 }
 std::optional<bool> TryParseBool(std::string_view text) {
   std::string_view word = Trimmed(text);
-  if (SameNoCase(word, "true")) return true;
-  if (SameNoCase(word, "false")) return false;
+  if (AsciiText::EqualsNoCase(word, "true")) return true;
+  if (AsciiText::EqualsNoCase(word, "false")) return false;
   return std::nullopt;
 }
 

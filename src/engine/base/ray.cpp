@@ -8,8 +8,4 @@ std::ostream& operator<<(std::ostream& out, const Ray& r) {
   return out << "(origin " << r.origin << ", direction " << r.direction() << ')';
 }
 
-std::ostream& operator<<(std::ostream& out, const Ray2D& r) {
-  return out << "(origin " << r.origin << ", direction " << r.direction() << ')';
-}
-
 }  // namespace Engine

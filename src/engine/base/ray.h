@@ -1,5 +1,5 @@
 #pragma once
-// Half-lines from an origin along a direction, in 3D and 2D. The direction is kept normalised;
+// A half-line from an origin along a direction. The direction is kept normalised;
 // a zero direction stays zero.
 
 #include <iosfwd>
@@ -24,22 +24,6 @@ class Ray {
   Vector3 direction_ = Vector3::forward;
 };
 
-class Ray2D {
- public:
-  Vector2 origin;
-
-  Ray2D() = default;
-  Ray2D(Vector2 origin, Vector2 direction) : origin(origin), direction_(direction.normalized()) {}
-
-  Vector2 direction() const { return direction_; }
-  void SetDirection(Vector2 value) { direction_ = value.normalized(); }
-  Vector2 GetPoint(float distance) const { return origin + direction_ * distance; }
-
- private:
-  Vector2 direction_ = Vector2::right;
-};
-
 std::ostream& operator<<(std::ostream& out, const Ray& r);
-std::ostream& operator<<(std::ostream& out, const Ray2D& r);
 
 }  // namespace Engine

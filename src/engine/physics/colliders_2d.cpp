@@ -44,22 +44,6 @@ void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& type) {
                                                    &CircleCollider2D::SetRadius);
 }
 
-// A new polygon is a pentagon of about unit size, so that it is visible and solid at once.
-PolygonCollider2D::PolygonCollider2D()
-    : points_{{0, 0.5f}, {-0.48f, 0.15f}, {-0.29f, -0.4f}, {0.29f, -0.4f}, {0.48f, 0.15f}} {}
-
-void PolygonCollider2D::SetPoints(std::vector<Vector2> value) {
-  points_ = std::move(value);
-  ShapeChanged();
-}
-
-void PolygonCollider2D::BuildShapes(ShapeBuild2D& build) const { build.AddPolygon(points_); }
-
-void PolygonCollider2D::Describe(TypeBuilder<PolygonCollider2D>& type) {
-  type.Base<Collider2D>().Constructor<>().Property("points", &PolygonCollider2D::points,
-                                                   &PolygonCollider2D::SetPoints);
-}
-
 EdgeCollider2D::EdgeCollider2D() : points_{{-0.5f, 0}, {0.5f, 0}} {}
 
 void EdgeCollider2D::SetPoints(std::vector<Vector2> value) {

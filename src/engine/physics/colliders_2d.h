@@ -42,22 +42,6 @@ class CircleCollider2D : public Collider2D {
   float radius_ = 0.5f;
 };
 
-// A closed outline, convex or not, in either winding.
-class PolygonCollider2D : public Collider2D {
- public:
-  PolygonCollider2D();
-  const std::vector<Vector2>& points() const { return points_; }
-  void SetPoints(std::vector<Vector2> value);
-
-  static void Describe(TypeBuilder<PolygonCollider2D>& type);
-
- protected:
-  void BuildShapes(PhysicsDetail::ShapeBuild2D& build) const override;
-
- private:
-  std::vector<Vector2> points_;
-};
-
 // An open line of segments: a floor, or a cup's walls. It has no inside.
 class EdgeCollider2D : public Collider2D {
  public:

@@ -74,7 +74,6 @@ void RegisterTypes() {
   Register<Collider2D>();
   Register<BoxCollider2D>();
   Register<CircleCollider2D>();
-  Register<PolygonCollider2D>();
   Register<EdgeCollider2D>();
   Register<Rigidbody2D>();
   Register<BuoyancyEffector2D>();

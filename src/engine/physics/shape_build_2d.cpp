@@ -1,5 +1,4 @@
-// Turns a 2D collider's outline into the physics library's shapes: convex pieces of at most the
-// library's vertex limit, found by clipping ears off the outline when it is not convex.
+// Turns a 2D collider's outline into the physics library's shapes, in the body's own frame.
 
 #include <algorithm>
 #include <cmath>
@@ -10,22 +9,10 @@
 namespace Engine::PhysicsDetail {
 namespace {
 
-float Cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) { return b2Cross(a - o, b - o); }
-
 float SignedArea(const std::vector<b2Vec2>& p) {
   float area = 0;
   for (std::size_t i = 0; i < p.size(); ++i) area += b2Cross(p[i], p[(i + 1) % p.size()]);
   return area * 0.5f;
-}
-
-bool IsConvex(const std::vector<b2Vec2>& p) {
-  for (std::size_t i = 0; i < p.size(); ++i)
-    if (Cross(p[i], p[(i + 1) % p.size()], p[(i + 2) % p.size()]) < 0) return false;
-  return true;
-}
-
-bool Inside(b2Vec2 q, b2Vec2 a, b2Vec2 b, b2Vec2 c) {
-  return Cross(a, b, q) >= 0 && Cross(b, c, q) >= 0 && Cross(c, a, q) >= 0;
 }
 
 // Counter-clockwise points with neighbours that coincide dropped.
@@ -39,29 +26,6 @@ std::vector<b2Vec2> Clean(std::vector<b2Vec2> p) {
     out.pop_back();
   if (SignedArea(out) < 0) std::reverse(out.begin(), out.end());
   return out;
-}
-
-// Splits a simple polygon into triangles by ear clipping.
-std::vector<std::vector<b2Vec2>> Triangulate(std::vector<b2Vec2> p) {
-  std::vector<std::vector<b2Vec2>> pieces;
-  int guard = static_cast<int>(p.size() * p.size());
-  while (p.size() > 3 && guard-- > 0) {
-    bool clipped = false;
-    for (std::size_t i = 0; i < p.size() && !clipped; ++i) {
-      const std::size_t a = (i + p.size() - 1) % p.size(), c = (i + 1) % p.size();
-      if (Cross(p[a], p[i], p[c]) <= 0) continue;
-      bool empty = true;
-      for (std::size_t k = 0; k < p.size() && empty; ++k)
-        if (k != a && k != i && k != c && Inside(p[k], p[a], p[i], p[c])) empty = false;
-      if (!empty) continue;
-      pieces.push_back({p[a], p[i], p[c]});
-      p.erase(p.begin() + static_cast<std::ptrdiff_t>(i));
-      clipped = true;
-    }
-    if (!clipped) break;  // not a simple outline: keep what was found
-  }
-  if (p.size() == 3) pieces.push_back(p);
-  return pieces;
 }
 
 }  // namespace
@@ -80,19 +44,12 @@ void ShapeBuild2D::AddPolygon(const std::vector<Vector2>& points, float radius) 
   std::vector<b2Vec2> local;
   for (Vector2 p : points) local.push_back(Local(p));
   local = Clean(std::move(local));
+  // The library cannot take a sliver.
   if (local.size() < 3 || SignedArea(local) < 1e-6f) return;
-  std::vector<std::vector<b2Vec2>> pieces;
-  if (local.size() <= b2_maxPolygonVertices && IsConvex(local))
-    pieces.push_back(local);
-  else
-    pieces = Triangulate(local);
-  for (const auto& piece : pieces) {
-    if (SignedArea(piece) < 1e-6f) continue;  // the library cannot take a sliver
-    auto shape = std::make_unique<b2PolygonShape>();
-    shape->Set(piece.data(), static_cast<int>(piece.size()));
-    shape->m_radius = b2_polygonRadius + radius;
-    shapes.push_back(std::move(shape));
-  }
+  auto shape = std::make_unique<b2PolygonShape>();
+  shape->Set(local.data(), static_cast<int>(local.size()));
+  shape->m_radius = b2_polygonRadius + radius;
+  shapes.push_back(std::move(shape));
 }
 
 void ShapeBuild2D::AddCircle(Vector2 center, float radius) {

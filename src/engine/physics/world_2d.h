@@ -34,7 +34,8 @@ class ShapeBuild2D {
   ShapeBuild2D(const Transform& transform, Vector2 offset, const b2Transform& bodyPose)
       : transform_(transform), offset_(offset), bodyPose_(bodyPose) {}
 
-  // Points in the collider object's local space, offset not yet added.
+  // A convex outline of at most the library's vertex limit, in either winding; points in the
+  // collider object's local space, offset not yet added.
   void AddPolygon(const std::vector<Vector2>& points, float radius = 0);
   void AddCircle(Vector2 center, float radius);
   void AddEdge(Vector2 a, Vector2 b, float radius = 0);

@@ -1,7 +1,8 @@
 #include "engine/platform/key.h"
 
 #include <array>
-#include <cctype>
+
+#include "engine/base/ascii_text.h"
 
 namespace Engine {
 namespace {
@@ -29,16 +30,6 @@ constexpr std::array<std::string_view, std::size_t(Key::Count)> kNames = {
 
 static_assert(kNames.back() == "Back", "one name for each key");
 
-bool SameLetters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string_view KeyName(Key key) {
@@ -49,7 +40,7 @@ std::string_view KeyName(Key key) {
 Key KeyFromName(std::string_view name) {
   if (name.empty()) return Key::None;
   for (std::size_t i = 1; i < kNames.size(); ++i) {
-    if (SameLetters(kNames[i], name)) return Key(i);
+    if (AsciiText::EqualsNoCase(kNames[i], name)) return Key(i);
   }
   return Key::None;
 }

@@ -1,7 +1,5 @@
 #include "engine/tween/transform_tweens.h"
 
-#include "engine/tween/shake_tweener.h"
-
 namespace Engine::Tweens {
 namespace {
 
@@ -74,16 +72,6 @@ TweenOf<float> LocalMoveZ(Transform& t, float to, float d) {
   return Axis<LocalPosition, SetLocalPosition>(t, 2, to, d);
 }
 
-TweenOf<Vector3> Path(Transform& t, std::vector<Vector3> waypoints, float duration, PathType type) {
-  return Make<detail::PathTweener>(t, Position, SetPosition, duration, std::move(waypoints), type);
-}
-
-TweenOf<Vector3> LocalPath(Transform& t, std::vector<Vector3> waypoints, float duration,
-                           PathType type) {
-  return Make<detail::PathTweener>(t, LocalPosition, SetLocalPosition, duration,
-                                   std::move(waypoints), type);
-}
-
 Tween Rotate(Transform& t, Vector3 euler, float duration, RotateMode mode) {
   if (mode == RotateMode::Euler)
     return On<Vector3>(
@@ -151,11 +139,6 @@ TweenOf<Vector3> PunchScale(Transform& t, Vector3 punch, float duration, int vib
                             float elasticity) {
   return Make<detail::PunchTweener<Vector3>>(t, LocalScale, SetLocalScale, duration, punch, vibrato,
                                              elasticity);
-}
-
-TweenOf<Vector3> ShakePosition(Transform& t, float duration, Vector3 strength, int vibrato) {
-  return Make<detail::ShakeTweener>(t, LocalPosition, SetLocalPosition, duration, strength,
-                                    vibrato);
 }
 
 }  // namespace Engine::Tweens

@@ -2,10 +2,7 @@
 // Tweens of a transform's position, rotation and scale, made on the current manager. Each has
 // the transform as its target and dies with it, so `Tweens::Kill(transform)` stops them all.
 
-#include <vector>
-
 #include "engine/scene/transform.h"
-#include "engine/tween/path_tweener.h"
 #include "engine/tween/shortcuts.h"
 
 namespace Engine::Tweens {
@@ -19,12 +16,6 @@ TweenOf<float> MoveZ(Transform& transform, float to, float duration);
 TweenOf<float> LocalMoveX(Transform& transform, float to, float duration);
 TweenOf<float> LocalMoveY(Transform& transform, float to, float duration);
 TweenOf<float> LocalMoveZ(Transform& transform, float to, float duration);
-
-// Moves the world or local position from where it is through the waypoints.
-TweenOf<Vector3> Path(Transform& transform, std::vector<Vector3> waypoints, float duration,
-                      PathType type = PathType::Linear);
-TweenOf<Vector3> LocalPath(Transform& transform, std::vector<Vector3> waypoints, float duration,
-                           PathType type = PathType::Linear);
 
 // How a rotation given as Euler angles turns.
 enum class RotateMode {
@@ -56,9 +47,5 @@ TweenOf<Vector3> PunchRotation(Transform& transform, Vector3 punch, float durati
                                int vibrato = 10, float elasticity = 1);
 TweenOf<Vector3> PunchScale(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
                             float elasticity = 1);
-// Shakes the local position by up to `strength` on each axis in `vibrato` random jolts that die
-// away; the jolts are drawn from the game's generator when the shake starts.
-TweenOf<Vector3> ShakePosition(Transform& transform, float duration, Vector3 strength,
-                               int vibrato = 10);
 
 }  // namespace Engine::Tweens

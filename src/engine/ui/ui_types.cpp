@@ -119,7 +119,6 @@ void RegisterTypes() {
   Register<Selectable>();
   Register<Button>();
   Register<Toggle>();
-  Register<ToggleGroup>();
   Register<Slider>();
   Register<InputField>();
   Register<ScrollRect>();

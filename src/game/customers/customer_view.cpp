@@ -181,7 +181,7 @@ void CustomerLeftView::OnTeardown() {
 }
 
 void CustomerLeftView::Data_OnCustomerLeft(float delay) {
-  ComponentExtension::DelayAction(
+  Lumora::ComponentExtension::DelayAction(
       *this,
       [self = Ref<CustomerLeftView>(this)] {
         if (self) self->CustomerLeft();
@@ -194,7 +194,7 @@ void CustomerLeftView::CustomerLeft() {
   if (!left) return;
   Ref<CustomerView> root = left->Customer().View;
   if (!root) return;
-  FactoryObject::Despawn(_customerPool, root->GetTransform());
+  Lumora::FactoryObject::Despawn(_customerPool, root->GetTransform());
   root->Teardown();
 }
 
@@ -213,7 +213,7 @@ void CustomerVisualView::OnSetup() {
 }
 
 void CustomerVisualView::OnTeardown() {
-  if (_container) SceneObjectExtension::DestroyAllChildren(_container->Owner());
+  if (_container) Lumora::SceneObjectExtension::DestroyAllChildren(_container->Owner());
   View::OnTeardown();
 }
 
@@ -270,7 +270,7 @@ CustomerView* CustomerFactory::GetCustomerView(CustomerType type, Transform* par
     default:
       break;
   }
-  return FactoryObject::Spawn<CustomerView>(Lumora::TagName::CustomerPool, name, parent);
+  return Lumora::FactoryObject::Spawn<CustomerView>(Lumora::TagName::CustomerPool, name, parent);
 }
 
 }  // namespace Mirou

@@ -106,7 +106,7 @@ void CustomerShipperView::OnSetup() {
 }
 
 void CustomerShipperView::OnTeardown() {
-  if (_container) SceneObjectExtension::DestroyAllChildren(_container->Owner());
+  if (_container) Lumora::SceneObjectExtension::DestroyAllChildren(_container->Owner());
   View::OnTeardown();
 }
 
@@ -183,7 +183,8 @@ Task<> CustomerOrderView_Shipper::ShippingTask() {
   const int reward = customer->Order->OrderReward;
   level.UIController->InvokeSetCurrencyVisual(reward);
   level.ReportController->AddIncomeFromDelivery(reward);
-  if (auto* label = FactoryObject::Spawn<MoneyEffect>(MoneyEffect::Pool, MoneyEffect::Template))
+  if (auto* label =
+          Lumora::FactoryObject::Spawn<MoneyEffect>(MoneyEffect::Pool, MoneyEffect::Template))
     label->SetProfitText(reward, GetTransform().position() + Vector3(0, 0.75f, 0));
   GameSound::PlaySFX("sfx-tip", 0.5f);
   co_await Delay(1.0f);

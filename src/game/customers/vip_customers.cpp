@@ -135,7 +135,7 @@ Template* CustomerVipView_Celebs::Model() const { return Data()->CelebsTemplate.
 
 void CustomerVipView::Data_OnBecameVIP() {
   if (!_container) return;
-  SceneObjectExtension::DestroyAllChildren(_container->Owner());
+  Lumora::SceneObjectExtension::DestroyAllChildren(_container->Owner());
   Template* model = Model();
   if (!model) return;
   SceneObject& instance = Instantiate(*model, _container.Get());
@@ -160,7 +160,8 @@ void CustomerVipView::Data_OnStateChanged(Lumora::AnimationState state, float) {
   _tipMoney = tip;
   level.UIController->InvokeSetCurrencyVisual(tip);
   level.ReportController->AddIncomeFromTip(tip);
-  if (auto* label = FactoryObject::Spawn<MoneyEffect>(MoneyEffect::Pool, MoneyEffect::Template))
+  if (auto* label =
+          Lumora::FactoryObject::Spawn<MoneyEffect>(MoneyEffect::Pool, MoneyEffect::Template))
     label->SetProfitText(tip, GetTransform().position() + Vector3(0, 0.75f, 0));
   GameSound::PlaySFX("sfx-tip", 0.5f);
 }

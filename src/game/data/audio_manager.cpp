@@ -84,13 +84,13 @@ void AudioManager::PlaySFX(const std::string& audioName, float volume, float del
 void AudioManager::PlaySFX(AudioClipPtr audio, float volume, float delay, float duration) {
   if (!audio || !HasSound()) return;
   Engine::Ref<AudioManager> self(this);
-  ComponentExtension::DelayAction(
+  Lumora::ComponentExtension::DelayAction(
       *this,
       [self, audio, volume, duration] {
         if (!self) return;
         self->_sfx->PlayOneShot(audio, volume);
         if (duration > 0)
-          ComponentExtension::DelayAction(
+          Lumora::ComponentExtension::DelayAction(
               *self,
               [self] {
                 if (self) self->StopSFX();

@@ -167,7 +167,7 @@ void Describe() {
 
 void LocalizeItem::Refresh() {
   if (!text) return;
-  SceneObjectExtension::DestroyAllChildren(text->Owner());
+  Lumora::SceneObjectExtension::DestroyAllChildren(text->Owner());
   text->SetText(LocalizeManagerExtensions::GetLocalizeValue(key));
 }
 

@@ -14,9 +14,10 @@ namespace Mirou {
 namespace {
 
 void Refuse(const std::string& key) {
-  MessageReceiver::SendMessage(
-      MessageConfig(LocalizeManagerExtensions::GetLocalizeValue(key), Engine::Color(1, 0, 0, 1)),
-      MessageReceiver::FloatingMessage);
+  Lumora::MessageReceiver::SendMessage(
+      Lumora::MessageConfig(LocalizeManagerExtensions::GetLocalizeValue(key),
+                            Engine::Color(1, 0, 0, 1)),
+      Lumora::MessageReceiver::FloatingMessage);
 }
 
 }  // namespace

@@ -148,10 +148,10 @@ Task<> ReportControllerView::ReportTask() {
   std::shared_ptr<ReportController> report = Data();
   co_await Delay(4.0f);
   if (_backPanel) _backPanel->SetActive(true);
-  MessageReceiver::SendMessage(
-      MessageConfig(LocalizeManagerExtensions::GetLocalizeValue(report->EndWith),
-                    Color(1, 1, 1, 1)),
-      MessageReceiver::ScalingMessage);
+  Lumora::MessageReceiver::SendMessage(
+      Lumora::MessageConfig(LocalizeManagerExtensions::GetLocalizeValue(report->EndWith),
+                            Color(1, 1, 1, 1)),
+      Lumora::MessageReceiver::ScalingMessage);
   co_await Delay(2.0f);
   if (_backPanel) _backPanel->SetActive(false);
   auto config = std::make_shared<ReportPopupConfig>();

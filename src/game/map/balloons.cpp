@@ -40,14 +40,15 @@ void BalloonItem::OnClicked() {
   GameSound::PlaySFX("sfx-balloon", 0.5f);
   if (fx_Click) fx_Click->Play();
   DeSpawn();
-  if (auto* label = FactoryObject::Spawn<MoneyEffect>(MoneyEffect::Pool, MoneyEffect::Template))
+  if (auto* label =
+          Lumora::FactoryObject::Spawn<MoneyEffect>(MoneyEffect::Pool, MoneyEffect::Template))
     label->SetProfitText(Value, GetTransform().position());
 }
 
 void BalloonItem::DeSpawn() {
   if (colider) colider->SetEnabled(false);
   if (objTrash) objTrash->SetActive(false);
-  FactoryObject::Despawn(Pool, GetTransform(), 1.0f);
+  Lumora::FactoryObject::Despawn(Pool, GetTransform(), 1.0f);
 }
 
 void BalloonItem::OnEnable() {
@@ -102,8 +103,8 @@ Task<> BalloonControllerView::SpawnBalloonTask(CancellationToken token) {
   for (int i = 0; i < total; ++i) {
     co_await Try(Delay(_spawnTimer(), token));
     if (token.IsCancellationRequested() || map->LevelController().EndOfTheDay) co_return;
-    auto* balloon = FactoryObject::Spawn<BalloonItem>(BalloonItem::Pool, BalloonItem::Template,
-                                                      _mapContainer.Get());
+    auto* balloon = Lumora::FactoryObject::Spawn<BalloonItem>(
+        BalloonItem::Pool, BalloonItem::Template, _mapContainer.Get());
     if (!balloon) co_return;
     // The scene's camera may have been enabled after this view was loaded.
     if (!_camera) _camera = CameraComponent::Main();

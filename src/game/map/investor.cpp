@@ -28,7 +28,7 @@ void InvestorItem::Initialize(Vector3 spawnPosition) {
 
 void InvestorItem::DeSpawn() {
   if (colider) colider->SetEnabled(false);
-  FactoryObject::Despawn(Pool, GetTransform(), 1.0f);
+  Lumora::FactoryObject::Despawn(Pool, GetTransform(), 1.0f);
 }
 
 void InvestorItem::OnEnable() {
@@ -74,8 +74,8 @@ Task<> InvestorControllerView::SpawnBalloonTask(CancellationToken token) {
   std::shared_ptr<MapController> map = Data();
   co_await Try(Delay(static_cast<float>(Random::Range(10, 15)), token));
   if (token.IsCancellationRequested() || map->LevelController().EndOfTheDay) co_return;
-  auto* investor = FactoryObject::Spawn<InvestorItem>(InvestorItem::Pool, InvestorItem::Template,
-                                                      _mapContainer.Get());
+  auto* investor = Lumora::FactoryObject::Spawn<InvestorItem>(
+      InvestorItem::Pool, InvestorItem::Template, _mapContainer.Get());
   _investorItem = investor;
   if (investor && map->MapConfigView)
     investor->Initialize(map->MapConfigView->GetRandomInvestorSpot());

@@ -67,7 +67,8 @@ void MapConfig::SetupSpotlight(bool state) {
 }
 
 void MapConfig::SetProfitText(int profit) {
-  auto* effect = FactoryObject::Spawn<MoneyEffect>(MoneyEffect::Pool, MoneyEffect::Template);
+  auto* effect =
+      Lumora::FactoryObject::Spawn<MoneyEffect>(MoneyEffect::Pool, MoneyEffect::Template);
   if (effect) effect->SetProfitText(profit, PositionOf(_profitPos));
 }
 

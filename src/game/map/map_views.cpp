@@ -33,7 +33,7 @@ void MapControllerView::OnTeardown() {
 
 void MapControllerView::SpawnMap() {
   if (!_mapContainer) return;
-  SceneObjectExtension::DestroyAllChildren(_mapContainer->Owner());
+  Lumora::SceneObjectExtension::DestroyAllChildren(_mapContainer->Owner());
   Template* map = Data()->CurrentMapConfig();
   if (!map) return;
   SceneObject& instance = Instantiate(*map, _mapContainer.Get());

@@ -43,7 +43,7 @@ void MoneyEffect::SetProfitText(int profit, Vector3 position) {
             .SetEase(Ease::InQuad)
             .SetLink(me->Owner())
             .OnComplete([me] {
-              if (me) FactoryObject::Despawn(Pool, me->GetTransform(), 1.0f);
+              if (me) Lumora::FactoryObject::Despawn(Pool, me->GetTransform(), 1.0f);
             });
       });
 }

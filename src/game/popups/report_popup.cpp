@@ -82,7 +82,7 @@ Task<> ReportPopup::OpeningTask(std::uint64_t showing) {
   if (_claimX2Btn) _claimX2Btn->SetActive(config->IsEndgame);
   if (CupSalesTxt)
     CupSalesTxt->Initialize(0, "{0}/" + Format("{0}", current ? current->Retocks : 0));
-  for (SlidingValue* figure : {IncomeTxt.Get(), TotalCostTxt.Get(), ProfitTxt.Get()})
+  for (Lumora::SlidingValue* figure : {IncomeTxt.Get(), TotalCostTxt.Get(), ProfitTxt.Get()})
     if (figure) figure->Initialize(0, "{0}");
 
   if (!config->IsEndgame) {
@@ -153,7 +153,7 @@ void ReportPopup::ShowInfo() {
   SetProfitResult(ProfitTxt.Get(), ProfitIcon.Get(), current->Income, current->TotalCost, has);
 }
 
-void ReportPopup::Mark(SlidingValue* text, Image* icon, bool rose) {
+void ReportPopup::Mark(Lumora::SlidingValue* text, Image* icon, bool rose) {
   if (icon) {
     icon->Owner().SetActive(true);
     if (StatusIcon.size() >= 2) icon->sprite = StatusIcon[rose ? 0 : 1];
@@ -161,8 +161,8 @@ void ReportPopup::Mark(SlidingValue* text, Image* icon, bool rose) {
   if (text && StatusColor.size() >= 2) text->ChangeColor(StatusColor[rose ? 0 : 1]);
 }
 
-void ReportPopup::SetTextResult(SlidingValue* text, Image* icon, double current, double previous,
-                                bool hasPrevious) {
+void ReportPopup::SetTextResult(Lumora::SlidingValue* text, Image* icon, double current,
+                                double previous, bool hasPrevious) {
   if (text) {
     text->AddValue(current);
     if (StatusColor.size() >= 3) text->ChangeColor(StatusColor[2]);
@@ -171,8 +171,8 @@ void ReportPopup::SetTextResult(SlidingValue* text, Image* icon, double current,
   if (current != previous && hasPrevious) Mark(text, icon, current > previous);
 }
 
-void ReportPopup::SetProfitResult(SlidingValue* text, Image* icon, double income, double cost,
-                                  bool hasPrevious) {
+void ReportPopup::SetProfitResult(Lumora::SlidingValue* text, Image* icon, double income,
+                                  double cost, bool hasPrevious) {
   if (text) {
     text->SetValue(income - cost);
     if (StatusColor.size() >= 3) text->ChangeColor(StatusColor[2]);

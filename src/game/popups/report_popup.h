@@ -20,7 +20,9 @@ class SceneObject;
 class Transform;
 struct Sprite;
 }  // namespace Engine
+namespace Lumora {
 class SlidingValue;
+}  // namespace Lumora
 
 namespace Mirou {
 
@@ -39,10 +41,10 @@ class ReportPopup : public Lumora::PopupManager::Popup {
   Engine::Ref<Engine::Label> StarRateTxt;
   // [0] the value rose, [1] it fell, [2] neutral.
   std::vector<Engine::Color> StatusColor;
-  Engine::Ref<SlidingValue> CupSalesTxt;
-  Engine::Ref<SlidingValue> IncomeTxt;
-  Engine::Ref<SlidingValue> TotalCostTxt;
-  Engine::Ref<SlidingValue> ProfitTxt;
+  Engine::Ref<Lumora::SlidingValue> CupSalesTxt;
+  Engine::Ref<Lumora::SlidingValue> IncomeTxt;
+  Engine::Ref<Lumora::SlidingValue> TotalCostTxt;
+  Engine::Ref<Lumora::SlidingValue> ProfitTxt;
   Engine::Ref<Engine::Label> DailyResultTxt;
   Engine::Ref<Engine::Image> CupSalesIcon;
   Engine::Ref<Engine::Image> IncomeIcon;
@@ -71,11 +73,11 @@ class ReportPopup : public Lumora::PopupManager::Popup {
   Engine::Task<> OpeningTask(std::uint64_t showing);
   void ShowFeedback();
   void ShowInfo();
-  void SetTextResult(SlidingValue* text, Engine::Image* icon, double current, double previous,
-                     bool hasPrevious);
-  void SetProfitResult(SlidingValue* text, Engine::Image* icon, double income, double cost,
+  void SetTextResult(Lumora::SlidingValue* text, Engine::Image* icon, double current,
+                     double previous, bool hasPrevious);
+  void SetProfitResult(Lumora::SlidingValue* text, Engine::Image* icon, double income, double cost,
                        bool hasPrevious);
-  void Mark(SlidingValue* text, Engine::Image* icon, bool rose);
+  void Mark(Lumora::SlidingValue* text, Engine::Image* icon, bool rose);
   Engine::Task<> ShowStarRate(bool animation);
 
   std::shared_ptr<Mirou::ReportController> _reportController;

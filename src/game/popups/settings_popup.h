@@ -17,7 +17,9 @@ class SceneObject;
 class Template;
 class Transform;
 }  // namespace Engine
+namespace Lumora {
 class ToggleBtn;
+}  // namespace Lumora
 
 namespace Mirou {
 
@@ -62,9 +64,9 @@ class DropdownLang : public Engine::Component {
 
 class SettingsPopup : public Lumora::PopupManager::Popup {
  public:
-  Engine::Ref<ToggleBtn> _soundToggle;
-  Engine::Ref<ToggleBtn> _musicToggle;
-  Engine::Ref<ToggleBtn> _vibrationToggle;
+  Engine::Ref<Lumora::ToggleBtn> _soundToggle;
+  Engine::Ref<Lumora::ToggleBtn> _musicToggle;
+  Engine::Ref<Lumora::ToggleBtn> _vibrationToggle;
   Engine::Ref<DropdownLang> _langDropdown;
 
   void OnClickSound();

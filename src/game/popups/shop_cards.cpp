@@ -27,8 +27,8 @@ void BindPress(const Engine::Ref<Engine::Button>& button, const Engine::Componen
 }
 
 void Refuse(const std::string& text) {
-  MessageReceiver::SendMessage(MessageConfig(text, Engine::Color(1, 0, 0, 1)),
-                               MessageReceiver::FloatingMessage);
+  Lumora::MessageReceiver::SendMessage(Lumora::MessageConfig(text, Engine::Color(1, 0, 0, 1)),
+                                       Lumora::MessageReceiver::FloatingMessage);
 }
 
 }  // namespace Mirou::ShopCards

@@ -80,7 +80,7 @@ void UpgradeItem::Populate() {
   if (_levelText) _levelText->SetText(max ? "Max" : Format("lv.{0}", upgrade.Level + 1));
   if (_titleText) _titleText->SetText(Localized(upgrade.Title));
   if (_descriptionText) _descriptionText->SetText(Localized(upgrade.Description));
-  if (_costText) _costText->SetText(KiloFormatter::ToKMB(upgrade.GetCost(), "0.##") + "$");
+  if (_costText) _costText->SetText(Lumora::KiloFormatter::ToKMB(upgrade.GetCost(), "0.##") + "$");
   if (!_buttonBG) return;
   _buttonBG->Owner().SetActive(!max);
   if (!max && _buttonState.size() >= 2)

@@ -27,9 +27,9 @@ namespace {
 
 // Refusals of the business panel show in red.
 void Refuse(const std::string& key,
-            const std::string& templateName = MessageReceiver::FloatingMessage) {
-  MessageReceiver::SendMessage(
-      MessageConfig(LocalizeManagerExtensions::GetLocalizeValue(key), Color(1, 0, 0, 1)),
+            const std::string& templateName = Lumora::MessageReceiver::FloatingMessage) {
+  Lumora::MessageReceiver::SendMessage(
+      Lumora::MessageConfig(LocalizeManagerExtensions::GetLocalizeValue(key), Color(1, 0, 0, 1)),
       templateName);
 }
 
@@ -181,8 +181,8 @@ void BusinessControllerView::OnTeardown() {
   BusinessPanelConfig& panel = *_businessConfig;
   panel.StartBusinessBtn->onClick.RemoveAll(this);
   panel.BackBtn->onClick.RemoveAll(this);
-  for (HoldableButton* button : {panel.UpRestockBtn.Get(), panel.DownRestockBtn.Get(),
-                                 panel.UpPriceBtn.Get(), panel.DownPriceBtn.Get()}) {
+  for (Lumora::HoldableButton* button : {panel.UpRestockBtn.Get(), panel.DownRestockBtn.Get(),
+                                         panel.UpPriceBtn.Get(), panel.DownPriceBtn.Get()}) {
     button->onClick.RemoveAll(this);
     button->onHold.RemoveAll(this);
   }
@@ -240,7 +240,8 @@ void BusinessControllerView::Data_OpenBusinessPanel() {
 
 void BusinessControllerView::StartBusiness() {
   BusinessController& business = *Data();
-  if (business.Restock == 0) return Refuse("business-zero", MessageReceiver::FloatingMessage2);
+  if (business.Restock == 0)
+    return Refuse("business-zero", Lumora::MessageReceiver::FloatingMessage2);
   business.SetDebtPrice();
   LevelController& level = business.ProductController().LevelController();
   level.InvokeStartLevel();

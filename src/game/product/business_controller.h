@@ -15,7 +15,9 @@ namespace Engine {
 class Button;
 class Label;
 }  // namespace Engine
+namespace Lumora {
 class HoldableButton;
+}  // namespace Lumora
 
 namespace Mirou {
 
@@ -58,10 +60,10 @@ class BusinessPanelConfig : public Engine::Component {
  public:
   Engine::Ref<Engine::Button> StartBusinessBtn;
   Engine::Ref<Engine::Button> BackBtn;
-  Engine::Ref<HoldableButton> UpPriceBtn;
-  Engine::Ref<HoldableButton> DownPriceBtn;
-  Engine::Ref<HoldableButton> UpRestockBtn;
-  Engine::Ref<HoldableButton> DownRestockBtn;
+  Engine::Ref<Lumora::HoldableButton> UpPriceBtn;
+  Engine::Ref<Lumora::HoldableButton> DownPriceBtn;
+  Engine::Ref<Lumora::HoldableButton> UpRestockBtn;
+  Engine::Ref<Lumora::HoldableButton> DownRestockBtn;
   Engine::Ref<Engine::Label> CostPerCupTxt;
   Engine::Ref<Engine::Label> ProfitPerCupTxt;
   Engine::Ref<Engine::Label> PricePerCupTxt;

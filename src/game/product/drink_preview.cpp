@@ -52,7 +52,7 @@ void ToppingConfig::Initialize() {
     const float unit = liquid ? liquid->lossyScale().y : 1.0f;
     _rigidbody2D->SetVelocity(Vector2(0, -50 * unit));
   }
-  ComponentExtension::DelayAction(
+  Lumora::ComponentExtension::DelayAction(
       *this,
       [self = Ref<ToppingConfig>(this)] {
         if (self) self->EnableCollider();
@@ -170,13 +170,14 @@ void ProductPreviewConfig::DropFruit(int value) { Drop(fruits, value, FruitTempl
 
 ToppingConfig* ProductPreviewConfig::DropTopping(const std::string& toppingName) {
   Transform* liquid = WaterPhysic ? &WaterPhysic->GetTransform() : &GetTransform();
-  ToppingConfig* piece = FactoryObject::Spawn<ToppingConfig>(ToppingPool, toppingName, liquid);
+  ToppingConfig* piece =
+      Lumora::FactoryObject::Spawn<ToppingConfig>(ToppingPool, toppingName, liquid);
   if (piece) piece->Initialize();
   return piece;
 }
 
 void ProductPreviewConfig::Despawn(ToppingConfig& piece) {
-  FactoryObject::Despawn(ToppingPool, &piece.GetTransform(), true);
+  Lumora::FactoryObject::Despawn(ToppingPool, &piece.GetTransform(), true);
 }
 
 void ProductPreviewConfig::ShowCup(bool show) {

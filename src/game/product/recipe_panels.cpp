@@ -28,11 +28,11 @@ void ShowName(const Ref<Label>& label, const std::string& key) {
 
 void Click() { GameSound::PlaySFX("sfx-btn-click", 1); }
 
-int SliderAmount(const ValueSlider& slider) { return static_cast<int>(slider.value()); }
+int SliderAmount(const Lumora::ValueSlider& slider) { return static_cast<int>(slider.value()); }
 
 }  // namespace
 
-void SyncSlider(ValueSlider* slider, ProductController& product, Ingredients ingredient) {
+void SyncSlider(Lumora::ValueSlider* slider, ProductController& product, Ingredients ingredient) {
   if (!slider) return;
   const int amount = Recipes::Amount(product.MyFormula(), ingredient);
   if (slider->value() == static_cast<float>(amount)) return;

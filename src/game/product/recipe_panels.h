@@ -17,7 +17,9 @@ class Button;
 class Label;
 class SceneObject;
 }  // namespace Engine
+namespace Lumora {
 class ValueSlider;
+}  // namespace Lumora
 
 namespace Mirou {
 
@@ -37,9 +39,9 @@ class DrinkPanelConfig : public Engine::Component {
  public:
   Engine::Ref<Engine::Button> BackButton;
   Engine::Ref<Engine::Button> NextButton;
-  Engine::Ref<ValueSlider> TeaSlider;
-  Engine::Ref<ValueSlider> SugarSlider;
-  Engine::Ref<ValueSlider> IceSlider;
+  Engine::Ref<Lumora::ValueSlider> TeaSlider;
+  Engine::Ref<Lumora::ValueSlider> SugarSlider;
+  Engine::Ref<Lumora::ValueSlider> IceSlider;
 
   static void Describe(Engine::TypeBuilder<DrinkPanelConfig>& type);
 };
@@ -48,9 +50,9 @@ class ToppingPanelConfig : public Engine::Component {
  public:
   Engine::Ref<Engine::Button> BackButton;
   Engine::Ref<Engine::Button> NextButton;
-  Engine::Ref<ValueSlider> MirouSlider;
-  Engine::Ref<ValueSlider> JellySlider;
-  Engine::Ref<ValueSlider> FruitSlider;
+  Engine::Ref<Lumora::ValueSlider> MirouSlider;
+  Engine::Ref<Lumora::ValueSlider> JellySlider;
+  Engine::Ref<Lumora::ValueSlider> FruitSlider;
 
   static void Describe(Engine::TypeBuilder<ToppingPanelConfig>& type);
 };
@@ -162,6 +164,6 @@ class CupControllerView : public Lumora::View<CupController> {
 };
 
 // The slider's amount of a recipe when it differs from what the slider shows, then the change.
-void SyncSlider(ValueSlider* slider, ProductController& product, Ingredients ingredient);
+void SyncSlider(Lumora::ValueSlider* slider, ProductController& product, Ingredients ingredient);
 
 }  // namespace Mirou

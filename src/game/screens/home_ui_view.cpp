@@ -131,7 +131,7 @@ BoosterManagerCSO* HomeUIView::boosterManager() const {
 Button* HomeUIView::_makeMirouBtn() const { return _homePanelConfig->MakeMirouBtn.Get(); }
 Button* HomeUIView::_reportBtn() const { return _homePanelConfig->ReportBtn.Get(); }
 Button* HomeUIView::_upgradeBtn() const { return _homePanelConfig->UpgradeBtn.Get(); }
-ToggleBtn* HomeUIView::_keepRecipeToggle() const {
+Lumora::ToggleBtn* HomeUIView::_keepRecipeToggle() const {
   return _homePanelConfig->KeepRecipeToggle.Get();
 }
 Button* HomeUIView::_boosterBtn() const { return _homePanelConfig->BoosterBtn.Get(); }
@@ -177,7 +177,7 @@ void HomeUIView::OpenDrink() {
   GameSound::PlaySFX("sfx-btn-click", 1);
   _homePanelConfig->Owner().SetActive(false);
   ProductController& product = *Data()->LevelController().ProductController;
-  const ToggleBtn* keep = _keepRecipeToggle();
+  const Lumora::ToggleBtn* keep = _keepRecipeToggle();
   if (keep && keep->IsOn()) {
     if (isFirst) product.ProductPreviewController->InvokeOnForcePreview();
     product.BusinessController->InvokeOpenBusinessPanel();

@@ -20,7 +20,9 @@ class ParticleSystem;
 class SceneObject;
 class Transform;
 }  // namespace Engine
+namespace Lumora {
 class ToggleBtn;
+}  // namespace Lumora
 
 namespace Mirou {
 
@@ -36,7 +38,7 @@ class HomePanelConfig : public Engine::Component {
   Engine::Ref<Engine::Button> BoosterBtn;
   Engine::Ref<Engine::Button> CelebsBtn;
   // Its on state is a scene setting and is not saved.
-  Engine::Ref<ToggleBtn> KeepRecipeToggle;
+  Engine::Ref<Lumora::ToggleBtn> KeepRecipeToggle;
   Engine::Ref<Engine::Image> _GoalProgressImg;
   // Booster days left, in thirds.
   Engine::Ref<Engine::Image> _eventProgressImg;
@@ -78,7 +80,7 @@ class HomeUIView : public Lumora::View<UIController> {
   Engine::Button* _makeMirouBtn() const;
   Engine::Button* _reportBtn() const;
   Engine::Button* _upgradeBtn() const;
-  ToggleBtn* _keepRecipeToggle() const;
+  Lumora::ToggleBtn* _keepRecipeToggle() const;
   Engine::Button* _boosterBtn() const;
   Engine::Button* _staffBtn() const;
   Engine::Button* _celebsBtn() const;

@@ -28,11 +28,11 @@ using namespace Engine;
 namespace Mirou {
 
 void IngameUIPanelConfig::SetSaleText(int value) {
-  if (SaleTxt) SaleTxt->SetText(KiloFormatter::ToKMB(value, "0.##"));
+  if (SaleTxt) SaleTxt->SetText(Lumora::KiloFormatter::ToKMB(value, "0.##"));
 }
 
 void IngameUIPanelConfig::SetTotalIncomeText(int value) {
-  if (TotalIncomeTxt) TotalIncomeTxt->SetText(KiloFormatter::ToKMB(value, "0.##") + "$");
+  if (TotalIncomeTxt) TotalIncomeTxt->SetText(Lumora::KiloFormatter::ToKMB(value, "0.##") + "$");
 }
 
 void IngameUIPanelConfig::SetQueueText(int value) {

@@ -133,7 +133,7 @@ void TutorialView::Data_OpenDrinkPanel() {
 
 void TutorialView::Data_OnStartLevel() {
   if (Tutorial().IsDoneTut) return;
-  ComponentExtension::DelayAction(
+  Lumora::ComponentExtension::DelayAction(
       *this,
       [] {
         TutorialPopup* popup = Popups().ShowImmediately<TutorialPopup>(

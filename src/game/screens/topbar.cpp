@@ -37,7 +37,7 @@ void TopbarPanelConfig::AddMoney(double amount) {
 
 void TopbarPanelConfig::SetDay(int day) {
   if (!DayTxt) return;
-  SceneObjectExtension::DestroyAllChildren(DayTxt->Owner());
+  Lumora::SceneObjectExtension::DestroyAllChildren(DayTxt->Owner());
   DayTxt->SetText(Format(LocalizeManagerExtensions::GetLocalizeValue(_dayKey), day));
 }
 

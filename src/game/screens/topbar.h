@@ -15,7 +15,9 @@ class Button;
 class Label;
 class SceneObject;
 }  // namespace Engine
+namespace Lumora {
 class SlidingValue;
+}  // namespace Lumora
 namespace Lumora::Composition {
 class ValueCSOBase;
 }
@@ -35,7 +37,7 @@ class TopbarPanelConfig : public Engine::Component {
   // Key of the day label's format; {0} is the day number.
   std::string _dayKey;
   Engine::Ref<Engine::Button> SettingBtn;
-  Engine::Ref<SlidingValue> MoneyTxt;
+  Engine::Ref<Lumora::SlidingValue> MoneyTxt;
   Engine::Ref<Engine::Label> DayTxt;
 
   // Shows the figure at once; a count still running stops there.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -69,6 +72,29 @@ TEST(Files, AFailureAtAnyStepLeavesTheOldOrTheNewFileWhole) {
       [](WriteStep step, const fs::path&) { return step == WriteStep::Write; });
   EXPECT_FALSE(Engine::WriteFileAtomic(fresh, newBytes));
   EXPECT_FALSE(fs::exists(fresh));
+}
+
+TEST(Files, AWriteRemovesTheTemporaryThatAKilledWriterLeft) {
+  // A process that has ended, as one killed between creating its temporary and the rename.
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+
+  fs::path path = Engine::DataPaths::InData("game.sav");
+  const std::string dead = "game.sav.tmp." + std::to_string(child) + ".0";
+  const std::string live = "game.sav.tmp." + std::to_string(::getpid()) + ".999";
+  for (const std::string& name : {dead, live, std::string("game.sav.tmp.notes"),
+                                  "other.sav.tmp." + std::to_string(child) + ".0"}) {
+    ASSERT_TRUE(Engine::WriteFileAtomic(path.parent_path() / name, std::string_view("half")));
+  }
+  ASSERT_TRUE(Engine::WriteFileAtomic(path, std::string_view("whole")));
+  EXPECT_FALSE(fs::exists(path.parent_path() / dead));
+  // A write in flight, a file that only looks alike and another target's temporary stay.
+  EXPECT_TRUE(fs::exists(path.parent_path() / live));
+  EXPECT_TRUE(fs::exists(path.parent_path() / "game.sav.tmp.notes"));
+  EXPECT_EQ(OtherFiles(path.parent_path(), path), 3);
+  EXPECT_EQ(Read(path), "whole");
 }
 
 TEST(Files, RealFailuresAreReportedNotThrown) {

@@ -155,22 +155,6 @@ TEST(Mathf, PowersOfTwo) {
   }
 }
 
-TEST(Mathf, PerlinNoiseIsRepeatableSmoothAndInRange) {
-  float lo = 1.0f, hi = 0.0f;
-  for (int i = 0; i < 2000; ++i) {
-    const float x = -50.0f + i * 0.0537f, y = 13.0f - i * 0.0291f;
-    const float n = M::PerlinNoise(x, y);
-    ASSERT_GE(n, 0.0f);
-    ASSERT_LE(n, 1.0f);
-    EXPECT_EQ(n, M::PerlinNoise(x, y));
-    EXPECT_LT(std::fabs(n - M::PerlinNoise(x + 1e-3f, y)), 0.01f);
-    lo = std::min(lo, n), hi = std::max(hi, n);
-  }
-  EXPECT_LT(lo, 0.3f);  // not flat
-  EXPECT_GT(hi, 0.7f);
-  EXPECT_EQ(M::PerlinNoise(3.0f, -7.0f), 0.5f);  // lattice points sit at the middle
-}
-
 TEST(Mathf, GammaCurvesAreInverse) {
   EXPECT_NEAR(M::GammaToLinearSpace(0.5f), 0.214041f, 1e-5f);
   EXPECT_NEAR(M::GammaToLinearSpace(0.02f), 0.02f / 12.92f, 1e-7f);

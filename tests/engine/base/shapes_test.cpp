@@ -225,8 +225,6 @@ TEST(Ray, DirectionIsKeptNormalised) {
   EXPECT_TRUE(r.direction().Equals(Vector3::down));
   r.SetDirection(Vector3::zero);
   EXPECT_TRUE(r.direction().Equals(Vector3::zero));
-  const Ray2D r2({1, 1}, {3, 4});
-  EXPECT_TRUE(Near(r2.GetPoint(5), {4, 5}));
 }
 
 }  // namespace

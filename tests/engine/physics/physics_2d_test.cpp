@@ -37,29 +37,27 @@ TEST_F(PhysicsTest, Rays2DHitTheNearestAcceptedCollider) {
   EXPECT_EQ(Physics2D::Raycast({0, 5}, Vector2::up).collider.Get(), &circle);
 }
 
-TEST_F(PhysicsTest, PointsAndCirclesOverlapScaledAndConcaveShapes) {
-  PolygonCollider2D& ell = Place<PolygonCollider2D>("ell", {10, 0, 0});
-  ell.SetPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
-  ell.GetTransform().SetLocalScale({2, 2, 1});
+TEST_F(PhysicsTest, PointsAndCirclesOverlapScaledAndTurnedShapes) {
+  BoxCollider2D& big = Place<BoxCollider2D>("big", {11, 1, 0});
+  big.GetTransform().SetLocalScale({2, 2, 1});
   BoxCollider2D& box = Place<BoxCollider2D>("box", {0, 0, 0});
   box.SetOffset({1, 0});
   box.GetTransform().SetEulerAngles({0, 0, 90});  // the offset turns with the object
 
-  EXPECT_EQ(Physics2D::OverlapPoint({11, 1}), &ell);
-  EXPECT_EQ(Physics2D::OverlapPoint({13, 3}), nullptr);  // in the notch of the L
-  EXPECT_EQ(Physics2D::OverlapPoint({11, 3}), &ell);
+  EXPECT_EQ(Physics2D::OverlapPoint({11.9f, 1.9f}), &big);
+  EXPECT_EQ(Physics2D::OverlapPoint({12.1f, 1}), nullptr);
   EXPECT_EQ(Physics2D::OverlapPoint({0, 1}), &box);
   EXPECT_EQ(Physics2D::OverlapPoint({1, 0}), nullptr);
-  EXPECT_TRUE(ell.OverlapPoint({13, 1}));
+  EXPECT_TRUE(big.OverlapPoint({10.1f, 0.1f}));
   EXPECT_EQ(Physics2D::OverlapCircle({0, 1.7f}, 0.3f), &box);
   EXPECT_EQ(Physics2D::OverlapCircle({0, 2.0f}, 0.3f), nullptr);
-  EXPECT_EQ(Physics2D::OverlapCircleAll({5, 1}, 5.5f), (std::vector<Collider2D*>{&ell, &box}));
-  EXPECT_NEAR(ell.bounds().max().x, 14, 0.02f);
-  EXPECT_NEAR(ell.bounds().max().y, 4, 0.02f);
+  EXPECT_EQ(Physics2D::OverlapCircleAll({5, 1}, 5.5f), (std::vector<Collider2D*>{&big, &box}));
+  EXPECT_NEAR(big.bounds().max().x, 12, 0.02f);
+  EXPECT_NEAR(big.bounds().max().y, 2, 0.02f);
 
-  ell.GetTransform().SetPosition({20, 0, 0});
+  big.GetTransform().SetPosition({21, 1, 0});
   EXPECT_EQ(Physics2D::OverlapPoint({11, 1}), nullptr);
-  EXPECT_EQ(Physics2D::OverlapPoint({21, 1}), &ell);
+  EXPECT_EQ(Physics2D::OverlapPoint({21, 1}), &big);
 }
 
 TEST_F(PhysicsTest, A2DBodyFallsOntoAnEdgeAndItsTransformFollows) {

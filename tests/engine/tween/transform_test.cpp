@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "engine/base/random.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_object.h"
@@ -72,28 +71,6 @@ TEST_F(TransformTweens, MovesAndScalesInWorldLocalAndSingleAxes) {
   EXPECT_TRUE(Near(t->position(), {14, 3, 2}));
 }
 
-TEST_F(TransformTweens, PathsKeepAnEvenPaceThroughTheirPoints) {
-  t->SetPosition({0, 0, 0});
-  auto walk = Tweens::Path(*t, {{3, 0, 0}, {3, 1, 0}}, 2).SetSpeedBased();  // 4 units, 2 a second
-  Frames(1);
-  EXPECT_FLOAT_EQ(walk.Duration(), 2);
-  EXPECT_TRUE(Near(t->position(), {0.5f, 0, 0}));
-  Frames(6);
-  EXPECT_TRUE(Near(t->position(), {3, 0.5f, 0}));
-  Frames(1);
-  EXPECT_TRUE(Near(t->position(), {3, 1, 0}, 0));
-
-  // A smooth path passes through every point.
-  std::vector<Vector3> seen;
-  Tweens::Path(*t, {{5, 3, 0}, {7, 1, 0}}, 1, PathType::CatmullRom).OnUpdate([&] {
-    seen.push_back(t->position());
-  });
-  Frames(4, 0.125f);
-  EXPECT_GT(seen.back().y, 2.5f);
-  Frames(4, 0.125f);
-  EXPECT_TRUE(Near(t->position(), {7, 1, 0}, 0));
-}
-
 TEST_F(TransformTweens, RotationsTakeTheShortArcOrTheWholeTurn) {
   auto shortest = Tweens::Rotate(*t, {0, 0, 270}, 1);
   Frames(2);
@@ -114,25 +91,13 @@ TEST_F(TransformTweens, RotationsTakeTheShortArcOrTheWholeTurn) {
   EXPECT_TRUE(Near(t->forward(), {1, 0, 0}));
 }
 
-TEST_F(TransformTweens, PunchesAndShakesComeBackExactly) {
+TEST_F(TransformTweens, PunchesComeBackExactly) {
   t->SetLocalScale({1, 1, 1});
-  t->SetLocalPosition({0, 2, 0});
   Tweens::PunchScale(*t, {1, 1, 1}, 1, 8);
-  Random::InitState(7);
-  Vector3 furthest{};
-  Tweens::ShakePosition(*t, 1, {0.5f, 0.5f, 0}).OnUpdate([&] {
-    Vector3 d = t->localPosition() - Vector3{0, 2, 0};
-    furthest = {std::max(furthest.x, std::fabs(d.x)), std::max(furthest.y, std::fabs(d.y)),
-                std::max(furthest.z, std::fabs(d.z))};
-  });
   Frames(1, 0.0625f);
   EXPECT_GT(t->localScale().x, 1.2f);
   Frames(15, 0.0625f);
-  EXPECT_LE(furthest.x, 0.5f);
-  EXPECT_GT(furthest.x + furthest.y, 0);
-  EXPECT_EQ(furthest.z, 0);
   EXPECT_TRUE(Near(t->localScale(), {1, 1, 1}, 0));
-  EXPECT_TRUE(Near(t->localPosition(), {0, 2, 0}, 0));
 }
 
 TEST_F(TransformTweens, TweensFollowTheirObjectsLife) {

@@ -16,9 +16,8 @@ TEST_F(UiTest, ContentCanBuildAndWireWidgetsByName) {
   TypeRegistry& registry = TypeRegistry::Instance();
   for (const char* name :
        {"RectTransform", "Canvas", "CanvasGroup", "CanvasRaycaster", "Image", "Label", "RectMask",
-        "Mask", "Button", "Toggle", "ToggleGroup", "Slider", "InputField", "ScrollRect",
-        "HorizontalLayoutGroup", "VerticalLayoutGroup", "GridLayoutGroup", "LayoutElement",
-        "ContentSizeFitter"})
+        "Mask", "Button", "Toggle", "Slider", "InputField", "ScrollRect", "HorizontalLayoutGroup",
+        "VerticalLayoutGroup", "GridLayoutGroup", "LayoutElement", "ContentSizeFitter"})
     EXPECT_NE(registry.Find(name), nullptr) << name;
 
   SceneObject& o = SceneObject::Create("Cooldown");

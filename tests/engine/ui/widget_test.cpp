@@ -142,33 +142,23 @@ TEST_F(UiTest, ASinkingButtonDropsWhilePressedAndComesBack) {
   Up(Vector2(10, 10));
 }
 
-TEST_F(UiTest, TogglesInAGroupKeepOneOn) {
+TEST_F(UiTest, ATapFlipsAToggleAndItsCheckMark) {
   Canvas& canvas = MakeCanvas("Canvas");
-  ToggleGroup& group = canvas.Owner().AddComponent<ToggleGroup>();
-  std::vector<Toggle*> toggles;
-  std::vector<int> changes(3, 0);
-  for (int i = 0; i < 3; ++i) {
-    Image& box = Panel(canvas, "T" + std::to_string(i), {float(i - 1) * 300, 0}, {200, 200});
-    Toggle& t = box.Owner().AddComponent<Toggle>();
-    Image& check = Panel(box, "Check", {0, 0}, {100, 100});
-    t.graphic = &check;
-    t.SetIsOnWithoutNotify(i == 0);
-    t.SetGroup(&group);
-    t.onValueChanged.Add([&changes, i](bool) { ++changes[i]; });
-    toggles.push_back(&t);
-  }
-  Tap(kCentre + Vector2(300, 0));
-  EXPECT_FALSE(toggles[0]->isOn());
-  EXPECT_TRUE(toggles[2]->isOn());
-  EXPECT_EQ(changes, (std::vector<int>{1, 0, 1}));
-  EXPECT_EQ(toggles[0]->graphic->CurrentTint().a, 0.0f);
-  EXPECT_EQ(toggles[2]->graphic->CurrentTint().a, 1.0f);
-  // The last one on stays on unless the group allows switching off.
-  Tap(kCentre + Vector2(300, 0));
-  EXPECT_TRUE(toggles[2]->isOn());
-  group.allowSwitchOff = true;
-  Tap(kCentre + Vector2(300, 0));
-  EXPECT_FALSE(group.AnyTogglesOn());
+  Image& box = Panel(canvas, "Toggle", {0, 0}, {200, 200});
+  Toggle& t = box.Owner().AddComponent<Toggle>();
+  Image& check = Panel(box, "Check", {0, 0}, {100, 100});
+  t.graphic = &check;
+  std::vector<bool> changes;
+  t.onValueChanged.Add([&changes](bool on) { changes.push_back(on); });
+  t.SetIsOnWithoutNotify(false);
+  EXPECT_EQ(check.CurrentTint().a, 0.0f);
+  Tap(kCentre);
+  EXPECT_TRUE(t.isOn());
+  EXPECT_EQ(check.CurrentTint().a, 1.0f);
+  Tap(kCentre);
+  t.SetIsOn(false);  // already off: no second call
+  EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(t.isOn());
 }
 
 struct SliderParts {

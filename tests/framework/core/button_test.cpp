@@ -30,7 +30,7 @@ class ButtonTest : public WidgetTest {
       clock += 0.05f;
     }
   }
-  void Watch(HoldableButton& b) {
+  void Watch(Lumora::HoldableButton& b) {
     b.onHold.Add([this] { holds.push_back(clock); });
     b.onStopHolding.Add([this] { ++stops; });
     b.onClick.Add([this] { ++clicks; });
@@ -41,7 +41,7 @@ class ButtonTest : public WidgetTest {
 };
 
 TEST_F(ButtonTest, HoldRepeatsFasterOnRealTimeWhileTheGameIsHeld) {
-  HoldableButton& b = MakeButton<HoldableButton>();
+  Lumora::HoldableButton& b = MakeButton<Lumora::HoldableButton>();
   Watch(b);
   Time::SetTimeScale(0);
   Frame(0.05f);
@@ -63,7 +63,7 @@ TEST_F(ButtonTest, HoldRepeatsFasterOnRealTimeWhileTheGameIsHeld) {
 }
 
 TEST_F(ButtonTest, ShortPressIsOnlyAClick) {
-  HoldableButton& b = MakeButton<HoldableButton>();
+  Lumora::HoldableButton& b = MakeButton<Lumora::HoldableButton>();
   Watch(b);
   Down(At(Vector2(0, 0)));
   Hold(0.3f);
@@ -78,7 +78,7 @@ TEST_F(ButtonTest, ShortPressIsOnlyAClick) {
 }
 
 TEST_F(ButtonTest, NoRepeatOutlivesALockOrASecondPress) {
-  HoldableButton& b = MakeButton<HoldableButton>();
+  Lumora::HoldableButton& b = MakeButton<Lumora::HoldableButton>();
   Watch(b);
   Down(At(Vector2(0, 0)));
   Hold(0.6f);
@@ -107,7 +107,7 @@ TEST_F(ButtonTest, NoRepeatOutlivesALockOrASecondPress) {
 }
 
 TEST_F(ButtonTest, CooldownLocksOnGameTime) {
-  ButtonCooldown& b = MakeButton<ButtonCooldown>();
+  Lumora::ButtonCooldown& b = MakeButton<Lumora::ButtonCooldown>();
   b.CooldownValue = 2;
   int clicks = 0;
   b.onClick.Add([&] { ++clicks; });
@@ -129,7 +129,7 @@ TEST_F(ButtonTest, CooldownLocksOnGameTime) {
 }
 
 TEST_F(ButtonTest, CooldownCanLockAtStart) {
-  ButtonCooldown& b = MakeButton<ButtonCooldown>();
+  Lumora::ButtonCooldown& b = MakeButton<Lumora::ButtonCooldown>();
   b.IsDelayInteractable = true;
   b.DelayInteractableValue = 1;
   Frame(0.1f);
@@ -139,7 +139,7 @@ TEST_F(ButtonTest, CooldownCanLockAtStart) {
 }
 
 TEST_F(ButtonTest, CooldownImageDrainsAndCountsDown) {
-  ButtonCooldownImage& b = MakeButton<ButtonCooldownImage>();
+  Lumora::ButtonCooldownImage& b = MakeButton<Lumora::ButtonCooldownImage>();
   RectTransform& fill = Box(b, "Fill", Vector2(0, 0), Vector2(300, 150));
   RectTransform& text = Box(b, "Seconds", Vector2(0, 0), Vector2(300, 150));
   b.CooldownImage = &fill.Owner().AddComponent<Image>();

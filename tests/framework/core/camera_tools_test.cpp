@@ -103,7 +103,8 @@ TEST_F(CameraToolsTest, ShotsAreTransparentFilesOneAChildAndTheCameraIsPutBack) 
     child.GetTransform().SetParent(&holder.GetTransform(), false);
     child.SetActive(false);
   }
-  ScreenSceneView& view = SceneObject::Create("Tool").AddComponent<ScreenSceneView>();
+  Lumora::ScreenSceneView& view =
+      SceneObject::Create("Tool").AddComponent<Lumora::ScreenSceneView>();
   view.Size = {32, 16};
   view.Containers = &holder;
   view.TakeShot();
@@ -123,7 +124,7 @@ TEST_F(CameraToolsTest, ShotsAreTransparentFilesOneAChildAndTheCameraIsPutBack) 
   EXPECT_EQ(camera.clearFlags, CameraClearFlags::Depth);
   EXPECT_EQ(camera.backgroundColor, Color(0.2f, 0.4f, 0.6f, 1));
   EXPECT_EQ(camera.targetTexture, nullptr);
-  EXPECT_THROW(ScreenSceneView::TakeTransparentScreenshot(nullptr, 4, 4, "x.png"),
+  EXPECT_THROW(Lumora::ScreenSceneView::TakeTransparentScreenshot(nullptr, 4, 4, "x.png"),
                std::invalid_argument);
 }
 

@@ -31,25 +31,27 @@ class FactoryObjectTest : public CoreTesting::RuntimeTest {
 
 TEST_F(FactoryObjectTest, SpawnsByTemplateNameAndFailsForUnknownPoolsOrTemplates) {
   Engine::SceneObject& parent = Engine::SceneObject::Create("parent");
-  DummyMono* coin = FactoryObject::Spawn<DummyMono>("MapItem", "Coin", &parent.GetTransform());
+  DummyMono* coin =
+      Lumora::FactoryObject::Spawn<DummyMono>("MapItem", "Coin", &parent.GetTransform());
   ASSERT_NE(coin, nullptr);
   EXPECT_TRUE(coin->IsLabel("coin"));
   EXPECT_EQ(coin->GetTransform().parent(), &parent.GetTransform());
-  EXPECT_EQ(FactoryObject::Spawn<Engine::Pool>("MapItem", "Coin"), nullptr);  // no such part
-  EXPECT_THROW(FactoryObject::Spawn<DummyMono>("Nowhere", "Coin"), std::out_of_range);
-  EXPECT_THROW(FactoryObject::Spawn<DummyMono>("MapItem", "Cup"), std::out_of_range);
+  EXPECT_EQ(Lumora::FactoryObject::Spawn<Engine::Pool>("MapItem", "Coin"),
+            nullptr);  // no such part
+  EXPECT_THROW(Lumora::FactoryObject::Spawn<DummyMono>("Nowhere", "Coin"), std::out_of_range);
+  EXPECT_THROW(Lumora::FactoryObject::Spawn<DummyMono>("MapItem", "Cup"), std::out_of_range);
 }
 
 TEST_F(FactoryObjectTest, DespawnsNowLaterOrNotAtAll) {
-  DummyMono* a = FactoryObject::Spawn<DummyMono>("MapItem", "Coin");
-  DummyMono* b = FactoryObject::Spawn<DummyMono>("MapItem", "Coin");
-  FactoryObject::Despawn("Nowhere", a->GetTransform());  // no pool: nothing
-  FactoryObject::Despawn("MapItem", nullptr, true);      // no instance: nothing
+  DummyMono* a = Lumora::FactoryObject::Spawn<DummyMono>("MapItem", "Coin");
+  DummyMono* b = Lumora::FactoryObject::Spawn<DummyMono>("MapItem", "Coin");
+  Lumora::FactoryObject::Despawn("Nowhere", a->GetTransform());  // no pool: nothing
+  Lumora::FactoryObject::Despawn("MapItem", nullptr, true);      // no instance: nothing
   EXPECT_EQ(pool->SpawnedCount(), 2);
-  FactoryObject::Despawn("MapItem", &a->GetTransform(), false);
+  Lumora::FactoryObject::Despawn("MapItem", &a->GetTransform(), false);
   EXPECT_EQ(pool->DespawnedCount(), 1);
   Engine::Time::SetTimeScale(0);
-  FactoryObject::Despawn("MapItem", b->GetTransform(), 1.0f);
+  Lumora::FactoryObject::Despawn("MapItem", b->GetTransform(), 1.0f);
   for (int i = 0; i < 20; ++i) Frame(0.1f);
   EXPECT_EQ(pool->DespawnedCount(), 1);  // held while game time stands still
   Engine::Time::SetTimeScale(1);
@@ -58,8 +60,8 @@ TEST_F(FactoryObjectTest, DespawnsNowLaterOrNotAtAll) {
 }
 
 TEST_F(FactoryObjectTest, ADelayedDespawnOfADeactivatedInstanceNeverReturnsIt) {
-  DummyMono* a = FactoryObject::Spawn<DummyMono>("MapItem", "Coin");
-  FactoryObject::Despawn("MapItem", a->GetTransform(), 0.3f);
+  DummyMono* a = Lumora::FactoryObject::Spawn<DummyMono>("MapItem", "Coin");
+  Lumora::FactoryObject::Despawn("MapItem", a->GetTransform(), 0.3f);
   a->Owner().SetActive(false);
   Frame(0.1f);
   Frame(0.1f);

@@ -20,31 +20,31 @@ class MessageTest : public WidgetTest {
     Canvas& canvas = MakeCanvas("Canvas");
     templates = &SceneObject::Create("Templates");
     templates->SetActive(false);
-    Make(MessageReceiver::FloatingMessage, FloatType::Type1, false);
-    Make(MessageReceiver::FloatingMessage2, FloatType::Type2, false);
-    Make(MessageReceiver::ScalingMessage, FloatType::Type1, true);
+    Make(Lumora::MessageReceiver::FloatingMessage, Lumora::FloatType::Type1, false);
+    Make(Lumora::MessageReceiver::FloatingMessage2, Lumora::FloatType::Type2, false);
+    Make(Lumora::MessageReceiver::ScalingMessage, Lumora::FloatType::Type1, true);
     Transform* under = canvasTransform = &canvas.GetTransform();
-    Pools::Create(MessageReceiver::MessagePool,
+    Pools::Create(Lumora::MessageReceiver::MessagePool,
                   [this, under](const std::string& name) -> SceneObject& {
                     lastMade = &Instantiate(*byName.at(name), under);
                     return *lastMade;
                   });
   }
-  void Make(const std::string& name, FloatType type, bool scaling) {
+  void Make(const std::string& name, Lumora::FloatType type, bool scaling) {
     SceneObject& o = SceneObject::Create(name);
     o.GetTransform().SetParent(&templates->GetTransform(), false);
     RectTransform& r = o.AddComponent<RectTransform>();
     r.SetSizeDelta(Vector2(600, 120));
     Label& label = o.AddComponent<Label>();
-    MessageItem& item = o.AddComponent<MessageItem>();
+    Lumora::MessageItem& item = o.AddComponent<Lumora::MessageItem>();
     item._message = &label;
     if (scaling) {
-      auto& a = o.AddComponent<ScalingAnimation>();
+      auto& a = o.AddComponent<Lumora::ScalingAnimation>();
       a._uiRect = &r;
       a._duration = 0.5f;
       item._animation = &a;
     } else {
-      auto& a = o.AddComponent<FloatingAnimation>();
+      auto& a = o.AddComponent<Lumora::FloatingAnimation>();
       a._uiRect = &r;
       a._messageTxt = &label;
       a._type = type;
@@ -53,7 +53,7 @@ class MessageTest : public WidgetTest {
     }
     byName[name] = &o;
   }
-  static int Spawned() { return Pools::Get(MessageReceiver::MessagePool).SpawnedCount(); }
+  static int Spawned() { return Pools::Get(Lumora::MessageReceiver::MessagePool).SpawnedCount(); }
 
   SceneObject* templates = nullptr;
   Transform* canvasTransform = nullptr;
@@ -64,9 +64,10 @@ class MessageTest : public WidgetTest {
 TEST_F(MessageTest, FloatingMessagesLastTheirTimeWhileTheGameIsHeld) {
   Time::SetTimeScale(0);
   for (const std::string& name :
-       {MessageReceiver::FloatingMessage, MessageReceiver::FloatingMessage2}) {
+       {Lumora::MessageReceiver::FloatingMessage, Lumora::MessageReceiver::FloatingMessage2}) {
     SCOPED_TRACE(name);
-    MessageReceiver::SendMessage(MessageConfig("not-enough-money", Color(1, 0, 0, 1)), name);
+    Lumora::MessageReceiver::SendMessage(
+        Lumora::MessageConfig("not-enough-money", Color(1, 0, 0, 1)), name);
     EXPECT_EQ(Spawned(), 1);
     Frame(0.1f, 14);
     EXPECT_EQ(Spawned(), 1);  // 1.5 s in all
@@ -77,12 +78,12 @@ TEST_F(MessageTest, FloatingMessagesLastTheirTimeWhileTheGameIsHeld) {
 
 TEST_F(MessageTest, TextAndColourReachTheLabel) {
   auto last = [this]() -> Label& { return *lastMade->GetComponent<Label>(); };
-  MessageReceiver::SendMessage(MessageConfig("Day 3", Color(1, 1, 1, 0.5f)),
-                               MessageReceiver::ScalingMessage);
+  Lumora::MessageReceiver::SendMessage(Lumora::MessageConfig("Day 3", Color(1, 1, 1, 0.5f)),
+                                       Lumora::MessageReceiver::ScalingMessage);
   EXPECT_EQ(last().text(), "Day 3");
   EXPECT_FLOAT_EQ(last().color.a, 0.5f);  // only the scaling message keeps the colour's alpha
-  MessageReceiver::SendMessage(MessageConfig("Refused", Color(1, 0, 0, 1)),
-                               MessageReceiver::FloatingMessage2);
+  Lumora::MessageReceiver::SendMessage(Lumora::MessageConfig("Refused", Color(1, 0, 0, 1)),
+                                       Lumora::MessageReceiver::FloatingMessage2);
   EXPECT_EQ(last().text(), "Refused");
   EXPECT_EQ(last().color.r, 1);
   EXPECT_FLOAT_EQ(last().color.a, 0);
@@ -90,9 +91,11 @@ TEST_F(MessageTest, TextAndColourReachTheLabel) {
 }
 
 TEST_F(MessageTest, WrongDataAndUnknownTemplatesFail) {
-  MessageItem& item = *byName[MessageReceiver::FloatingMessage]->GetComponent<MessageItem>();
+  Lumora::MessageItem& item =
+      *byName[Lumora::MessageReceiver::FloatingMessage]->GetComponent<Lumora::MessageItem>();
   EXPECT_THROW(item.Play(std::any(42)), std::bad_any_cast);
-  EXPECT_ANY_THROW(MessageReceiver::SendMessage(MessageConfig("x", Color::white), "Nope"));
+  EXPECT_ANY_THROW(
+      Lumora::MessageReceiver::SendMessage(Lumora::MessageConfig("x", Color::white), "Nope"));
 }
 
 }  // namespace

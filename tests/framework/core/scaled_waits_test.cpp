@@ -69,9 +69,9 @@ TEST_F(ScaledWaitsTest, DelayActionWaitsInItsTimeBaseAndDiesWithItsOwner) {
   DummyMono& mono = go.AddComponent<DummyMono>();
   int game = 0, real = 0, dropped = 0;
   Engine::Time::SetTimeScale(0);
-  ComponentExtension::DelayAction(
+  Lumora::ComponentExtension::DelayAction(
       mono, [&] { ++game; }, 0.3f, false);
-  ComponentExtension::DelayAction(
+  Lumora::ComponentExtension::DelayAction(
       mono, [&] { ++real; }, 0.3f, true);
   for (int i = 0; i < 5; ++i) Frame(0.1f);
   EXPECT_EQ(real, 1);
@@ -79,7 +79,7 @@ TEST_F(ScaledWaitsTest, DelayActionWaitsInItsTimeBaseAndDiesWithItsOwner) {
   Engine::Time::SetTimeScale(1);
   for (int i = 0; i < 5; ++i) Frame(0.1f);
   EXPECT_EQ(game, 1);
-  ComponentExtension::DelayAction(
+  Lumora::ComponentExtension::DelayAction(
       mono, [&] { ++dropped; }, 0.1f);
   go.SetActive(false);
   Frame(0.01f);
@@ -95,7 +95,7 @@ TEST_F(ScaledWaitsTest, LayerChangeReachesEveryDescendant) {
   child.GetTransform().SetParent(&root.GetTransform());
   grandchild.GetTransform().SetParent(&child.GetTransform());
   child.SetActive(false);
-  ComponentExtension::ChangeLayerRecursively(root, 5);
+  Lumora::ComponentExtension::ChangeLayerRecursively(root, 5);
   EXPECT_EQ(root.Layer(), 5);
   EXPECT_EQ(grandchild.Layer(), 5);
 }

@@ -1,6 +1,7 @@
 // Fitting to the safe area, clearing a container, and signs that face the camera.
 
 #include "engine/graphics/camera_component.h"
+#include "framework/core/widgets/internet_utils.h"
 #include "framework/core/widgets/rotate_at_camera.h"
 #include "framework/core/widgets/safe_area.h"
 #include "framework/core/widgets/scene_object_extension.h"
@@ -15,7 +16,7 @@ TEST_F(ScreenUtilsTest, SafeAreaBecomesTheAnchorsOnce) {
   UiScreen::Set(Vector2Int{1000, 2000}, Rect(0, 100, 1000, 1800));
   Canvas& canvas = MakeCanvas("Canvas");
   RectTransform& r = Box(canvas, "Safe", Vector2(0, 0), Vector2(0, 0));
-  SafeArea& s = r.Owner().AddComponent<SafeArea>();
+  Lumora::SafeArea& s = r.Owner().AddComponent<Lumora::SafeArea>();
   EXPECT_EQ(r.anchorMin(), Vector2(0, 0.05f));
   EXPECT_EQ(r.anchorMax(), Vector2(1, 0.95f));
   EXPECT_EQ(s.minAnchor, Vector2(0, 0.05f));
@@ -26,12 +27,12 @@ TEST_F(ScreenUtilsTest, SafeAreaBecomesTheAnchorsOnce) {
 
 TEST_F(ScreenUtilsTest, DestroyAllChildrenActsAtOnce) {
   SceneObject& parent = SceneObject::Create("List");
-  SceneObjectExtension::DestroyAllChildren(parent);  // none: nothing happens
+  Lumora::SceneObjectExtension::DestroyAllChildren(parent);  // none: nothing happens
   for (int i = 0; i < 3; ++i)
     SceneObject::Create("Row").GetTransform().SetParent(&parent.GetTransform(), false);
-  SceneObjectExtension::DestroyAllChildren(parent);
+  Lumora::SceneObjectExtension::DestroyAllChildren(parent);
   EXPECT_EQ(parent.GetTransform().childCount(), 0);
-  EXPECT_TRUE(InternetUtils::IsAvailable());
+  EXPECT_TRUE(Lumora::InternetUtils::IsAvailable());
 }
 
 TEST_F(ScreenUtilsTest, SignTurnsItsBackToTheCamera) {
@@ -40,7 +41,7 @@ TEST_F(ScreenUtilsTest, SignTurnsItsBackToTheCamera) {
   cam.AddComponent<CameraComponent>();
   cam.GetTransform().SetPosition(Vector3(0, 5, -10));
   SceneObject& sign = SceneObject::Create("Sign");
-  sign.AddComponent<RotateAtCamera>();
+  sign.AddComponent<Lumora::RotateAtCamera>();
   Frame();
   // Forward points away from the camera, level with the ground.
   Vector3 forward = sign.GetTransform().rotation() * Vector3(0, 0, 1);

@@ -15,11 +15,11 @@ class SlidingValueTest : public WidgetTest {
     Canvas& canvas = MakeCanvas("Canvas");
     RectTransform& r = Box(canvas, "Coins", Vector2(0, 0), Vector2(300, 100));
     label = &r.Owner().AddComponent<Label>();
-    value = &r.Owner().AddComponent<SlidingValue>();
+    value = &r.Owner().AddComponent<Lumora::SlidingValue>();
     value->_valueTxt = label;
   }
   Label* label = nullptr;
-  SlidingValue* value = nullptr;
+  Lumora::SlidingValue* value = nullptr;
 };
 
 TEST_F(SlidingValueTest, CountsToTheTargetOnGameTime) {
@@ -67,7 +67,7 @@ TEST_F(SlidingValueTest, SliderWritesItsLabelAndReportsTheRelease) {
   Canvas& canvas = MakeCanvas("Panel");
   RectTransform& r = Box(canvas, "Sugar", Vector2(0, -500), Vector2(600, 80));
   r.Owner().AddComponent<Image>();
-  ValueSlider& s = r.Owner().AddComponent<ValueSlider>();
+  Lumora::ValueSlider& s = r.Owner().AddComponent<Lumora::ValueSlider>();
   s._valueTxt = label;
   s.format = "{0:F1}";
   int releases = 0;

@@ -19,7 +19,7 @@ TEST_F(ToggleTest, SwitchSlidesAndSwapsItsSpriteAfterTheSlide) {
   Image& bg = r.Owner().AddComponent<Image>();
   r.Owner().AddComponent<Button>();
   RectTransform& knob = Box(r, "Knob", Vector2(0, 0), Vector2(60, 60));
-  ToggleBtn& t = r.Owner().AddComponent<ToggleBtn>();
+  Lumora::ToggleBtn& t = r.Owner().AddComponent<Lumora::ToggleBtn>();
   t._btnTranform = &r;
   t._toggleTransform = &knob;
   t._onButtonSprite = std::make_shared<Sprite>();
@@ -60,7 +60,7 @@ TEST_F(ToggleTest, HoldButtonCountsATapAsOneRepeat) {
   Canvas& canvas = MakeCanvas("Canvas");
   RectTransform& r = Box(canvas, "Hold", Vector2(0, 0), Vector2(200, 120));
   r.Owner().AddComponent<Image>();
-  HoldButton& h = r.Owner().AddComponent<HoldButton>();
+  Lumora::HoldButton& h = r.Owner().AddComponent<Lumora::HoldButton>();
   h.requiredHoldTime = 0.4f;
   int holds = 0, stops = 0;
   h.onHold.Add([&] { ++holds; });

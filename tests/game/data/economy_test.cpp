@@ -118,10 +118,10 @@ class Staff : public Economy {
  protected:
   void SetUp() override {
     Economy::SetUp();
-    Engine::Pools::Create(MessageReceiver::MessagePool,
+    Engine::Pools::Create(Lumora::MessageReceiver::MessagePool,
                           [this](const std::string& name) -> Engine::SceneObject& {
                             Engine::SceneObject& o = Engine::SceneObject::Create(name);
-                            MessageItem& item = o.AddComponent<MessageItem>();
+                            Lumora::MessageItem& item = o.AddComponent<Lumora::MessageItem>();
                             item._message = &o.AddComponent<Engine::Label>();
                             shown = item._message.Get();
                             return o;

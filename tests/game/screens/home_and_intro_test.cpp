@@ -222,7 +222,7 @@ TEST_F(HomeAndIntroTest, TheRecipePanelExplainsItselfUntilTheTutorialIsDone) {
     Seconds(0.5f);
   }
   // The keep-recipe path goes to the business panel without the recipe's message.
-  ToggleBtn& keep = *Home().KeepRecipeToggle;
+  Lumora::ToggleBtn& keep = *Home().KeepRecipeToggle;
   keep.Owner().SetActive(true);
   keep.Toggle();
   Seconds(0.5f);

@@ -107,7 +107,7 @@ TEST_F(ReportPopupTest, TheFiguresAreMarkedAgainstTheDayBefore) {
   Seconds(3);
   EXPECT_EQ(popup.CupSalesTxt->_valueTxt->text(), "8/12");
   const struct {
-    SlidingValue* text;
+    Lumora::SlidingValue* text;
     Engine::Image* icon;
     int status;  // 0 rose, 1 fell, 2 neither
   } figures[] = {

@@ -4,7 +4,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/wait.h"
 
-namespace ComponentExtension {
+namespace Lumora::ComponentExtension {
 namespace {
 
 Engine::Routine Delayed(std::function<void()> action, float delay, bool ignoreTimeScale) {
@@ -28,7 +28,7 @@ void ChangeLayerRecursively(Engine::SceneObject& obj, int newLayer) {
   for (int i = 0; i < t.childCount(); ++i) ChangeLayerRecursively(t.GetChild(i).Owner(), newLayer);
 }
 
-}  // namespace ComponentExtension
+}  // namespace Lumora::ComponentExtension
 
 namespace Lumora::Initialization {
 

@@ -1,13 +1,13 @@
 #pragma once
 // Delayed calls on a component's routine, and a layer change over a whole subtree. A static
-// class of the global namespace: its calls read as extensions of components and objects.
+// class: its calls read as extensions of components and objects.
 
 #include <functional>
 
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 
-namespace ComponentExtension {
+namespace Lumora::ComponentExtension {
 
 // Calls action after delay seconds (real time when ignoreTimeScale). The routine belongs to
 // mono: deactivating or destroying its object first drops the call without a message.
@@ -16,7 +16,7 @@ void DelayAction(Engine::Component& mono, std::function<void()> action, float de
 // Depth first, in child order.
 void ChangeLayerRecursively(Engine::SceneObject& obj, int newLayer);
 
-}  // namespace ComponentExtension
+}  // namespace Lumora::ComponentExtension
 
 namespace Lumora::Initialization {
 

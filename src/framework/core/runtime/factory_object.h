@@ -12,7 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
-namespace FactoryObject {
+namespace Lumora::FactoryObject {
 
 // Each returns the instance's component of type T, null when it has none.
 template <class T>
@@ -33,14 +33,12 @@ T* Spawn(const std::string& poolName, Engine::Transform& templ, Engine::Transfor
 template <class T>
 T* Spawn(const std::string& poolName, const std::string& templateName,
          Engine::Transform* parent = nullptr) {
-  return Engine::Pools::Get(poolName).Spawn(templateName, parent).GetComponent<T>();
+  return Engine::Pools::Spawn<T>(poolName, templateName, parent);
 }
 template <class T>
 T* Spawn(const std::string& poolName, const std::string& templateName, Engine::Vector3 position,
          Engine::Quaternion rotation, Engine::Transform* parent = nullptr) {
-  return Engine::Pools::Get(poolName)
-      .Spawn(templateName, position, rotation, parent)
-      .GetComponent<T>();
+  return Engine::Pools::Spawn<T>(poolName, templateName, position, rotation, parent);
 }
 
 void Despawn(const std::string& poolName, Engine::Transform& obj,
@@ -52,4 +50,4 @@ void Despawn(const std::string& poolName, Engine::Transform& obj, float delay,
 // Back under the pool's own object, whatever the flag; nothing for a missing instance.
 void Despawn(const std::string& poolName, Engine::Transform* obj, bool originalParent);
 
-}  // namespace FactoryObject
+}  // namespace Lumora::FactoryObject

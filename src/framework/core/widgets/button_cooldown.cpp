@@ -7,6 +7,8 @@
 
 using namespace Engine;
 
+namespace Lumora {
+
 void ButtonCooldown::OnStart() {
   Button::OnStart();
   if (IsDelayInteractable) LockFor(DelayInteractableValue);
@@ -31,10 +33,13 @@ Routine ButtonCooldown::Unlock(ButtonCooldown* self, float seconds) {
 }
 
 void ButtonCooldown::Describe(TypeBuilder<ButtonCooldown>& type) {
-  type.Base<Button>()
+  type.Name("ButtonCooldown")
+      .Base<Button>()
       .Constructor<>()
       .Field("CooldownValue", &ButtonCooldown::CooldownValue)
       .Field("DelayInteractableValue", &ButtonCooldown::DelayInteractableValue)
       .Field("IsDelayInteractable", &ButtonCooldown::IsDelayInteractable)
       .Method("CooldownDelay", &ButtonCooldown::CooldownDelay);
 }
+
+}  // namespace Lumora

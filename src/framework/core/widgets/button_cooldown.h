@@ -6,6 +6,8 @@
 #include "engine/scene/routine.h"
 #include "engine/ui/button.h"
 
+namespace Lumora {
+
 class ButtonCooldown : public Engine::Button {
  public:
   float CooldownValue = 0;
@@ -26,3 +28,5 @@ class ButtonCooldown : public Engine::Button {
  private:
   static Engine::Routine Unlock(ButtonCooldown* self, float seconds);
 };
+
+}  // namespace Lumora

@@ -12,6 +12,8 @@
 
 using namespace Engine;
 
+namespace Lumora {
+
 void ButtonCooldownImage::OnStart() {
   Button::OnStart();
   if (IsDelayInteractable) LockFor(DelayInteractableValue);
@@ -60,7 +62,8 @@ void ButtonCooldownImage::OnDestroy() {
 }
 
 void ButtonCooldownImage::Describe(TypeBuilder<ButtonCooldownImage>& type) {
-  type.Base<Button>()
+  type.Name("ButtonCooldownImage")
+      .Base<Button>()
       .Constructor<>()
       .Field("CooldownImage", &ButtonCooldownImage::CooldownImage)
       .Field("CooldownText", &ButtonCooldownImage::CooldownText)
@@ -70,3 +73,5 @@ void ButtonCooldownImage::Describe(TypeBuilder<ButtonCooldownImage>& type) {
       .Method("StartCooldown", &ButtonCooldownImage::StartCooldown)
       .Method("CooldownDelay", &ButtonCooldownImage::CooldownDelay);
 }
+
+}  // namespace Lumora

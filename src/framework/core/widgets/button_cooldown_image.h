@@ -12,6 +12,8 @@ class Image;
 class Label;
 }  // namespace Engine
 
+namespace Lumora {
+
 class ButtonCooldownImage : public Engine::Button {
  public:
   Engine::Ref<Engine::Image> CooldownImage;
@@ -33,3 +35,5 @@ class ButtonCooldownImage : public Engine::Button {
   static Engine::Routine Unlock(ButtonCooldownImage* self, float seconds);
   void ShowCounter(bool shown);
 };
+
+}  // namespace Lumora

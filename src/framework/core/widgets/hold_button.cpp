@@ -9,6 +9,8 @@
 
 using namespace Engine;
 
+namespace Lumora {
+
 void HoldButton::SetInteractable(bool interactable) {
   isInteractable = interactable;
   if (button) button->SetInteractable(interactable);
@@ -57,7 +59,8 @@ void HoldButton::ResetHold() {
 }
 
 void HoldButton::Describe(TypeBuilder<HoldButton>& type) {
-  type.Base<Component>()
+  type.Name("HoldButton")
+      .Base<Component>()
       .Constructor<>()
       .Field("button", &HoldButton::button)
       .Event("onHold", &HoldButton::onHold)
@@ -69,3 +72,5 @@ void HoldButton::Describe(TypeBuilder<HoldButton>& type) {
       .Property("Button", &HoldButton::Button)
       .Method("SetInteractable", &HoldButton::SetInteractable);
 }
+
+}  // namespace Lumora

@@ -12,6 +12,8 @@ namespace Engine {
 class Button;
 }
 
+namespace Lumora {
+
 class HoldButton : public Engine::Component,
                    public Engine::PointerDownHandler,
                    public Engine::PointerUpHandler,
@@ -44,3 +46,5 @@ class HoldButton : public Engine::Component,
  private:
   void ResetHold();
 };
+
+}  // namespace Lumora

@@ -6,6 +6,8 @@
 
 using namespace Engine;
 
+namespace Lumora {
+
 void HoldableButton::OnPointerDown(PointerData& eventData) {
   Button::OnPointerDown(eventData);
   if (!IsInteractable()) return;
@@ -59,7 +61,8 @@ Routine HoldableButton::HoldRoutine(HoldableButton* self) {
 }
 
 void HoldableButton::Describe(TypeBuilder<HoldableButton>& type) {
-  type.Base<Button>()
+  type.Name("HoldableButton")
+      .Base<Button>()
       .Constructor<>()
       .Field("requiredHoldTime", &HoldableButton::requiredHoldTime)
       .Field("repeatInterval", &HoldableButton::repeatInterval)
@@ -68,3 +71,5 @@ void HoldableButton::Describe(TypeBuilder<HoldableButton>& type) {
       .Event("onHold", &HoldableButton::onHold)
       .Event("onStopHolding", &HoldableButton::onStopHolding);
 }
+
+}  // namespace Lumora

@@ -9,6 +9,8 @@
 #include "engine/scene/routine_scheduler.h"
 #include "engine/ui/button.h"
 
+namespace Lumora {
+
 class HoldableButton : public Engine::Button {
  public:
   float requiredHoldTime = 0.5f;
@@ -36,3 +38,5 @@ class HoldableButton : public Engine::Button {
   bool _hasHeldEnough = false;
   float _currentInterval = 0;
 };
+
+}  // namespace Lumora

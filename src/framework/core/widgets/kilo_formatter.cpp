@@ -6,7 +6,7 @@
 #include "engine/base/mathf.h"
 #include "engine/base/number_text.h"
 
-namespace KiloFormatter {
+namespace Lumora::KiloFormatter {
 
 using Engine::CultureInfo;
 
@@ -57,4 +57,4 @@ std::string FormatNumberWithPeriods(double number) {
   return Periods(Engine::ToString(number, "N0", CultureInfo::Invariant()));
 }
 
-}  // namespace KiloFormatter
+}  // namespace Lumora::KiloFormatter

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace KiloFormatter {
+namespace Lumora::KiloFormatter {
 
 // Thousands, millions and billions take K, M and B after the scaled number through `format`;
 // smaller and negative numbers are shown whole through `format`. A value just under a step can
@@ -27,4 +27,4 @@ std::string ToRoundString(double value);
 std::string FormatNumberWithPeriods(int number);
 std::string FormatNumberWithPeriods(double number);
 
-}  // namespace KiloFormatter
+}  // namespace Lumora::KiloFormatter

@@ -10,6 +10,8 @@
 
 using namespace Engine;
 
+namespace Lumora {
+
 void MessageAnimationBase::PlayAnimation(std::function<void()> callback) {
   _animSequence.OnComplete([callback] {
     if (callback) callback();
@@ -71,11 +73,12 @@ void ScalingAnimation::PlayAnimation(std::function<void()> callback) {
 }
 
 void MessageAnimationBase::Describe(TypeBuilder<MessageAnimationBase>& type) {
-  type.Base<Component>().Abstract();
+  type.Name("MessageAnimationBase").Base<Component>().Abstract();
 }
 
 void FloatingAnimation::Describe(TypeBuilder<FloatingAnimation>& type) {
-  type.Base<MessageAnimationBase>()
+  type.Name("FloatingAnimation")
+      .Base<MessageAnimationBase>()
       .Constructor<>()
       .Field("_messageTxt", &FloatingAnimation::_messageTxt)
       .Field("_rectPosition", &FloatingAnimation::_rectPosition)
@@ -85,10 +88,13 @@ void FloatingAnimation::Describe(TypeBuilder<FloatingAnimation>& type) {
 }
 
 void ScalingAnimation::Describe(TypeBuilder<ScalingAnimation>& type) {
-  type.Base<MessageAnimationBase>()
+  type.Name("ScalingAnimation")
+      .Base<MessageAnimationBase>()
       .Constructor<>()
       .Field("_uiRect", &ScalingAnimation::_uiRect)
       .Field("_rectPosition", &ScalingAnimation::_rectPosition)
       .Field("_duration", &ScalingAnimation::_duration)
       .Field("_easeType", &ScalingAnimation::_easeType);
 }
+
+}  // namespace Lumora

@@ -16,6 +16,8 @@ class Label;
 class RectTransform;
 }  // namespace Engine
 
+namespace Lumora {
+
 class MessageAnimationBase : public Engine::Component {
  public:
   // Runs the callback when the sequence completes; the animations build it first.
@@ -54,3 +56,5 @@ class ScalingAnimation : public MessageAnimationBase {
 
   static void Describe(Engine::TypeBuilder<ScalingAnimation>& type);
 };
+
+}  // namespace Lumora

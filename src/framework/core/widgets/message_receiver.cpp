@@ -8,6 +8,8 @@
 
 using namespace Engine;
 
+namespace Lumora {
+
 void MessageItem::Play(const std::any& data) {
   const MessageConfig& config = std::any_cast<const MessageConfig&>(data);
   if (_message) {
@@ -27,16 +29,20 @@ void MessageReceiver::SendMessage(const MessageConfig& message, const std::strin
 }
 
 void MessageConfig::Describe(TypeBuilder<MessageConfig>& type) {
-  type.Constructor<>()
+  type.Name("MessageConfig")
+      .Constructor<>()
       .Property("Title", &MessageConfig::Title)
       .Property("Message", &MessageConfig::Message)
       .Property("Color", &MessageConfig::Color);
 }
 
 void MessageItem::Describe(TypeBuilder<MessageItem>& type) {
-  type.Base<Component>()
+  type.Name("MessageItem")
+      .Base<Component>()
       .Constructor<>()
       .Field("_message", &MessageItem::_message)
       .Field("_animation", &MessageItem::_animation)
       .Method("Release", &MessageItem::Release);
 }
+
+}  // namespace Lumora

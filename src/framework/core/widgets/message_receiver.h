@@ -17,6 +17,8 @@ class Label;
 struct Sprite;
 }  // namespace Engine
 
+namespace Lumora {
+
 class MessageAnimationBase;
 
 class MessageConfig {
@@ -64,3 +66,5 @@ inline const std::string ScalingMessage = "ScalingMessage";
 void SendMessage(const MessageConfig& message, const std::string& templateName);
 
 }  // namespace MessageReceiver
+
+}  // namespace Lumora

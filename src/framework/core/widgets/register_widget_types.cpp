@@ -16,6 +16,7 @@
 #include "framework/core/widgets/screen_scene_view.h"
 #include "framework/core/widgets/sliding_value.h"
 #include "framework/core/widgets/swap_image_toggle.h"
+#include "framework/core/widgets/time_counter.h"
 #include "framework/core/widgets/toggle_btn.h"
 #include "framework/core/widgets/value_slider.h"
 
@@ -55,6 +56,7 @@ void RegisterWidgetTypes() {
   Engine::Register<TimeCounter>();
   Engine::Register<RotateAtCamera>();
   Engine::TypeBuilder<FloatType>()
+      .Name("FloatType")
       .Entry("Type1", FloatType::Type1)
       .Entry("Type2", FloatType::Type2);
   Engine::Register<MessageConfig>();

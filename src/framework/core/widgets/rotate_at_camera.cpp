@@ -7,6 +7,8 @@
 
 using namespace Engine;
 
+namespace Lumora {
+
 void RotateAtCamera::OnCreate() { _camera = CameraComponent::Main(); }
 
 void RotateAtCamera::OnLateUpdate() {
@@ -19,5 +21,10 @@ void RotateAtCamera::OnLateUpdate() {
 }
 
 void RotateAtCamera::Describe(TypeBuilder<RotateAtCamera>& type) {
-  type.Base<Component>().Constructor<>().Field("_camera", &RotateAtCamera::_camera);
+  type.Name("RotateAtCamera")
+      .Base<Component>()
+      .Constructor<>()
+      .Field("_camera", &RotateAtCamera::_camera);
 }
+
+}  // namespace Lumora

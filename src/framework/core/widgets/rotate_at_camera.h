@@ -10,6 +10,8 @@ namespace Engine {
 class CameraComponent;
 }
 
+namespace Lumora {
+
 class RotateAtCamera : public Engine::Component {
  public:
   Engine::Ref<Engine::CameraComponent> _camera;
@@ -19,3 +21,5 @@ class RotateAtCamera : public Engine::Component {
 
   static void Describe(Engine::TypeBuilder<RotateAtCamera>& type);
 };
+
+}  // namespace Lumora

@@ -7,6 +7,8 @@
 
 using namespace Engine;
 
+namespace Lumora {
+
 void SafeArea::OnCreate() {
   uiRect = Owner().GetComponent<RectTransform>();
   safeArea = UiScreen::SafeArea();
@@ -20,13 +22,12 @@ void SafeArea::OnCreate() {
 }
 
 void SafeArea::Describe(TypeBuilder<SafeArea>& type) {
-  type.Base<Component>()
+  type.Name("SafeArea")
+      .Base<Component>()
       .Constructor<>()
       .Field("minAnchor", &SafeArea::minAnchor)
       .Field("maxAnchor", &SafeArea::maxAnchor)
       .Method("UpdateBannerView", &SafeArea::UpdateBannerView);
 }
 
-void TimeCounter::Describe(TypeBuilder<TimeCounter>& type) {
-  type.Base<Component>().Constructor<>();
-}
+}  // namespace Lumora

@@ -12,6 +12,8 @@ namespace Engine {
 class RectTransform;
 }
 
+namespace Lumora {
+
 class SafeArea : public Engine::Component {
  public:
   Engine::Ref<Engine::RectTransform> uiRect;
@@ -20,19 +22,10 @@ class SafeArea : public Engine::Component {
   Engine::Vector2 maxAnchor;
 
   void OnCreate() override;
-  // Kept for the screens that call it; a banner does not change the safe area here.
+  // Does nothing: a banner does not change the safe area.
   void UpdateBannerView() {}
 
   static void Describe(Engine::TypeBuilder<SafeArea>& type);
 };
 
-// A scene component with no behaviour, kept for scenes that carry it.
-class TimeCounter : public Engine::Component {
- public:
-  static void Describe(Engine::TypeBuilder<TimeCounter>& type);
-};
-
-namespace InternetUtils {
-// The game treats the network as always there.
-inline bool IsAvailable() { return true; }
-}  // namespace InternetUtils
+}  // namespace Lumora

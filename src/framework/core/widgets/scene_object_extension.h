@@ -5,9 +5,9 @@ namespace Engine {
 class SceneObject;
 }
 
-namespace SceneObjectExtension {
+namespace Lumora::SceneObjectExtension {
 
 // Destroys every child at once, from the last to the first.
 void DestroyAllChildren(Engine::SceneObject& object);
 
-}  // namespace SceneObjectExtension
+}  // namespace Lumora::SceneObjectExtension

@@ -13,6 +13,8 @@
 
 using namespace Engine;
 
+namespace Lumora {
+
 void ScreenSceneView::TakeShot() {
   if (!Containers) return;
   Transform& holder = Containers->GetTransform();
@@ -49,9 +51,12 @@ void ScreenSceneView::TakeTransparentScreenshot(CameraComponent* camera, int wid
 }
 
 void ScreenSceneView::Describe(TypeBuilder<ScreenSceneView>& type) {
-  type.Base<Component>()
+  type.Name("ScreenSceneView")
+      .Base<Component>()
       .Constructor<>()
       .Field("Size", &ScreenSceneView::Size)
       .Field("Containers", &ScreenSceneView::Containers)
       .Method("TakeShot", &ScreenSceneView::TakeShot);
 }
+
+}  // namespace Lumora

@@ -14,6 +14,8 @@ class CameraComponent;
 class SceneObject;
 }  // namespace Engine
 
+namespace Lumora {
+
 class ScreenSceneView : public Engine::Component {
  public:
   Engine::Vector2Int Size{1024, 1024};
@@ -30,3 +32,5 @@ class ScreenSceneView : public Engine::Component {
 
   static void Describe(Engine::TypeBuilder<ScreenSceneView>& type);
 };
+
+}  // namespace Lumora

@@ -13,6 +13,8 @@
 
 using namespace Engine;
 
+namespace Lumora {
+
 bool SlidingValue::LabelActive() const {
   return _valueTxt && _valueTxt->Owner().ActiveInHierarchy();
 }
@@ -80,7 +82,8 @@ Routine SlidingValue::CountDown(SlidingValue* self) {
 }
 
 void SlidingValue::Describe(TypeBuilder<SlidingValue>& type) {
-  type.Base<Component>()
+  type.Name("SlidingValue")
+      .Base<Component>()
       .Constructor<>()
       .Field("_valueTxt", &SlidingValue::_valueTxt)
       .Field("_isRoundValue", &SlidingValue::_isRoundValue)
@@ -92,3 +95,5 @@ void SlidingValue::Describe(TypeBuilder<SlidingValue>& type) {
       .Method("SetValue", &SlidingValue::SetValue)
       .Method("ChangeColor", &SlidingValue::ChangeColor);
 }
+
+}  // namespace Lumora

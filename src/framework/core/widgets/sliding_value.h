@@ -14,6 +14,8 @@ namespace Engine {
 class Label;
 }
 
+namespace Lumora {
+
 class SlidingValue : public Engine::Component {
  public:
   Engine::Ref<Engine::Label> _valueTxt;
@@ -46,3 +48,5 @@ class SlidingValue : public Engine::Component {
   double _finalValue = 0;
   std::string _stringValue;
 };
+
+}  // namespace Lumora

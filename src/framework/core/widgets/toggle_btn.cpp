@@ -9,6 +9,8 @@
 
 using namespace Engine;
 
+namespace Lumora {
+
 void ToggleBtn::Initialize(bool onEnable, std::function<void()> onToggle) {
   _onEnable = onEnable;
   _onToggle = std::move(onToggle);
@@ -40,7 +42,8 @@ void ToggleBtn::ShowSprite() {
 }
 
 void ToggleBtn::Describe(TypeBuilder<ToggleBtn>& type) {
-  type.Base<Component>()
+  type.Name("ToggleBtn")
+      .Base<Component>()
       .Constructor<>()
       .Field("_btnTranform", &ToggleBtn::_btnTranform)
       .Field("_toggleTransform", &ToggleBtn::_toggleTransform)
@@ -52,3 +55,5 @@ void ToggleBtn::Describe(TypeBuilder<ToggleBtn>& type) {
       .Protected()
       .Method("Toggle", &ToggleBtn::Toggle);
 }
+
+}  // namespace Lumora

@@ -16,6 +16,8 @@ class RectTransform;
 struct Sprite;
 }  // namespace Engine
 
+namespace Lumora {
+
 class ToggleBtn : public Engine::Component {
  public:
   // Stores the state and the action (replacing any earlier one), shows the state at once and
@@ -42,3 +44,5 @@ class ToggleBtn : public Engine::Component {
  private:
   void ShowSprite();
 };
+
+}  // namespace Lumora

@@ -6,6 +6,8 @@
 
 using namespace Engine;
 
+namespace Lumora {
+
 void ValueSlider::OnCreate() {
   Slider::OnCreate();
   onValueChanged.Add(this, &ValueSlider::UpdateLabel);
@@ -28,10 +30,13 @@ void ValueSlider::UpdateLabel(float v) {
 }
 
 void ValueSlider::Describe(TypeBuilder<ValueSlider>& type) {
-  type.Base<Slider>()
+  type.Name("ValueSlider")
+      .Base<Slider>()
       .Constructor<>()
       .Field("_valueTxt", &ValueSlider::_valueTxt)
       .Field("format", &ValueSlider::format)
       .Event("OnReleaseSlider", &ValueSlider::OnReleaseSlider)
       .Method("UpdateLabel", &ValueSlider::UpdateLabel);
 }
+
+}  // namespace Lumora

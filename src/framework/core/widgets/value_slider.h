@@ -13,6 +13,8 @@ namespace Engine {
 class Label;
 }
 
+namespace Lumora {
+
 class ValueSlider : public Engine::Slider {
  public:
   Engine::Ref<Engine::Label> _valueTxt;
@@ -28,3 +30,5 @@ class ValueSlider : public Engine::Slider {
 
   static void Describe(Engine::TypeBuilder<ValueSlider>& type);
 };
+
+}  // namespace Lumora
