@@ -55,12 +55,6 @@ void RegisterTypes() {
   Engine::Register<VolLightMesh>();
   Engine::Register<VolumeLightData>();
   Engine::Register<VolumeLights>();
-  Engine::TypeBuilder<Axis>()
-      .Name("Lumora.Axis")
-      .Flags()
-      .Entry("X", Axis::X)
-      .Entry("Y", Axis::Y)
-      .Entry("Z", Axis::Z);
   Engine::Register<VehicleTurning>();
   Engine::Register<VehicleWheel>();
   Engine::Register<CameraPostProcess>();

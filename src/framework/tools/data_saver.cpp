@@ -47,8 +47,8 @@ Engine::Value DataSaverBase::Load(const Engine::Type& type) const {
   std::string text;
   const Engine::FileResult read = Engine::ReadFile(filePath, text);
   if (!read) throw std::runtime_error("Could not read " + filePath + ": " + read.error);
+  // A file that holds a JSON null loads as nothing, so the caller keeps its fresh state.
   Engine::Value value = serializer.Deserialize(text, type);
-  if (value.IsNull()) throw SaveFormatError(filePath + " holds no " + type.FullName());
   Engine::Log::Info("Data loaded from " + filePath);
   return value;
 }

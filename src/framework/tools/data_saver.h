@@ -50,8 +50,9 @@ class DataSaver : public DataSaverBase {
   void SaveData(const T& data) const {
     Save(Engine::Value::Borrow(&Engine::TypeOf<T>(), const_cast<T*>(&data)), Engine::TypeOf<T>());
   }
-  // Null, after logging "No file to load data", when there is no file. A file that is no JSON, or
-  // JSON that holds no T, throws SaveFormatError.
+  // Null, after logging "No file to load data", when there is no file, and null for a file that
+  // holds a JSON null. A file that is no JSON, or JSON that describes no T, throws
+  // SaveFormatError.
   std::shared_ptr<T> LoadData() const {
     const Engine::Value value = Load(Engine::TypeOf<T>());
     return value.IsNull() ? nullptr : value.As<std::shared_ptr<T>>();

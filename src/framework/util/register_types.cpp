@@ -15,6 +15,7 @@
 #include "framework/util/rect_pivot.h"
 #include "framework/util/serializable_vector.h"
 #include "framework/util/small_flags.h"
+#include "framework/util/to_int_type.h"
 #include "framework/util/update_type.h"
 
 namespace Lumora::Util {
@@ -60,6 +61,12 @@ void RegisterEnums() {
       .Entry("Position", TransformProperty::Position)
       .Entry("Rotation", TransformProperty::Rotation)
       .Entry("Scale", TransformProperty::Scale);
+  TypeBuilder<Axis>()
+      .Name("Lumora.Axis")
+      .Flags()
+      .Entry("X", Axis::X)
+      .Entry("Y", Axis::Y)
+      .Entry("Z", Axis::Z);
   TypeBuilder<Axis2D>().Name("Lumora.Axis2D").Flags().Entry("X", Axis2D::X).Entry("Y", Axis2D::Y);
   TypeBuilder<CanvasGroupFeature>()
       .Name("Lumora.CanvasGroupFeature")
@@ -117,6 +124,11 @@ void RegisterEnums() {
       .Entry("String", FieldType::String)
       .Entry("EngineObject", FieldType::EngineObject)
       .Entry("Array", FieldType::Array);
+  TypeBuilder<ToIntType>()
+      .Name("Lumora.ToIntType")
+      .Entry("Floor", ToIntType::Floor)
+      .Entry("Ceil", ToIntType::Ceil)
+      .Entry("Round", ToIntType::Round);
   TypeBuilder<HelpBoxMsgType>()
       .Name("Lumora.HelpBoxMsgType")
       .Entry("None", HelpBoxMsgType::None)

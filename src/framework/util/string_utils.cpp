@@ -132,7 +132,9 @@ std::string ShortFormat(double d, int maxDecimal, std::string_view format) {
   const double scale = std::pow(10.0, maxDecimal);
   double number = Engine::Mathf::RoundHalfEven(v * scale) / scale;
   if (d < 0 && number != 0.0) number = -number;  // what rounds to zero shows as 0, not -0
-  return Engine::Format(format, number, Suffix(i));
+  // Plain decimals, never an exponent, and no trailing zeros.
+  const std::string digits = maxDecimal > 0 ? "0." + std::string(maxDecimal, '#') : "0";
+  return Engine::Format(format, Engine::ToString(number, digits), Suffix(i));
 }
 
 std::string ShortFormat(const BigInteger& d, int maxDecimal, std::string_view format) {

@@ -155,9 +155,13 @@ TEST_F(DataSaverTest, RemovedOrMissingFilesLoadAsNothing) {
   saver.RemoveData();
   EXPECT_FALSE(saver.LoadData());
   saver.RemoveData();
+  // A file that holds only a JSON null loads, as nothing.
+  Write(saver.filePath, "null");
+  EXPECT_FALSE(saver.LoadData());
   EXPECT_EQ(log.lines,
             (std::vector<std::string>{"Removed data at " + saver.filePath, "No file to load data",
-                                      "Removed data at " + saver.filePath}));
+                                      "Removed data at " + saver.filePath,
+                                      "Data loaded from " + saver.filePath}));
 }
 
 TEST_F(DataSaverTest, OnlyMarkedTypesMakeASaver) {
@@ -173,7 +177,6 @@ TEST_F(DataSaverTest, BadFilesThrowAndStayAsTheyWere) {
   DataSaver<DataObject> saver("bad.dat");
   const char* files[] = {
       "{ not json",
-      "null",                                                   // holds nothing
       "[1, 2]",                                                 // not a record
       R"({"dict": {"a": {"$type": "No.Such.Type"}}})",          // unknown type name
       R"({"dict": {"a": {"$type": "SaveTesting.Unmarked"}}})",  // not a save record

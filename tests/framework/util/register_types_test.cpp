@@ -19,14 +19,20 @@ TEST(UtilTypes, EnumsAndValueTypesAreDescribedByName) {
   std::int64_t value = 0;
   EXPECT_TRUE(update->ParseEnum("Normal|Fixed", value));
   EXPECT_EQ(value, 5);
+  // The axis flags are setting fields of modules that know nothing of the graphics module.
+  const Engine::Type* axis = registry.Find("Lumora.Axis");
+  ASSERT_NE(axis, nullptr);
+  EXPECT_TRUE(axis->ParseEnum("X|Z", value));
+  EXPECT_EQ(value, 5);
   const Engine::Type* range = registry.Find("Lumora.RangeFloat");
   ASSERT_NE(range, nullptr);
   EXPECT_NE(range->FindAttribute("Serializable"), nullptr);
   Lumora::RangeFloat r(1, 2);
   range->FindMember("b")->Set(Engine::Value::Borrow(r), Engine::Value::From(7.5f));
   EXPECT_EQ(r.b, 7.5f);
-  for (const char* name : {"Lumora.IncrementValue", "Lumora.Side8", "Lumora.RectPivot",
-                           "Lumora.SerializableVector3", "Lumora.LifecycleStage"}) {
+  for (const char* name :
+       {"Lumora.IncrementValue", "Lumora.Side8", "Lumora.RectPivot", "Lumora.SerializableVector3",
+        "Lumora.LifecycleStage", "Lumora.ToIntType"}) {
     EXPECT_NE(registry.Find(name), nullptr) << name;
   }
 }

@@ -77,6 +77,9 @@ TEST(StringUtils, ShortFormatOfDoublesRoundsAfterDividing) {
       // A small negative number rounds to zero, not to a signed zero.
       {-0.001, 2, "{0}{1}", "0"},
       {-0.0, 2, "{0}{1}", "0"},
+      // Small numbers keep plain decimals: no exponent.
+      {0.00001, 5, "{0}{1}", "0.00001"},
+      {0.000123456789, 12, "{0}{1}", "0.000123456789"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(StringUtils::ShortFormat(c.d, c.decimals, c.format), c.text) << c.d;
