@@ -1,7 +1,9 @@
 #include "game/customers/customer_queue_views.h"
 
+#include "engine/base/color.h"
 #include "engine/base/vector.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/render/debug_draw.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/wait.h"
@@ -109,6 +111,11 @@ void CustomerQueueViewBase::Data_OnEndLevel(EndLevelType) {
 void CustomerQueueViewBase::Data_OnBackToHome() {
   for (const Ref<CustomerView>& view : *_waitingQueue)
     if (view && view->Data()) view->Data()->Left->InvokeOnCustomerLeft(0);
+}
+
+void CustomerQueueViewBase::OnDrawGizmos() {
+  DebugDraw::SetGizmoColor(Color::yellow);
+  for (const Vector3& slot : _queuePosition) DebugDraw::GizmoWireSphere(slot, 0.25f);
 }
 
 void CustomerQueueViewBase::Describe(TypeBuilder<CustomerQueueViewBase>& type) {

@@ -38,6 +38,8 @@ class CustomerQueueViewBase : public Lumora::View<CustomerController> {
   void Data_OnCustomerLeftQueue() { SortingQueue(); }
   void Data_OnEndLevel(EndLevelType type);
   void Data_OnBackToHome();
+  // Each slot as a yellow sphere, for whoever lays out a map.
+  void OnDrawGizmos() override;
 
   static void Describe(Engine::TypeBuilder<CustomerQueueViewBase>& type);
 

@@ -192,6 +192,7 @@ void LevelGoalCSO::Describe(Engine::TypeBuilder<LevelGoalCSO>& type) {
       .Field("_missionDetails", &LevelGoalCSO::_missionDetails)
       .Protected()
       .Field("TotalEarnings", &LevelGoalCSO::TotalEarnings)
+      .Method("GetMissionDetails", &LevelGoalCSO::GetMissionDetails)
       .Method("HasLevel", &LevelGoalCSO::HasLevel)
       .Method("AddEarning", &LevelGoalCSO::AddEarning)
       .Method("ResetEarnings", &LevelGoalCSO::ResetEarnings);
@@ -208,6 +209,7 @@ void LevelManagerCSO::Describe(Engine::TypeBuilder<LevelManagerCSO>& type) {
       .Field("PlayerFormula", &L::PlayerFormula)
       .Field("Progression", &L::Progression)
       .Property("CurrentMapConfig", &L::CurrentMapConfig)
+      .Property("CurrentMissionConfig", &L::CurrentMissionConfig)
       .Property("CurrentMapVisualSO", &L::CurrentMapVisualSO)
       .Method("CanNextLevel", &L::CanNextLevel)
       .Method("IsCompleted", &L::IsCompleted)

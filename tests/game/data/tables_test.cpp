@@ -9,6 +9,7 @@
 #include "game/data/level_manager.h"
 #include "game/data/level_tables.h"
 #include "game/data/level_utils.h"
+#include "game/data/localization.h"
 #include "game/data/reports.h"
 #include "game/data/sheets/data_sheets.h"
 #include "support/log_capture.h"
@@ -180,8 +181,15 @@ TEST_F(GameDataTest, CataloguesGiveEntriesByPlaceAndKey) {
   EXPECT_TRUE(maps.GetVisualDetail(0));
   EXPECT_FALSE(maps.GetVisualDetail(maps.Count()));
   EXPECT_EQ(universe->LevelManager()->CurrentMapVisualSO(), maps.GetVisualDetail(1));
-  for (I part : {I::Cup, I::CupLids, I::CupLidBases, I::Straw})
-    EXPECT_FALSE(universe->ProductManager()->GetVisuals(part).empty());
+  // The cup panel steps through four choices of every part, and the lid's base follows the lid.
+  for (I part : {I::Cup, I::CupLids, I::CupLidBases, I::Straw}) {
+    const std::vector<VisualSO*> choices = universe->ProductManager()->GetVisuals(part);
+    ASSERT_EQ(choices.size(), 4u) << static_cast<int>(part);
+    for (const VisualSO* choice : choices) {
+      EXPECT_TRUE(choice && choice->Icon && !choice->Name.empty());
+      if (choice) EXPECT_FALSE(LocalizeManagerExtensions::GetLocalizeValue(choice->Name).empty());
+    }
+  }
   EXPECT_TRUE(universe->ProductManager()->GetVisuals(I::Sugar).empty());
   EXPECT_TRUE(IconManagerExtention::GetIcon("moneyIcon"));
   TestSupport::ExpectLogError("No icon \"gem\"");

@@ -1,16 +1,18 @@
 // The business day's rules on the real registry and content: the recipe's cost and taste, the
-// suggested price and restock, the queue choice, the day's countdown under the booster, and the
-// day's report and payout.
+// suggested price and restock, the queue choice and the queue's slots, the day's countdown under
+// the booster, and the day's report and payout.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "engine/render/debug_draw.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/customers/customer_controller.h"
+#include "game/customers/customer_queue_views.h"
 #include "game/data/celebs.h"
 #include "game/data/currency.h"
 #include "game/data/level_manager.h"
@@ -149,6 +151,28 @@ TEST_F(DayTest, ANewcomerTakesTheBaristasQueueOnlyWhenTheShopQueueIsTwoLonger) {
     crowd.BaristaQueue->assign(c.staff, {});
     EXPECT_EQ(crowd.ShouldGotoStaffQueue(), c.expected) << c.shop << " " << c.staff;
   }
+}
+
+TEST_F(DayTest, AQueueHasASlotPerCustomerHalfAUnitApartEachDrawnForTheMapsMaker) {
+  auto& queue = Engine::SceneObject::Create("Queue").AddComponent<CustomerControllerView_Barista>();
+  queue.Setup(level->CustomerController);
+  queue.InitQueue();  // no map here: the anchor is the origin
+  const int customers = level->CustomerController->RuntimeTotalCustomers();
+  ASSERT_EQ(queue._queuePosition.size(), static_cast<std::size_t>(customers));
+  EXPECT_EQ(queue._queuePosition.back(), Engine::Vector3(0, 0, -0.5f * (customers - 1)));
+  EXPECT_EQ(level->CustomerController->BaristaQueue, queue._waitingQueue);
+
+  Engine::DebugDraw::Reset();
+  queue.OnDrawGizmos();
+  const auto& spheres = Engine::DebugDraw::GizmoSpheres();
+  ASSERT_EQ(spheres.size(), queue._queuePosition.size());
+  for (std::size_t i = 0; i < spheres.size(); ++i) {
+    EXPECT_EQ(spheres[i].center, queue._queuePosition[i]);
+    EXPECT_EQ(spheres[i].radius, 0.25f);
+    EXPECT_EQ(spheres[i].color, Engine::Color::yellow);
+  }
+  Engine::DebugDraw::Reset();
+  queue.Teardown();
 }
 
 TEST_F(DayTest, ABoostedDayLastsAsLongAsAnyOtherAndEndsOnce) {
