@@ -28,6 +28,7 @@
 #include "engine/ui/ui_renderer.h"
 #include "engine/ui/ui_screen.h"
 #include "engine/ui/ui_types.h"
+#include "framework/core/runtime/component_extension.h"
 
 namespace Mirou::Runtime {
 
@@ -105,7 +106,9 @@ void Session::LoadFirstScene() {
     Log::Warning("The build lists no scenes; nothing to load");
     return;
   }
+  Lumora::Initialization::OnBeforeSceneLoadRuntimeMethod();
   SceneManager::LoadScene(0);
+  Lumora::Initialization::OnAfterSceneLoadRuntimeMethod();
 }
 
 void Session::Handle(const PlatformEvent& event) {

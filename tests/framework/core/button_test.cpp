@@ -138,6 +138,29 @@ TEST_F(ButtonTest, CooldownCanLockAtStart) {
   EXPECT_TRUE(b.interactable());
 }
 
+TEST_F(ButtonTest, CooldownEndsOnTimeWhileTheButtonIsHidden) {
+  // The click closes the button's own panel, as a confirm button does; shown again later, the
+  // button must be usable, not locked for good.
+  ButtonCooldown& b = MakeButton<ButtonCooldown>();
+  b.CooldownValue = 1;
+  b.onClick.Add([&] { b.Owner().SetActive(false); });
+  Frame();
+  Down(At(Vector2(0, 0)));
+  Up(At(Vector2(0, 0)));
+  EXPECT_FALSE(b.interactable());
+  Frame(0.1f, 11);
+  b.Owner().SetActive(true);
+  EXPECT_TRUE(b.interactable());
+
+  ButtonCooldownImage& image = MakeButton<ButtonCooldownImage>();
+  image.CooldownValue = 1;
+  image.Owner().SetActive(false);
+  image.StartCooldown();
+  Frame(0.1f, 11);
+  image.Owner().SetActive(true);
+  EXPECT_TRUE(image.interactable());
+}
+
 TEST_F(ButtonTest, CooldownImageDrainsAndCountsDown) {
   Lumora::ButtonCooldownImage& b = MakeButton<Lumora::ButtonCooldownImage>();
   RectTransform& fill = Box(b, "Fill", Vector2(0, 0), Vector2(300, 150));

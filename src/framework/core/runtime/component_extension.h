@@ -20,7 +20,8 @@ void ChangeLayerRecursively(Engine::SceneObject& obj, int newLayer);
 
 namespace Lumora::Initialization {
 
-// Hooks that the app runs before and after the first scene loads; neither has work yet.
+// Hooks that the app runs right before and right after it loads the first scene; neither has
+// work yet.
 void OnBeforeSceneLoadRuntimeMethod();
 void OnAfterSceneLoadRuntimeMethod();
 

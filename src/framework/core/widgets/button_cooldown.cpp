@@ -9,6 +9,10 @@ using namespace Engine;
 
 namespace Lumora {
 
+RoutineHandle ButtonCooldownTimer::Start(Button& button, Routine unlock) {
+  return RoutineScheduler::Current().Start(RoutineOwner{&button, nullptr}, std::move(unlock));
+}
+
 void ButtonCooldown::OnStart() {
   Button::OnStart();
   if (IsDelayInteractable) LockFor(DelayInteractableValue);
@@ -24,7 +28,7 @@ void ButtonCooldown::CooldownDelay() { SetInteractable(true); }
 
 void ButtonCooldown::LockFor(float seconds) {
   SetInteractable(false);
-  StartRoutine(*this, Unlock(this, seconds));
+  ButtonCooldownTimer::Start(*this, Unlock(this, seconds));
 }
 
 Routine ButtonCooldown::Unlock(ButtonCooldown* self, float seconds) {

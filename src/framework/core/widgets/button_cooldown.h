@@ -4,9 +4,17 @@
 
 #include "engine/reflect/type_builder_fwd.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/routine_scheduler.h"
 #include "engine/ui/button.h"
 
 namespace Lumora {
+
+namespace ButtonCooldownTimer {
+// Starts the wait that ends a lock. Like a delayed call it belongs to the button alone, not to
+// its object's activity: a button hidden while locked (its own click may close its panel) still
+// unlocks on time, and only destroying the button ends the wait.
+Engine::RoutineHandle Start(Engine::Button& button, Engine::Routine unlock);
+}  // namespace ButtonCooldownTimer
 
 class ButtonCooldown : public Engine::Button {
  public:

@@ -9,6 +9,7 @@
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/core/widgets/button_cooldown.h"
 
 using namespace Engine;
 
@@ -23,7 +24,7 @@ void ButtonCooldownImage::CooldownDelay() { SetInteractable(true); }
 
 void ButtonCooldownImage::LockFor(float seconds) {
   SetInteractable(false);
-  StartRoutine(*this, Unlock(this, seconds));
+  ButtonCooldownTimer::Start(*this, Unlock(this, seconds));
 }
 
 Routine ButtonCooldownImage::Unlock(ButtonCooldownImage* self, float seconds) {
