@@ -162,6 +162,10 @@ TEST(ConverterTest, ConvertsByKind) {
   EXPECT_EQ(
       convert(Converter::Type::StringUpperCase, Engine::Value::From("Taro")).As<std::string>(),
       "TARO");
+  EXPECT_EQ(convert(Converter::Type::StringUpperCase, Engine::Value::From("thé")).As<std::string>(),
+            "THÉ");  // letters beyond ASCII change case too
+  EXPECT_EQ(convert(Converter::Type::StringLowerCase, Engine::Value::From("ÇAY")).As<std::string>(),
+            "çay");
   EXPECT_EQ(convert(Converter::Type::String, {}).As<std::string>(), "");
   EXPECT_EQ(convert(Converter::Type::Float, Engine::Value::From(0.1)).As<float>(), 0.1f);
   EXPECT_TRUE(convert(Converter::Type::EngineObject, Engine::Value::From("x")).IsNull());

@@ -1,6 +1,5 @@
 #include "framework/data/reflection/converter.h"
 
-#include <cctype>
 #include <stdexcept>
 
 #include "engine/base/culture.h"
@@ -63,13 +62,6 @@ std::string ToText(const Value& value) {
 
 }  // namespace Conversions
 
-namespace {
-std::string Cased(std::string text, int (*change)(int)) {
-  for (char& c : text) c = char(change(static_cast<unsigned char>(c)));
-  return text;
-}
-}  // namespace
-
 Value Converter::Convert(const Value& from) const {
   switch (type) {
     case Type::Bool:
@@ -87,9 +79,9 @@ Value Converter::Convert(const Value& from) const {
     case Type::String:
       return Value::From(Conversions::ToText(from));
     case Type::StringUpperCase:
-      return Value::From(Cased(Conversions::ToText(from), &toupper));
+      return Value::From(Engine::CultureInfo::Current().ToUpper(Conversions::ToText(from)));
     case Type::StringLowerCase:
-      return Value::From(Cased(Conversions::ToText(from), &tolower));
+      return Value::From(Engine::CultureInfo::Current().ToLower(Conversions::ToText(from)));
     case Type::EngineObject:
       return !from.IsNull() && from.GetObject() ? from : Value();
     case Type::Array:
