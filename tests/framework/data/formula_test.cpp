@@ -150,10 +150,7 @@ TEST(FormulaParserTest, CachesByExactTextAndRefusesWhatItCannotRead) {
   EXPECT_EQ(&a, &FormulaParser::GetCachedFormula("1+1"));
   EXPECT_NE(&a, &FormulaParser::GetCachedFormula("1 + 1"));
   EXPECT_THROW(FormulaParser::GetCachedFormula("a,b,c"), FormulaParseError);
-  EXPECT_THROW(FormulaParser::Parse("1,2,"), FormulaParseError);
-  // A comma that opens or closes the whole text is read past.
-  EXPECT_EQ(FormulaParser::Parse("max(1,2),")->GetValue(nullptr), 2);
-  EXPECT_EQ(FormulaParser::Parse(",-1")->GetValue(nullptr), -1);
+  EXPECT_THROW(FormulaParser::Parse("max(1,2),"), FormulaParseError);
   std::string brackets(5000, '('), nots(5000, '!');
   brackets.push_back('1');
   nots.push_back('1');

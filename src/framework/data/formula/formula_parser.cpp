@@ -254,8 +254,7 @@ void Bracketed(const std::vector<std::string>& in, std::size_t begin, std::size_
   }
   for (std::size_t i = begin; i < end; ++i) {
     const std::string& token = in[i];
-    // A comma that opens or closes the whole text separates nothing; reading skips it.
-    if (topLevel && token == FormulaParser::Comma && i != begin && i + 1 != end) {
+    if (topLevel && token == FormulaParser::Comma) {
       throw FormulaParseError("FormulaParser: a comma outside any bracket");
     }
     out.push_back(token);

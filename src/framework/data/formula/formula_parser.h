@@ -42,8 +42,7 @@ class FormulaParser {
   // The splitting rule the tokenizer follows, written as a regular expression.
   static const std::string& GetRegexPattern();
   // Wraps each argument of a comma list (and the single argument of a function that takes a
-  // list) in brackets, unless it is one bracketed group already. Throws for a comma outside
-  // every bracket, unless it is the first or the last token.
+  // list) in brackets, unless it is one bracketed group already. Throws for a top-level comma.
   static void ProcessList(std::vector<std::string>& tokens);
   // Whether the tokens at the two places are "(" and ")" (not necessarily a pair).
   static bool AreBrackets(const std::vector<std::string>& tokens, int open, int close);
