@@ -180,6 +180,13 @@ TEST_F(SimpleMoverTest, APathMoverFromContentStartsItsAutomaticPath) {
   SimplePath& empty = SceneObject::Create("none").AddComponent<SimplePath>();
   walker.MoveToPath(empty, offset);
   EXPECT_EQ(offset, -1);
+  // A single corner has no segment to measure along, but it is still where the path is.
+  SimplePath& dot = SceneObject::Create("dot").AddComponent<SimplePath>();
+  dot.path.points = {{14, 0, 2}};
+  walker.MoveToPath(dot, offset);
+  EXPECT_EQ(offset, -1);
+  Frame(0.25f, 4);
+  EXPECT_NEAR(Pos(walker).z, 2, 1e-4f);
 }
 
 }  // namespace
