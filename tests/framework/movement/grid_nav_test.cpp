@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/physics/primitive_colliders.h"
 #include "engine/scene/destroy.h"
 #include "movement_fixture.h"
@@ -84,6 +86,8 @@ TEST_F(GridNavTest, RoutesFromOutsideAndWithinOneCell) {
   bare.UpdateGrid({});
   EXPECT_FALSE(bare.GetPath({}, {}, path, line));
   EXPECT_EQ(path, nullptr);
+  bare.cellSize = 0;  // a content error: it says so rather than making up a size
+  EXPECT_THROW(bare.InitGrid(), std::out_of_range);
 }
 
 }  // namespace

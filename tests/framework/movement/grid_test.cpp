@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/log_capture.h"
 
 namespace {
@@ -31,7 +33,11 @@ TEST(GridTest, MapsPositionsToCellsAndBack) {
                {10, 10, false, false, 10, 10},
                {10, 10, true, true, 9, 9},
                {-0.5f, 2, false, true, 0, 2},
-               {-1.5f, 2, false, false, -1, 2}};
+               {-1.5f, 2, false, false, -1, 2},
+               // Too far off for an int: still on its own side, so clamping finds that border.
+               {1e12f, 2, true, true, 9, 2},
+               {-1e12f, 2, true, true, 0, 2},
+               {1e12f, 2, false, false, std::numeric_limits<int>::max(), 2}};
   for (const Case& c : cases) {
     int cx, cz;
     EXPECT_EQ(g.GetCoords(c.x, c.z, cx, cz, c.clamped), c.inside) << c.x;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -83,6 +84,7 @@ TEST(LinkedPointsTest, InterpolatesByIndexAndBlendsClamped) {
   EXPECT_EQ(before->Ratio(), 0);
   EXPECT_FALSE((Interpolator::InterpolateIndex<LinkedPoint, Interpolation>(chain, -1, false)));
   EXPECT_FALSE((Interpolator::InterpolateIndex<LinkedPoint, Interpolation>(chain, 4, true)));
+  EXPECT_FALSE((Interpolator::InterpolateIndex<LinkedPoint, Interpolation>(chain, NAN, true)));
   auto last = Interpolator::InterpolateIndex<LinkedPoint, Interpolation>(chain, 3.5f, false);
   EXPECT_EQ(last->B(), chain[3].get());
 

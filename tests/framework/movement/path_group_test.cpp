@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/debug_draw.h"
 
 namespace {
@@ -24,6 +26,7 @@ TEST(PathGroupTest, FlatIndicesAcrossPaths) {
   EXPECT_EQ(g.GetDetail(-6), nullptr);
   EXPECT_EQ(g.GetPosition(1.5f), Vector3(1, 0, 0.5f));  // across the gap
   EXPECT_EQ(g.GetPosition(-2), Vector3(0, 0, 0));
+  EXPECT_EQ(g.GetPosition(NAN), Vector3(0, 0, 0));
   EXPECT_EQ(g.GetPosition(9), Vector3(3, 0, 1));
   EXPECT_EQ(g.GetPointsUntilPath(1), 2);
   std::vector<PathGroup::PointDetail> list;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/scene/content_flags.h"
 #include "framework/movement/pathing/path_process_utils.h"
 
@@ -88,6 +90,7 @@ TEST_F(ProcessedPathTest, ExplodesAndIntersects) {
   auto at = PathProcessUtils::InterpolatePosition(path.points, 2.5f, false);
   EXPECT_EQ(at->position(), Vector3(0.5f, 0, 1));
   EXPECT_EQ(PathProcessUtils::InterpolatePosition(path.points, -1, false), nullptr);
+  EXPECT_EQ(PathProcessUtils::InterpolatePosition(path.points, NAN, true), nullptr);
   EXPECT_EQ(PathProcessUtils::InterpolatePosition(path.points, 3.5f, false)->point1(),
             path.points[3].get());
   EXPECT_FLOAT_EQ(PathProcessUtils::InterpolateFromPoint(path.points, 1, 0.5f)->totalDist(), 1.5f);

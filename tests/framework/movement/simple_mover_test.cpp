@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/routine_scheduler.h"
+#include "framework/components/register_types.h"
+#include "framework/components/tweening/tween_speedup.h"
 #include "framework/movement/movers/simple_path_mover.h"
 #include "movement_fixture.h"
 #include "support/log_capture.h"
@@ -47,6 +49,15 @@ TEST_F(SimpleMoverTest, MovesStraightAndCompletesAtOnceWhenThere) {
   EXPECT_EQ(completed, 2);
   EXPECT_FALSE(m.IsMoving());
   EXPECT_NEAR(m.GetTransform().forward().x, 1, 1e-3f);  // it turned toward its way
+}
+
+TEST_F(SimpleMoverTest, AMoveTakesTheTweenSpeedOfItsObject) {
+  Lumora::Components::RegisterTypes();
+  SimpleMover& m = MakeMover();
+  m.Owner().AddComponent<Lumora::TweenSpeedup>().SetTimeScale(2);
+  m.MoveTo({2, 0, 0});
+  Frame(0.25f, 2);
+  EXPECT_NEAR(Pos(m).x, 1, 1e-4f);  // twice its own speed
 }
 
 TEST_F(SimpleMoverTest, FoldsRepeatsFlipsAndOffsets) {
@@ -180,6 +191,13 @@ TEST_F(SimpleMoverTest, APathMoverFromContentStartsItsAutomaticPath) {
   SimplePath& empty = SceneObject::Create("none").AddComponent<SimplePath>();
   walker.MoveToPath(empty, offset);
   EXPECT_EQ(offset, -1);
+  // A single corner has no segment to measure along, but it is still where the path is.
+  SimplePath& dot = SceneObject::Create("dot").AddComponent<SimplePath>();
+  dot.path.points = {{14, 0, 2}};
+  walker.MoveToPath(dot, offset);
+  EXPECT_EQ(offset, -1);
+  Frame(0.25f, 4);
+  EXPECT_NEAR(Pos(walker).z, 2, 1e-4f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stdexcept>
 
 #include "engine/scene/resources.h"
 #include "framework/movement/time/time_interval_picker.h"
@@ -60,6 +61,8 @@ TEST(TimePickerTest, ArithmeticSpansAndDates) {
   TimeSpanPicker span;
   span.SetSeconds(1.5);
   EXPECT_EQ(span.TimeSpan().Ticks(), 15'000'000);
+  span.SetSeconds(1e15);  // beyond what a span holds
+  EXPECT_THROW(span.TimeSpan(), std::out_of_range);
 }
 
 TimeIntervalPicker Daily(Modes mode, TimePicker interval) {

@@ -1,7 +1,10 @@
 #include "framework/movement/grid_nav/grid.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include "engine/base/mathf.h"
 #include "framework/core/runtime/super_log.h"
 #include "framework/util/rect_extensions.h"
 
@@ -13,6 +16,17 @@ using Engine::Vector3;
 // Clockwise from the top.
 constexpr std::array<std::array<int, 2>, 8> kSteps = {
     {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}}};
+
+// The column or row of a fraction of the grid's extent, truncated toward zero. A position too far
+// off for an int stays on its own side of the grid instead of wrapping round to the other, so
+// that clamping takes it to the nearest border cell; a NaN counts as before the grid.
+int CellIndex(float fraction, int count) {
+  const float v = fraction * static_cast<float>(count);
+  if (std::isnan(v)) return std::numeric_limits<int>::min();
+  return Engine::Mathf::ToIntChecked(
+      std::clamp(static_cast<double>(v), static_cast<double>(std::numeric_limits<int>::min()),
+                 static_cast<double>(std::numeric_limits<int>::max())));
+}
 
 std::vector<Cell*>& SharedPath() {
   static std::vector<Cell*> cachedPath;
@@ -52,8 +66,8 @@ void Grid::GetPosition(float cx, float cz, float& px, float& pz, bool clamped) c
 bool Grid::GetCoords(float x, float z, int& cx, int& cz, bool clamped) const {
   float fx = Bounds.width == 0 ? 0 : (x - Bounds.x) / Bounds.width;
   float fz = Bounds.height == 0 ? 0 : (z - Bounds.y) / Bounds.height;
-  cx = static_cast<int>(fx * static_cast<float>(width));
-  cz = static_cast<int>(fz * static_cast<float>(length));
+  cx = CellIndex(fx, width);
+  cz = CellIndex(fz, length);
   if (clamped) {
     cx = std::clamp(cx, 0, width - 1);
     cz = std::clamp(cz, 0, length - 1);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/mathf.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -35,8 +36,9 @@ void GridNav::ClearGrid() {
 
 void GridNav::InitGrid() {
   Vector3 size = bounds.size();
-  int width = static_cast<int>(std::ceil(size.x / cellSize));
-  int length = static_cast<int>(std::ceil(size.z / cellSize));
+  // A cell size of 0 (or one too small for the box) is the content's error: it throws.
+  int width = Engine::Mathf::ToIntChecked(std::ceil(size.x / cellSize));
+  int length = Engine::Mathf::ToIntChecked(std::ceil(size.z / cellSize));
   grid_ = std::make_unique<Grid>(width, length);
   grid_->CostAsDifference = costAsDifference;
   grid_->PositionY = GetTransform().position().y;

@@ -53,7 +53,7 @@ void SimplePathMover::MoveToPath(SimplePath& path, float& pathOffset,
                                  std::shared_ptr<MoveParams> pr) {
   pathOffset = path.GetNearestPathPoint(GetTransform().position(), true);
   std::shared_ptr<Interpolation> sample = path.GetInterpolation(pathOffset);
-  if (pathOffset < 0 || !sample) return;
+  if (!sample) return;  // a path without corners
   MoveTo(path.GetTransform().TransformPoint(sample->position()), std::move(pr));
 }
 

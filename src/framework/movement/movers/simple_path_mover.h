@@ -23,8 +23,9 @@ class SimplePathMover : public SimpleMover {
 
   // A move with a limit never repeats: the parameters are changed to say so.
   void MoveAlong(SimplePath& path, std::shared_ptr<PathMoveParams> moveParams);
-  // Moves to the path's point nearest to the object and gives its distance along the path; on
-  // a path without a segment the offset is -1 and nothing moves.
+  // Moves to the path's point nearest to the object and gives its distance along the path. On a
+  // path without a segment the offset is -1: a single corner is still walked to, an empty path
+  // moves nothing.
   void MoveToPath(SimplePath& path, float& pathOffset, std::shared_ptr<MoveParams> pr = nullptr);
 
   SimplePath* CurrentPath() const { return currentPath_.Get(); }

@@ -14,7 +14,7 @@ float GetTweenSpeed(const Engine::Object* obj) {
   if (auto* component = dynamic_cast<const Engine::Component*>(obj)) object = &component->Owner();
   const Engine::Type* speedup = Engine::TypeRegistry::Instance().Find("Lumora.TweenSpeedup");
   if (!object || !speedup) return 1;
-  const Engine::Member* timeScale = speedup->FindMember("timeScale");
+  const Engine::Member* timeScale = speedup->FindMember("TimeScale");
   if (!timeScale) return 1;
   for (const auto& c : object->Components()) {
     if (!c->Alive()) continue;

@@ -1,6 +1,6 @@
 #pragma once
 // The speed factor that an object's tween-speed component gives the tweens of its movers: that
-// component's timeScale, found by its reflected name so that this module does not depend on the
+// component's TimeScale, found by its reflected names so that this module does not depend on the
 // components module; 1 when there is none.
 
 #include "engine/base/object.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/mathf.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "framework/movement/one_way/ow_node_group.h"
@@ -44,8 +45,8 @@ bool FindPath(OWNode* from, OWNode* to, std::vector<OWNode*>* path) {
 
 void Subdivide(OWNode* from, OWNode* to, float maxStepDistance) {
   if (maxStepDistance <= 0) return;
-  int count =
-      static_cast<int>(std::ceil(Vector3::Distance(PosOf(from), PosOf(to)) / maxStepDistance));
+  int count = Engine::Mathf::ToIntChecked(
+      std::ceil(Vector3::Distance(PosOf(from), PosOf(to)) / maxStepDistance));
   if (count < 2) return;
   from->Disconnect(to);
   OWNode* previous = from;

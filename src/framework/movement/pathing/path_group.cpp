@@ -44,7 +44,7 @@ std::vector<PathGroup::PointDetail>& PathGroup::ExplodeGroup(
 Vector3 PathGroup::GetPosition(float index) const {
   const int count = DetailsCount();
   if (count == 0) return Vector3::zero;
-  if (index < 0) return GetDetail(0)->position;
+  if (!(index >= 0)) return GetDetail(0)->position;  // a NaN too: there is nothing to blend
   if (index >= static_cast<float>(count - 1)) return GetDetail(-1)->position;
   int i = static_cast<int>(std::floor(index));
   return Vector3::Lerp(GetDetail(i)->position, GetDetail(i + 1)->position,

@@ -36,11 +36,11 @@ std::shared_ptr<Interpolation> InterpolateFromPoint(const List& points, int poin
 }
 
 // By list position. From the last index on, both ends are on the last point; a negative clamped
-// index on a one-point list gives that point.
+// index on a one-point list gives that point. A NaN index lies on no point: null.
 template <class List>
 std::shared_ptr<Interpolation> InterpolatePosition(const List& points, float index, bool clamped) {
   const int n = static_cast<int>(std::size(points));
-  if ((index < 0 && !clamped) || index > n || n == 0) return nullptr;
+  if ((index < 0 && !clamped) || index > n || n == 0 || std::isnan(index)) return nullptr;
   int first = 0, second = 1;
   float ratio = 0;
   if (index >= 0) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/base/mathf.h"
 #include "engine/reflect/type_builder.h"
 #include "framework/util/time_utils.h"
 
@@ -88,7 +89,8 @@ DateTime operator+(DateTime dt, const TimePicker& p) { return p.AddToDateTime(dt
 DateTime operator-(DateTime dt, const TimePicker& p) { return (p * -1).AddToDateTime(dt); }
 
 TimeSpan TimeSpanPicker::TimeSpan() const {
-  return Engine::TimeSpan(static_cast<std::int64_t>(seconds * 10'000'000.0));
+  // A span longer than the ticks can count throws.
+  return Engine::TimeSpan(Engine::Mathf::ToIntChecked<std::int64_t>(seconds * 10'000'000.0));
 }
 
 void TimePicker::Describe(Engine::TypeBuilder<TimePicker>& type) {

@@ -63,6 +63,7 @@ Engine::DateTime operator-(Engine::DateTime dt, const TimePicker& p);
 struct TimeSpanPicker {
   double Seconds() const { return seconds; }
   void SetSeconds(double v) { seconds = v; }
+  // Throws for more seconds than a span can count.
   Engine::TimeSpan TimeSpan() const;
 
   static void Describe(Engine::TypeBuilder<TimeSpanPicker>& type);
