@@ -141,7 +141,7 @@ TEST_F(ButtonTest, CooldownCanLockAtStart) {
 TEST_F(ButtonTest, CooldownEndsOnTimeWhileTheButtonIsHidden) {
   // The click closes the button's own panel, as a confirm button does; shown again later, the
   // button must be usable, not locked for good.
-  ButtonCooldown& b = MakeButton<ButtonCooldown>();
+  Lumora::ButtonCooldown& b = MakeButton<Lumora::ButtonCooldown>();
   b.CooldownValue = 1;
   b.onClick.Add([&] { b.Owner().SetActive(false); });
   Frame();
@@ -152,7 +152,7 @@ TEST_F(ButtonTest, CooldownEndsOnTimeWhileTheButtonIsHidden) {
   b.Owner().SetActive(true);
   EXPECT_TRUE(b.interactable());
 
-  ButtonCooldownImage& image = MakeButton<ButtonCooldownImage>();
+  Lumora::ButtonCooldownImage& image = MakeButton<Lumora::ButtonCooldownImage>();
   image.CooldownValue = 1;
   image.Owner().SetActive(false);
   image.StartCooldown();
