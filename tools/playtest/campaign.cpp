@@ -339,7 +339,7 @@ void Player::BuyToppings(double coins) {
     const std::string item = "ToppingItem[" + std::to_string(i) + "]";
     if (!Shown(item + "._selectBtn")) continue;
     const auto cost = Number(item + "._costText");
-    if (cost && *cost * 3 <= coins && (!cheapest || *cost < lowest)) {
+    if (cost && *cost * 5 <= coins && (!cheapest || *cost < lowest)) {
       cheapest = i;
       lowest = *cost;
     }
