@@ -61,6 +61,9 @@ class Player {
   void ReadReport();
   void CloseReport();
   void Shop();
+  void BuyUpgrades(double coins);
+  void BuyToppings(double coins);
+  void HireStaff(double coins);
   std::optional<Hint> ParseHint(std::string text) const;
   void CloseLeftovers();
 
@@ -70,7 +73,10 @@ class Player {
   Amounts tried_{};
   int lastRestock_ = 0;
   int lastSold_ = -1;
-  std::string stuck_;  // why a day could not be played
+  int lastLeft_ = 0;          // customers who gave up waiting, as the day's HUD counted them
+  double lastStars_ = 0;      // the report's average
+  bool recipeRight_ = false;  // the report's hint said the drink is just right
+  std::string stuck_;         // why a day could not be played
 };
 
 bool Player::Shown(const std::string& address) const {
@@ -198,12 +204,13 @@ void Player::MakeRecipe() {
   Wait(1);
 }
 
-// A careful price keeps the profit on a cup a little under its cost, and the restock follows
-// the last day's sales: more after a sell-out, a little over the cups sold otherwise.
+// A careful price keeps the profit on a cup a little over its cost, short of what the report
+// calls pricey, and the restock follows the last day's sales: more after a sell-out, a little
+// over the cups sold otherwise.
 void Player::SetBusiness() {
   if (!options_.careful) return;
   const int cost = static_cast<int>(Number("BusinessPanelConfig.CostPerCupTxt").value_or(0));
-  const int wantedProfit = std::max(1, cost * 17 / 20);
+  const int wantedProfit = std::max(1, cost * 23 / 20);
   for (int i = 0; i < 200; ++i) {
     const auto profit = Number("BusinessPanelConfig.ProfitPerCupTxt");
     if (!profit || *profit == wantedProfit) break;
@@ -226,6 +233,8 @@ void Player::SetBusiness() {
 void Player::RunDay() {
   for (double waited = 0; waited < kStuckSeconds; waited += 0.5) {
     if (PopupOpen("ReportPopup")) return;
+    if (Shown("IngameUIPanelConfig.LeftTxt"))
+      lastLeft_ = static_cast<int>(Number("IngameUIPanelConfig.LeftTxt").value_or(0));
     if (PopupOpen("TutorialPopup")) Do("tap TutorialPopup:OnConfirmClick");
     if (PopupOpen("InvestorPopup")) {
       if (options_.ads) {
@@ -253,9 +262,13 @@ void Player::ReadReport() {
     lastSold_ = std::atoi(sold.substr(0, slash).c_str());
     lastRestock_ = std::atoi(sold.substr(slash + 1).c_str());
   }
+  lastStars_ = Number("ReportPopup.StarRateTxt").value_or(0);
+  recipeRight_ = false;
   if (!options_.careful || !Shown("ReportPopup.CustomerFeedbackTxt_2")) return;
-  if (const auto hint = ParseHint(Text("ReportPopup.CustomerFeedbackTxt_2")))
+  if (const auto hint = ParseHint(Text("ReportPopup.CustomerFeedbackTxt_2"))) {
     guess_.Learn(tried_, *hint);
+    recipeRight_ = hint->low == 0 && hint->high == 0;
+  }
 }
 
 void Player::CloseReport() {
@@ -270,7 +283,8 @@ void Player::CloseReport() {
 }
 
 // Buys what pays back within a few days: more customers first, then faster serving, while the
-// price is small beside the coins; and booster days when an ad pays for them.
+// price is small beside the coins; toppings while the drink is short of perfect; staff; and
+// booster days when an ad pays for them.
 void Player::Shop() {
   if (!options_.careful) return;
   if (options_.ads && Shown("HomePanelConfig.BoosterBtn")) {
@@ -283,12 +297,22 @@ void Player::Shop() {
       Wait(1);
     }
   }
+  if (const auto coins = Number("TopbarPanelConfig.MoneyTxt._valueTxt"))
+    if (Shown("HomePanelConfig.StaffBtn")) HireStaff(*coins);
   if (!Shown("HomePanelConfig.UpgradeBtn")) return;
   const auto coins = Number("TopbarPanelConfig.MoneyTxt._valueTxt");
   if (!coins) return;
   Do("tap HomePanelConfig.UpgradeBtn");
   Wait(1);
   if (!PopupOpen("UpgradePopup")) return;
+  BuyUpgrades(*coins);
+  BuyToppings(Number("TopbarPanelConfig.MoneyTxt._valueTxt").value_or(0));
+  Wait(0.5);
+  Do("tap UpgradePopup:CloseWithSound");
+  Wait(1);
+}
+
+void Player::BuyUpgrades(double coins) {
   const std::string wanted[] = {LocalizeManagerExtensions::GetLocalizeValue("upgrade-marketing"),
                                 LocalizeManagerExtensions::GetLocalizeValue("upgrade-blend")};
   bool bought = false;
@@ -297,11 +321,80 @@ void Player::Shop() {
       const std::string item = "UpgradeItem[" + std::to_string(i) + "]";
       if (Text(item + "._titleText") != title) continue;
       const auto cost = Number(item + "._costText");
-      if (cost && *cost * 4 <= *coins) bought = Do("tap " + item + "._selectBtn");
+      if (cost && *cost * 4 <= coins) bought = Do("tap " + item + "._selectBtn");
     }
   }
   Wait(0.5);
-  Do("tap UpgradePopup:CloseWithSound");
+}
+
+// A topping makes customers like the drink more, which counts only while the recipe is not
+// right yet: then the cheapest one that is small beside the coins.
+void Player::BuyToppings(double coins) {
+  if (recipeRight_ || lastStars_ >= 5) return;
+  Do("tap TabButton[1]._selectButton");
+  Wait(0.5);
+  std::optional<int> cheapest;
+  double lowest = 0;
+  for (int i = 0; i < 3; ++i) {
+    const std::string item = "ToppingItem[" + std::to_string(i) + "]";
+    if (!Shown(item + "._selectBtn")) continue;
+    const auto cost = Number(item + "._costText");
+    if (cost && *cost * 5 <= coins && (!cheapest || *cost < lowest)) {
+      cheapest = i;
+      lowest = *cost;
+    }
+  }
+  if (cheapest) Do("tap ToppingItem[" + std::to_string(*cheapest) + "]._selectBtn");
+  Wait(0.5);
+  Do("tap TabButton[0]._selectButton");
+  Wait(0.5);
+}
+
+// Staff for the free slots, paid by the day: a barista while customers give up waiting (a
+// second counter), else a marketer (more customers), and an entertainer (bigger VIP tips) for a
+// slot left over; only one of each, and only at a wage small beside the coins. With ads, a
+// locked slot is opened by one.
+void Player::HireStaff(double coins) {
+  Do("tap HomePanelConfig.StaffBtn");
+  Wait(1);
+  if (!PopupOpen("StaffPopup")) return;
+  const std::string available = LocalizeManagerExtensions::GetLocalizeValue("available");
+  std::vector<std::string> working;
+  int free = 0;
+  for (int i = 0; i < 3; ++i) {
+    const std::string slot = "StaffItem[" + std::to_string(i) + "]";
+    if (options_.ads && Shown(slot + "._unlockButton")) {
+      Do("tap " + slot + "._unlockButton");
+      WatchAd();
+    }
+    if (!Shown(slot + "._titleTxt")) continue;
+    const std::string title = Text(slot + "._titleTxt");
+    if (title == available)
+      ++free;
+    else
+      working.push_back(title);
+  }
+  const std::string barista = LocalizeManagerExtensions::GetLocalizeValue("Barista");
+  const std::string marketer = LocalizeManagerExtensions::GetLocalizeValue("Marketer");
+  const std::string entertainer = LocalizeManagerExtensions::GetLocalizeValue("Entertainer");
+  const std::string wanted[] = {lastLeft_ > 0 ? barista : marketer, entertainer};
+  for (const std::string& type : wanted) {
+    if (free == 0) break;
+    if (std::find(working.begin(), working.end(), type) != working.end()) continue;
+    for (int i = 0; i < 5; ++i) {
+      const std::string card = "CandidateItem[" + std::to_string(i) + "]";
+      if (!Shown(card + "._titleTxt") || Text(card + "._titleTxt") != type) continue;
+      const auto wage = Number(card + "._priceTxt");
+      if (!wage || *wage * 20 > coins) continue;
+      if (Do("tap " + card + "._hireButton")) {
+        --free;
+        working.push_back(type);
+      }
+      break;
+    }
+  }
+  Wait(0.5);
+  Do("tap StaffPopup:CloseWithSound");
   Wait(1);
 }
 
@@ -360,6 +453,9 @@ int Player::Run() {
     }
     guess_.Reset();
     lastSold_ = -1;
+    lastLeft_ = 0;
+    lastStars_ = 0;
+    recipeRight_ = false;
     CloseLeftovers();
   }
   // A logged error also makes the status 1, as in every run of the tool.

@@ -77,13 +77,13 @@ TEST_F(BusyDayTest, EveryKindOfCustomerComesOnABoostedDay) {
                      .TryGet<std::vector<int>>();
   ASSERT_TRUE(vipIds && !vipIds->empty());
   vipIds->front() = 3;
-  // The booster doubles the crowd: 5 + (5 stars / 5) x (5 x 9 + 15) x 1.2 x (1 + 0.5 + 0.5)
-  // = 149 customers, 298 boosted, one every 60 / (298 x 2) s; a cup takes 2.5 / 2 s at either
+  // The booster doubles the crowd: 5 + (5 stars / 5) x (5 x 9 + 15) x 1 x (1 + 0.5 + 0.5)
+  // = 125 customers, 250 boosted, one every 60 / (250 x 2) s; a cup takes 2.5 / 2 s at either
   // counter.
   EXPECT_TRUE(level.BoosterController->IsActive);
   EXPECT_EQ(UniverseController::Data().BoosterManager()->DayLeft, 0);
-  EXPECT_EQ(level.CustomerController->RuntimeTotalCustomers(), 298);
-  EXPECT_FLOAT_EQ(level.CustomerController->SpawnTime(), 60.0f / 596);
+  EXPECT_EQ(level.CustomerController->RuntimeTotalCustomers(), 250);
+  EXPECT_FLOAT_EQ(level.CustomerController->SpawnTime(), 60.0f / 500);
   EXPECT_FLOAT_EQ(level.ShopkeeperController->ProduceTime(), 1.25f);
   // The countdown was read before the booster: the day still lasts 60 s.
   EXPECT_FLOAT_EQ(level.LevelDuration(), 30);
@@ -104,7 +104,7 @@ TEST_F(BusyDayTest, EveryKindOfCustomerComesOnABoostedDay) {
 
   ReportController& report = *level.ReportController;
   // The stored report counts the boosted crowd: it is written before the booster winds down.
-  EXPECT_EQ(level.LevelManager()->Reports->GetCurrentReport()->TotalCustomers, 298);
+  EXPECT_EQ(level.LevelManager()->Reports->GetCurrentReport()->TotalCustomers, 250);
   EXPECT_EQ(spawned[CustomerType::Shipper], 1);
   EXPECT_GE(spawned[CustomerType::Vip], 1);
   EXPECT_GE(spawned[CustomerType::Celebs], 1);

@@ -172,7 +172,8 @@ TEST_F(GameDataTest, TheRecipeHintNamesTheFarthestIngredientAndTiesKeepTheFirst)
   mine.Set(I::Cup, 5);  // cup parts never count
   EXPECT_EQ(feedback.GetRecipesFeedback(target, mine), "The milk tea is just right!");
   EXPECT_EQ(feedback.GetStarFeedback(3.99), "Customers think your tea is fine.");
-  EXPECT_EQ(feedback.GetPricesFeedback(1.2f), "What a bargain!");
+  EXPECT_EQ(feedback.GetPricesFeedback(1), "A fair price.");
+  EXPECT_EQ(feedback.GetPricesFeedback(0.5f), "Far too expensive!");
 }
 
 TEST_F(GameDataTest, CataloguesGiveEntriesByPlaceAndKey) {

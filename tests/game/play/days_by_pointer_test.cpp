@@ -137,7 +137,7 @@ TEST(DaysByPointer, EachWayADayEndsWithHandWorkedFigures) {
   //   price                14 + the first margin of 5 = 19, one tap up: 20 (margin 6)
   //   restock offered      half of 500 pays 18 cups, at most 10 before the first day: 10
   //   restock              two taps down: 8; stock cost 8 x 14 = 112
-  //   price ratio          (20 - 14) / 14 = 0.43: the table's row from 0, ratio 1.2
+  //   price ratio          (20 - 14) / 14 = 0.43: the fair row from 0, ratio 1
   //   customers            5 (no report before the latest), one every 60 / 5 = 12 s, all served
   //   income, profit       5 x 20 = 100, 100 - 112 = -12
   //   coins                500 + 100 = 600 covers 112: 488
@@ -145,7 +145,7 @@ TEST(DaysByPointer, EachWayADayEndsWithHandWorkedFigures) {
   EXPECT_EQ(a["offered1"]["value"], 10);
   EXPECT_EQ(a["spawnTime1"]["value"], 12);
   EXPECT_EQ(day1["EndWith"], "closing-time");
-  EXPECT_FLOAT_EQ(day1["RatioPrice"].get<float>(), 1.2f);
+  EXPECT_FLOAT_EQ(day1["RatioPrice"].get<float>(), 1.0f);
   EXPECT_EQ(day1["TotalCustomers"], 5);
   EXPECT_EQ(day1["CupSales"], 5);
   EXPECT_EQ(day1["Income"], 100);
@@ -159,7 +159,7 @@ TEST(DaysByPointer, EachWayADayEndsWithHandWorkedFigures) {
 
   // Each served customer rates the taste: 60 less the distance to the hidden recipe over the
   // six drink amounts, give or take 2, through the status table; the day's stars are their mean
-  // times the price ratio 1.2.
+  // times the price ratio 1.
   const Json target = a["target"]["value"];
   const int distance = std::abs(target["MilkTea"].get<int>() - 7) +
                        std::abs(target["Sugar"].get<int>() - 5) +
@@ -175,7 +175,7 @@ TEST(DaysByPointer, EachWayADayEndsWithHandWorkedFigures) {
     EXPECT_NEAR(f["Star"].get<double>(), StarsFor(stat), 1e-6);
     sum += f["Star"].get<float>();
   }
-  EXPECT_FLOAT_EQ(day1["AvgStars"].get<float>(), sum / 5 * 1.2f);
+  EXPECT_FLOAT_EQ(day1["AvgStars"].get<float>(), sum / 5);
 
   // Day 2: half of 488 pays 18 cups, capped by the last start's 8; six taps down leave 2, a
   // stock cost of 28, and the day sells out after two cups. Still 5 customers: one report only.
@@ -192,9 +192,9 @@ TEST(DaysByPointer, EachWayADayEndsWithHandWorkedFigures) {
 
   // Day 3: the offer is capped by the last start's 2; thirteen taps up make 15 (cost 210). The
   // crowd follows the report before the latest, day 1's:
-  //   5 + (day 1's stars / 5) x (5 x marketing 0 + 15) x ratio 1.2 x no marketer 1, rounded.
+  //   5 + (day 1's stars / 5) x (5 x marketing 0 + 15) x ratio 1 x no marketer 1, rounded.
   const float s = static_cast<float>(day1["AvgStars"].get<double>() / 5);
-  const int crowd = static_cast<int>(Engine::Mathf::RoundHalfEven(5 + s * 15.0f * 1.2f));
+  const int crowd = static_cast<int>(Engine::Mathf::RoundHalfEven(5 + s * 15.0f));
   EXPECT_EQ(a["offered3"]["value"], 2);
   EXPECT_EQ(a["slots3"]["value"].size(), static_cast<std::size_t>(crowd));
   EXPECT_EQ(a["crowd3"]["value"], crowd);
