@@ -150,6 +150,9 @@ void IngameUIView::OnEndDayBtnClick() {
 }
 
 void IngameUIView::OnDeliveryBtnClick() {
+  // The HUD stays a few seconds past the day's end; an order taken then would fall on a customer
+  // of the next day, behind a button that day start has made free again.
+  if (Data()->LevelController().EndOfTheDay) return;
   if (auto* manager = Lumora::PopupManager::PopupManager::Current())
     manager->ShowImmediately<DeliveryPopup>(&Data()->LevelController());
 }

@@ -222,12 +222,20 @@ TEST_F(MapItemsTest, TheDaysEndSendsAStandingInvestorAwayAndAnEarlyEndBringsNone
   EXPECT_TRUE(Engine::FindObjectsOfType<InvestorItem>(false).empty());
 }
 
-TEST_F(MapItemsTest, TheDeliveryButtonOpensTheDeliveries) {
+TEST_F(MapItemsTest, TheDeliveryButtonOpensTheDeliveriesOnlyWhileTheDayRuns) {
+  StartDay(1);
   Engine::Button& delivery = *Find<IngameUIView>()._deliveryBtn();
   delivery.onClick.Invoke();
   DeliveryPopup* popup = Showing<DeliveryPopup>();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->_deliveryItems.size(), 3u);
+  EndDay();
+  Seconds(1);
+  EXPECT_EQ(Showing<DeliveryPopup>(), nullptr);
+  // The HUD is still up for a few seconds; its button takes no order for a day that is over.
+  delivery.onClick.Invoke();
+  Seconds(1);
+  EXPECT_EQ(Showing<DeliveryPopup>(), nullptr);
 }
 
 TEST_F(MapItemsTest, TheGameSceneLoadsAgainAndAgainWithItsPools) {
