@@ -214,7 +214,9 @@ TEST_F(DollTest, TheLibraryBakesTemplatesOnceAndPrefersManualPoses) {
   for (const PosePart& p : wave->parts) {
     EXPECT_NE(p.part, PartName::LeftArm);
     EXPECT_NE(p.part, PartName::LeftForeArm);
-    if (p.part == PartName::RightArm) EXPECT_NEAR(p.localEul.z, 75, 0.5f);
+    if (p.part == PartName::RightArm) {
+      EXPECT_NEAR(p.localEul.z, 75, 0.5f);
+    }
   }
 
   std::shared_ptr<Pose> sit = holder->GetPose("Sit", true);
@@ -236,7 +238,7 @@ TEST_F(DollTest, BakingSamplesACopyOfTheObjectInItsPlace) {
   arm.AddComponent<Bodypart>().partName = PartName::LeftArm;
   AnimationClip clip;
   clip.SetCurve("rig_LeftArm", "localPosition.y", AnimationCurve::Linear(0, 0, 4, 4));
-  PoseTemplate t{.name = "Up", .clip = &clip, .time = 2, .normalizedTime = true};
+  PoseTemplate t{.name = "Up", .clip = &clip, .mask = {}, .time = 2, .normalizedTime = true};
   ContentFlags::SetPlaying(false);
   std::shared_ptr<Pose> pose = t.CreateFromAnimation(body);
   ContentFlags::SetPlaying(true);

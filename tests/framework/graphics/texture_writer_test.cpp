@@ -93,7 +93,9 @@ TEST(TextureLiquify, TwirlsInsideTheCircleAndMarksItsSquare) {
     for (int y = 0; y < 32; y++) {
       float dx = x - 16 + 0.5f, dy = y - 16 + 0.5f;
       bool inside = dx * dx + dy * dy < 36;
-      if (!inside) EXPECT_EQ(w.Get(x, y), original.Get(x, y)) << x << "," << y;
+      if (!inside) {
+        EXPECT_EQ(w.Get(x, y), original.Get(x, y)) << x << "," << y;
+      }
       if (w.Get(x, y) != original.Get(x, y)) moved++;
     }
   }

@@ -14,6 +14,9 @@
 #include "game/data/sheets/data_sheets.h"
 #include "support/log_capture.h"
 
+// The sheet rows are built with designated initializers that name only the columns a case reads.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace GameDataTesting {
 namespace {
 
@@ -188,7 +191,9 @@ TEST_F(GameDataTest, CataloguesGiveEntriesByPlaceAndKey) {
     ASSERT_EQ(choices.size(), 4u) << static_cast<int>(part);
     for (const VisualSO* choice : choices) {
       EXPECT_TRUE(choice && choice->Icon && !choice->Name.empty());
-      if (choice) EXPECT_FALSE(LocalizeManagerExtensions::GetLocalizeValue(choice->Name).empty());
+      if (choice) {
+        EXPECT_FALSE(LocalizeManagerExtensions::GetLocalizeValue(choice->Name).empty());
+      }
     }
   }
   EXPECT_TRUE(universe->ProductManager()->GetVisuals(I::Sugar).empty());

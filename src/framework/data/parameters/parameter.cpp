@@ -173,8 +173,9 @@ std::shared_ptr<AParameter> ParameterTypeExt::CreateInstance(ParameterType type)
 namespace {
 template <ParameterType Kind>
 void Named(const char* name) {
-  Engine::TypeBuilder<ParameterCombiner<Kind>>().Name(std::string("Lumora.DataArchitecture.") +
-                                                      name);
+  std::string full = "Lumora.DataArchitecture.";
+  full += name;
+  Engine::TypeBuilder<ParameterCombiner<Kind>>().Name(full);
 }
 }  // namespace
 
