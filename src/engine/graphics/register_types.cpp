@@ -2,6 +2,7 @@
 
 #include "engine/graphics/camera_component.h"
 #include "engine/graphics/content_loaders.h"
+#include "engine/graphics/gui_skin.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
@@ -38,6 +39,16 @@ void Enums() {
       .Entry("Start", TextAlignment::Start)
       .Entry("Center", TextAlignment::Center)
       .Entry("End", TextAlignment::End);
+  TypeBuilder<GUI::Anchor>()
+      .Entry("UpperLeft", GUI::Anchor::UpperLeft)
+      .Entry("UpperCenter", GUI::Anchor::UpperCenter)
+      .Entry("UpperRight", GUI::Anchor::UpperRight)
+      .Entry("MiddleLeft", GUI::Anchor::MiddleLeft)
+      .Entry("MiddleCenter", GUI::Anchor::MiddleCenter)
+      .Entry("MiddleRight", GUI::Anchor::MiddleRight)
+      .Entry("LowerLeft", GUI::Anchor::LowerLeft)
+      .Entry("LowerCenter", GUI::Anchor::LowerCenter)
+      .Entry("LowerRight", GUI::Anchor::LowerRight);
   TypeBuilder<ParticleStopBehavior>()
       .Entry("StopEmitting", ParticleStopBehavior::StopEmitting)
       .Entry("StopEmittingAndClear", ParticleStopBehavior::StopEmittingAndClear);
@@ -62,6 +73,30 @@ void RenderAssets() {
   TypeBuilder<Texture2D>().Name("Engine.Texture2D").Attr("SharedAsset");
 }
 
+// Text looks, as a skin of the immediate-mode layer names them in content.
+void TextStyles() {
+  TypeBuilder<TextStyle>()
+      .Name("Engine.TextStyle")
+      .Constructor<>()
+      .Field("font", &TextStyle::font)
+      .Field("size", &TextStyle::size)
+      .Field("color", &TextStyle::color)
+      .Field("alignment", &TextStyle::alignment)
+      .Field("wrapWidth", &TextStyle::wrapWidth)
+      .Field("lineSpacing", &TextStyle::lineSpacing)
+      .Field("bold", &TextStyle::bold)
+      .Field("italic", &TextStyle::italic)
+      .Field("richText", &TextStyle::richText)
+      .Field("language", &TextStyle::language);
+  TypeBuilder<GUI::LabelStyle>()
+      .Name("Engine.GUI.LabelStyle")
+      .Constructor<>()
+      .Field("text", &GUI::LabelStyle::text)
+      .Field("alignment", &GUI::LabelStyle::alignment)
+      .Field("wordWrap", &GUI::LabelStyle::wordWrap)
+      .Field("clip", &GUI::LabelStyle::clip);
+}
+
 }  // namespace
 
 void RegisterTypes() {
@@ -70,6 +105,7 @@ void RegisterTypes() {
   TypeRegistry::ModuleScope module("Engine.Graphics");
   Enums();
   RenderAssets();
+  TextStyles();
   Register<MinMaxFloat>();
   Register<MinMaxColor>();
   Register<ParticleState>();
@@ -83,6 +119,7 @@ void RegisterTypes() {
   Register<RenderSettings>();
   Register<ParticleSystem>();
   Register<TextMesh>();
+  Register<GUISkin>();
 }
 
 }  // namespace Engine::Graphics

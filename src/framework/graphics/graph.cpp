@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/graphics/gui_skin.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/scene/resources.h"
 
 using namespace Engine;
 
@@ -57,7 +59,10 @@ TextStyle GraphTextStyle::GUIStyle() const {
   return t;
 }
 
-TextStyle GraphTextStyle::ViewStyle() { return TextStyle(); }
+GUI::LabelStyle GraphTextStyle::ViewStyle() {
+  if (const GUISkin* skin = Resources::Load<GUISkin>(ViewSkinPath)) return skin->label;
+  return GUI::LabelStyle();
+}
 
 void Axis::Divide::Describe(TypeBuilder<Divide>& type) {
   type.Name("Lumora.Graphing.Axis.Divide")

@@ -12,6 +12,7 @@
 #include "engine/base/lazy_sequence.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/rect.h"
+#include "engine/graphics/immediate_gui.h"
 #include "engine/reflect/type_builder_fwd.h"
 #include "engine/render/text_renderer.h"
 #include "engine/ui/label.h"
@@ -84,8 +85,10 @@ class GraphTextStyle {
 
   // A new text style of this size, weight and colour on every read.
   Engine::TextStyle GUIStyle() const;
-  // The plots' default label style.
-  static Engine::TextStyle ViewStyle();
+  // Where the plots' skin lies in content.
+  static constexpr const char* ViewSkinPath = "data/GUISkins/GraphStyleDefault";
+  // The label style of the plots' skin; the plain label style when the skin is missing.
+  static Engine::GUI::LabelStyle ViewStyle();
   static void Describe(Engine::TypeBuilder<GraphTextStyle>& type);
 };
 

@@ -4,6 +4,8 @@
 // triangulates them and the flat shadow baker draws them.
 
 #include <memory>
+#include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/lazy_sequence.h"
@@ -30,6 +32,8 @@ class TexMeshData {
     int area = 0;
     int innerArea = 0;
     std::vector<Engine::Vector2Int> coordList;
+    // For a caller that wants to test membership; the converter leaves it empty.
+    std::optional<std::unordered_set<Engine::Vector2Int>> coordSet;
     std::vector<Engine::Vector2Int> edgeList;
     Loop outLoop;
     // Empty optionals when the region has no hole.

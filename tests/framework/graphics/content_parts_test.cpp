@@ -4,6 +4,7 @@
 #include "engine/scene/object_search.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
+#include "framework/graphics/graph.h"
 #include "framework/graphics/vehicle_wheels.h"
 #include "framework/graphics/vol_lights.h"
 #include "framework/graphics/volume_lights.h"
@@ -49,6 +50,21 @@ TEST_F(ContentPartsTest, VolumeLightsAndWheelsLoadFromContent) {
   EXPECT_TRUE(turning->Enabled());
   EXPECT_FLOAT_EQ(turning->Distance(), 1);
   EXPECT_EQ(FindObjectOfType<VehicleWheel>()->axes, Axis::X);
+}
+
+// The plots' label style comes from their skin in content, and is the plain one without it.
+TEST_F(ContentPartsTest, PlotLabelsTakeTheirSkinsStyle) {
+  using Lumora::Graphing::GraphTextStyle;
+  GUI::LabelStyle skinned = GraphTextStyle::ViewStyle();
+  EXPECT_EQ(skinned.text.size, 12);
+  EXPECT_TRUE(skinned.text.bold);
+  EXPECT_EQ(skinned.alignment, GUI::Anchor::MiddleLeft);
+  Resources::SetContentRoot(testing::TempDir());
+  Resources::Unload();
+  GUI::LabelStyle plain = GraphTextStyle::ViewStyle();
+  EXPECT_EQ(plain.text.size, GUI::LabelStyle().text.size);
+  EXPECT_FALSE(plain.text.bold);
+  EXPECT_EQ(plain.alignment, GUI::Anchor::UpperLeft);
 }
 
 }  // namespace
