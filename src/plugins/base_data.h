@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/base/date_time.h"
@@ -63,7 +64,13 @@ class BaseData : public ISaveable, public std::enable_shared_from_this<T> {
 
   // The record as compact JSON, and a new record from JSON made current and saved: the untyped
   // ways in for tools that know the type only by name.
-  static std::string LoadJson() { return JsonWrapper::ToJson(*Load()); }
+  static std::string LoadJson() {
+    std::shared_ptr<T> record = Load();
+    // A first load that failed leaves no record; the failure is in the log, and the tool is told.
+    if (!record)
+      throw std::runtime_error("The record " + Engine::TypeOf<T>().Name() + " could not be loaded");
+    return JsonWrapper::ToJson(*record);
+  }
   static bool SaveJson(std::string json) {
     return JsonWrapper::FromJsonOverwrite<T>(json)->Write();
   }

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <cstring>
@@ -98,6 +99,7 @@ struct BaseDataStreamServer::Listener {
 
   httplib::Server server;
   std::thread thread;
+  std::atomic<bool> listenEnded{false};
   int port = 0;
   std::mutex mutex;
   std::deque<std::shared_ptr<Pending>> queue;
@@ -132,8 +134,13 @@ struct BaseDataStreamServer::Listener {
       for (const auto& p : queue) p->answer.set_value("Error");
       queue.clear();
     }
-    server.stop();
-    if (thread.joinable()) thread.join();
+    if (thread.joinable()) {
+      // The server counts as running only once its thread is inside the listen loop; a stop
+      // before that is lost, and the thread would wait on the socket for good.
+      while (!listenEnded && !server.is_running()) std::this_thread::yield();
+      server.stop();
+      thread.join();
+    }
   }
 };
 
@@ -229,7 +236,10 @@ void BaseDataStreamServer::OnStart() {
   } else {
     Engine::Log::Warning("The data server serves without a shown address: no network route");
   }
-  l->thread = std::thread([raw] { raw->server.listen_after_bind(); });
+  l->thread = std::thread([raw] {
+    raw->server.listen_after_bind();
+    raw->listenEnded = true;
+  });
   listener = std::move(l);
   Engine::SceneManager::DontDestroyOnLoad(Owner());
 }

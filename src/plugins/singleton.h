@@ -1,7 +1,7 @@
 #pragma once
 // Scene components of which a host keeps one live instance, reached from anywhere through I().
 // Singleton refuses a second instance loudly; PersistentSingleton keeps its instance across scene
-// loads and runs its set-up once per registered instance.
+// loads and runs its set-up when that instance registers, and again after any instance has gone.
 
 #include <string>
 
@@ -72,11 +72,9 @@ class PersistentSingleton : public Engine::Component {
     CheckAndInit();
   }
 
-  // Only the registered instance's end calls for a new set-up: a refused duplicate going away
-  // must not run Init again on the live one.
-  void OnDestroy() override {
-    if (!_instance || _instance.Get() == static_cast<T*>(this)) initialized = false;
-  }
+  // Any instance's end calls for a new set-up, a refused duplicate's too: a scene that brought a
+  // second copy has been loaded, and the next I() runs Init again on the registered instance.
+  void OnDestroy() override { initialized = false; }
 
   static void CheckAndInit() {
     if (initialized || !_instance) return;

@@ -105,6 +105,17 @@ TEST_F(DataServerTest, AFailedWriteIsNoSuccessAndTooLargeARequestIsRefused) {
   EXPECT_EQ(big.status, 413);
 }
 
+TEST_F(DataServerTest, ARecordThatCannotBeLoadedIsReportedInsteadOfServed) {
+  Progress::Cache()->Save();
+  NewRun();
+  Tarnel::Key::Clear();  // the file is there, but nothing can read it
+  BaseDataStreamServer& server = StartServer();
+  TestSupport::ExpectLogError("key material");
+  EXPECT_EQ(server.Answer("GET", "/Progress", ""), "The record Progress could not be loaded");
+  // Closed straight after its start, before any request reached it.
+  Engine::DestroyImmediate(&server.Owner());
+}
+
 TEST_F(DataServerTest, WithoutRecordTypesNothingListensAndDestroyingClosesThePort) {
   BaseDataStreamServer& idle = StartServer("Nothing");
   Frame();

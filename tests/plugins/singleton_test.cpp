@@ -46,13 +46,18 @@ TEST_F(SingletonTest, PersistentSingletonInitialisesOnceAndAgainForANewInstance)
   EXPECT_EQ(Shop::I(), &shop);
   EXPECT_EQ(shop.inits, 1);
 
-  // A refused duplicate goes quietly and leaves the live one's set-up alone.
+  // A refused duplicate goes quietly; its end has the live one set up again at the next I(),
+  // and only then.
   Engine::Ref<SceneObject> dup = &SceneObject::Create("dup");
   dup->AddComponent<Shop>();
+  EXPECT_EQ(shop.inits, 1);
   Frame();
   EXPECT_FALSE(dup);
-  EXPECT_EQ(Shop::I(), &shop);
+  EXPECT_EQ(Shop::IRaw(), &shop);
   EXPECT_EQ(shop.inits, 1);
+  EXPECT_EQ(Shop::I(), &shop);
+  EXPECT_EQ(Shop::I(), &shop);
+  EXPECT_EQ(shop.inits, 2);
 
   // Once the live one is gone, a newcomer registers and runs its own set-up.
   Engine::DestroyImmediate(&host);
