@@ -92,11 +92,11 @@ TEST(NumberTransformerSteps, EachStepOfTheTable) {
       {static_cast<T>(999), 5, 0, 3, 3},
   };
   for (const auto& c : cases) {
-    NumberTransformer::Transformation step{c.type, c.a, c.b};
+    NumberTransformer::Transformation step{c.type, c.a, c.b, nullptr};
     EXPECT_DOUBLE_EQ(step.Transform(c.in), c.out) << static_cast<int>(c.type);
   }
-  EXPECT_TRUE(std::isnan(NumberTransformer::Transformation{T::Log, 1}.Transform(5)));
-  EXPECT_TRUE(std::isinf(NumberTransformer::Transformation{T::Divide, 0}.Transform(1)));
+  EXPECT_TRUE(std::isnan(NumberTransformer::Transformation{T::Log, 1, 0, nullptr}.Transform(5)));
+  EXPECT_TRUE(std::isinf(NumberTransformer::Transformation{T::Divide, 0, 0, nullptr}.Transform(1)));
 }
 
 TEST_F(ComponentTest, ANumberTransformerChainsItsStepsAndSendsEveryKind) {

@@ -79,7 +79,9 @@ TEST_P(Maps, ADayOnTheMapServesItsCustomers) {
   if (map > 1) day.push_back("tap InvestorItem");
   const auto a = Play(day);
   ASSERT_EQ(a.size(), day.size());
-  if (map > 1) EXPECT_EQ(a[16]["hit"], "Investor");
+  if (map > 1) {
+    EXPECT_EQ(a[16]["hit"], "Investor");
+  }
   EXPECT_EQ(a[1]["value"], map);
   EXPECT_GE(a[14]["value"].get<int>(), 1) << "no cup was served on map " << map;
   EXPECT_EQ(a[15]["value"]["type"], "MapConfig");

@@ -103,8 +103,9 @@ TEST_F(StaffPopupTest, TheCardsFitInEveryLanguage) {
     UniverseController::Data().LocalizeManager()->SetLocalize(code);
     StaffPopup& popup = Open();  // the cards are filled again at each showing
     for (Engine::Label* label : popup.Owner().GetComponentsInChildren<Engine::Label>())
-      if (!label->text().empty())
+      if (!label->text().empty()) {
         EXPECT_FALSE(label->IsClipped()) << label->Owner().Name() << ": " << label->text();
+      }
     popup.CloseWithSound();
     Seconds(1);
   }
