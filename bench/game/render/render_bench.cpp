@@ -35,7 +35,7 @@ double Seconds(Clock::time_point since) {
 
 constexpr int kDayFrames = 61 * 60;   // the 60 s countdown and a second over, at 60 frames a second
 constexpr int kDrawEvery = 6;         // ten drawn frames a game second
-constexpr int kNightFrame = 57 * 60;  // the last fifth of the day is the night
+constexpr int kNightFrame = 57 * 60;  // by then the light is the night's and the spotlight on
 
 // The software renderer spreads its rasterising over as many threads as the machine has cores
 // unless told otherwise; two keeps the figures comparable from one machine to the next. A value
