@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "allocation_count.h"
+#include "engine/base/log.h"
 #include "engine/scene/object_search.h"
 #include "game/customers/busy_day.h"
 #include "game/customers/customer_controller.h"
@@ -37,6 +38,8 @@ class BusyDay {
       : folder_(std::filesystem::temp_directory_path() /
                 ("mirou-bench-day-" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(folder_);
+    // The game's Info lines would flood the table.
+    Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);
     session_ = CustomerTesting::StartGameScene(folder_);
     CustomerTesting::PrepareBusiestDay(CustomerTesting::Level());
     CustomerTesting::StartDay();

@@ -34,7 +34,8 @@ namespace Mirou::Runtime {
 
 using namespace Engine;
 
-Session::Session(const SessionOptions& options) {
+Session::Session(const SessionOptions& options)
+    : offscreen_(options.video == Engine::VideoMode::Offscreen) {
   Platform::Init(options.video);
   WindowOptions windowOptions;
   windowOptions.width = options.size.x;
@@ -155,6 +156,8 @@ bool Session::QuitRequested() const { return quit_ || FrameLoop::QuitRequested()
 
 void Session::Draw() {
   RenderSystem::RenderFrame();
+  // Nothing presents an off-screen frame, so it is drawn to the end here.
+  if (offscreen_) device_->Finish();
   window_->SwapBuffers();
 }
 

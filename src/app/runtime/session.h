@@ -75,6 +75,7 @@ class Session {
   std::unique_ptr<Engine::UiRenderer> ui_;
   std::uint64_t uiContributor_ = 0;
   long frames_ = 0;
+  bool offscreen_ = false;
   bool minimised_ = false;
   bool quit_ = false;
 };

@@ -46,6 +46,10 @@ class RenderDevice {
 
   // Frees the GPU copies of resources destroyed since the last frame.
   virtual void BeginFrame() = 0;
+  // Waits until every command given so far has been drawn. A window's swap hands each frame
+  // over by itself; an off-screen surface's swap does nothing, and commands left queued there
+  // keep every buffer they read alive.
+  virtual void Finish() {}
   virtual void BeginPass(const RenderPass& pass) = 0;
   // Draws one sub-mesh, uploading the mesh and the material's textures when they changed.
   virtual void Draw(const Mesh& mesh, int subMesh, const Material& material,

@@ -50,6 +50,8 @@ class GlesDevice final : public RenderDevice {
     for (std::uint64_t id : GpuResources::TakeReleased()) resources_.Release(id);
   }
 
+  void Finish() override { glFinish(); }
+
   void BeginPass(const RenderPass& pass) override {
     ++counters_.passes;
     pass_ = pass;
