@@ -65,6 +65,8 @@ class MapRun {
     session_ = CustomerTesting::StartGameScene(folder_);
     Universe& universe = UniverseController::Data();
     universe.LevelManager()->Progression->SetProgress(map - 1);
+    // Past the welcome and the tutorial, so that no popup covers the day.
+    universe.TutorialManager()->IsDoneIntro = true;
     universe.TutorialManager()->IsDoneTut = true;
     CustomerTesting::StopGameScene(session_);
 
@@ -128,6 +130,10 @@ void BusiestFrame(benchmark::State& state) {
     firstFrame = run.firstFrameSeconds;
     home.Keep(*run.Frame(true));
     LevelController& level = CustomerTesting::Level();
+    // To the business panel by its buttons, so that the home screen's own widgets leave.
+    CustomerTesting::OpenShop([&] {
+      for (int i = 0; i < 60; ++i) run.Frame(false);
+    });
     CustomerTesting::PrepareBusiestDay(level);
     CustomerTesting::StartDay();
     for (int frame = 1; frame <= kDayFrames && !level.EndOfTheDay; ++frame) {

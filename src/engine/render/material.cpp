@@ -87,6 +87,21 @@ bool Material::IsKeywordEnabled(std::string_view keyword) const {
   return std::find(keywords_.begin(), keywords_.end(), keyword) != keywords_.end();
 }
 
+bool Material::MatchesExceptMainColor(const Material& other) const {
+  if (shader_ != other.shader_ || RenderQueue() != other.RenderQueue() || blend_ != other.blend_ ||
+      keywords_ != other.keywords_) {
+    return false;
+  }
+  auto covered = [](const Material& a, const Material& b) {
+    return std::all_of(a.properties_.begin(), a.properties_.end(), [&](const Property& p) {
+      if (p.name == "_Color") return true;
+      const Value* theirs = b.Find(p.name);
+      return theirs && *theirs == p.value;
+    });
+  };
+  return covered(*this, other) && covered(other, *this);
+}
+
 void Material::SetTransparent(bool on) {
   if (on) {
     blend_ = BlendMode::Alpha;

@@ -66,6 +66,10 @@ class Material {
   // Draws with alpha blending in the transparent queue, or back to opaque.
   void SetTransparent(bool on);
 
+  // Whether the two draw alike but for "_Color": the same shader, state, keywords and other
+  // values. A batch can then carry each one's colour in its vertices.
+  bool MatchesExceptMainColor(const Material& other) const;
+
   // Unique for each material, for sorting and batching without looking at addresses.
   std::uint64_t Id() const { return id_; }
 

@@ -1,7 +1,5 @@
 #include "engine/render/mesh_merge.h"
 
-#include <unordered_map>
-
 #include "engine/render/mesh.h"
 
 namespace Engine {
@@ -16,38 +14,50 @@ float Determinant3(const Matrix4x4& m) {
 
 void MergeMeshes(const std::vector<MeshPart>& parts, Mesh& target) {
   bool normals = false, colors = false, uv = false, uv2 = false;
+  std::size_t indexCount = 0, vertexBound = 0;
   for (const MeshPart& p : parts) {
     normals |= !p.mesh->Normals().empty();
-    colors |= !p.mesh->Colors().empty();
+    colors |= !p.mesh->Colors().empty() || p.tint != Color::white;
     uv |= !p.mesh->Uv().empty();
     uv2 |= !p.mesh->Uv2().empty();
+    indexCount += p.mesh->GetTriangles(p.subMesh).size();
+    vertexBound += std::size_t(p.mesh->VertexCount());
   }
   std::vector<Vector3> outVertices, outNormals;
   std::vector<Color> outColors;
   std::vector<Vector2> outUv, outUv2;
   std::vector<int> outTriangles;
-  std::unordered_map<int, int> remap;  // a part's vertex to its merged index
+  outVertices.reserve(vertexBound);
+  if (normals) outNormals.reserve(vertexBound);
+  if (colors) outColors.reserve(vertexBound);
+  if (uv) outUv.reserve(vertexBound);
+  if (uv2) outUv2.reserve(vertexBound);
+  outTriangles.reserve(indexCount);
+  std::vector<int> remap;  // a part's vertex to its merged index, -1 until used
 
   for (const MeshPart& p : parts) {
     const Mesh& mesh = *p.mesh;
     const std::vector<int>& triangles = mesh.GetTriangles(p.subMesh);
     Matrix4x4 normalMatrix = p.matrix.inverse().transpose();
     bool mirrored = Determinant3(p.matrix) < 0;
-    remap.clear();
+    remap.assign(std::size_t(mesh.VertexCount()), -1);
     // Only the vertices that this sub-mesh uses, so a big mesh's small part stays small.
     auto index = [&](int v) {
-      auto [it, added] = remap.try_emplace(v, int(outVertices.size()));
-      if (!added) return it->second;
+      int& merged = remap[std::size_t(v)];
+      if (merged >= 0) return merged;
+      merged = int(outVertices.size());
       outVertices.push_back(p.matrix.MultiplyPoint3x4(mesh.Vertices()[v]));
       if (normals) {
         outNormals.push_back(mesh.Normals().empty()
                                  ? Vector3()
                                  : normalMatrix.MultiplyVector(mesh.Normals()[v]).normalized());
       }
-      if (colors) outColors.push_back(mesh.Colors().empty() ? Color(1, 1, 1, 1) : mesh.Colors()[v]);
+      if (colors) {
+        outColors.push_back((mesh.Colors().empty() ? Color::white : mesh.Colors()[v]) * p.tint);
+      }
       if (uv) outUv.push_back(mesh.Uv().empty() ? Vector2() : mesh.Uv()[v]);
       if (uv2) outUv2.push_back(mesh.Uv2().empty() ? Vector2() : mesh.Uv2()[v]);
-      return it->second;
+      return merged;
     };
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
       int a = index(triangles[i]), b = index(triangles[i + 1]), c = index(triangles[i + 2]);

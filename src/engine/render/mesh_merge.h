@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/base/color.h"
 #include "engine/base/matrix.h"
 
 namespace Engine {
@@ -14,6 +15,9 @@ struct MeshPart {
   const Mesh* mesh = nullptr;
   int subMesh = 0;
   Matrix4x4 matrix;
+  // Multiplies the part's vertex colours, so that draws whose materials differ only in their
+  // main colour can share one.
+  Color tint = Color::white;
 };
 
 // Replaces target's contents with the parts, one sub-mesh, in the parts' order. Arrays that

@@ -67,6 +67,7 @@ Renderer::~Renderer() = default;
 void Renderer::Render(const Frame& frame) {
   stats_ = RenderStats{};
   batchMeshesUsed_ = 0;
+  whiteCopiesUsed_ = 0;
   device_.BeginFrame();
   std::vector<const Camera*> cameras;
   for (const Camera& c : frame.cameras) cameras.push_back(&c);
@@ -128,6 +129,18 @@ void Renderer::Collect(const Camera& camera, const Matrix4x4& view, const Matrix
   }
 }
 
+bool Renderer::Compatible(const Material& a, const Material& b) {
+  return &a == &b || (&a.GetShader() == &b.GetShader() && a.MatchesExceptMainColor(b));
+}
+
+const Material& Renderer::WhiteCopy(const Material& material) {
+  if (whiteCopiesUsed_ == whiteCopies_.size()) whiteCopies_.push_back(std::make_unique<Material>());
+  Material& copy = *whiteCopies_[whiteCopiesUsed_++];
+  copy = material;
+  copy.SetMainColor(Color::white);
+  return copy;
+}
+
 bool Renderer::Batchable(const DrawItem& item) const {
   return item.mesh->VertexCount() <= dynamicBatchVertices;
 }
@@ -158,7 +171,7 @@ void Renderer::Submit(const std::vector<Entry>& entries) {
       int join = -1;
       for (std::size_t g = groups.size(); batchable && g > 0; --g) {
         const Group& group = groups[g - 1];
-        if (group.batchable && group.items.front()->material == e.item->material) {
+        if (group.batchable && Compatible(*group.items.front()->material, *e.item->material)) {
           join = int(g - 1);
           break;
         }
@@ -177,14 +190,21 @@ void Renderer::Submit(const std::vector<Entry>& entries) {
         Draw(*first.mesh, first.subMesh, *first.material, first.matrix);
         continue;
       }
+      // Members whose materials differ only in colour carry it in their vertices, and the
+      // batch draws with a white copy of the first one's material.
+      bool oneMaterial =
+          std::all_of(group.items.begin(), group.items.end(),
+                      [&](const DrawItem* item) { return item->material == first.material; });
       std::vector<MeshPart> parts;
       for (const DrawItem* item : group.items) {
-        parts.push_back({item->mesh, item->subMesh, item->matrix});
+        parts.push_back({item->mesh, item->subMesh, item->matrix,
+                         oneMaterial ? Color::white : item->material->MainColor()});
       }
       Mesh& merged = BatchMesh();
       MergeMeshes(parts, merged);
       stats_.batchedDraws += int(group.items.size());
-      Draw(merged, 0, *first.material, Matrix4x4::identity);
+      Draw(merged, 0, oneMaterial ? *first.material : WhiteCopy(*first.material),
+           Matrix4x4::identity);
     }
     i = end;
   }

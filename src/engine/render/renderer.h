@@ -1,9 +1,10 @@
 #pragma once
 // Turns a frame's draw list into device draws: for each camera in order of depth it culls by mask
 // and view, sorts (opaque front to back, then transparent back to front by sorting layer and
-// order), and merges small meshes that share a material into one draw. A transparent draw may
-// join an earlier one of its material when nothing drawn in between overlaps it on screen, so
-// interleaved panels and labels still batch.
+// order), and merges small meshes that share a material into one draw; materials that differ
+// only in their main colour count as one, the colour going into the batch's vertices. A transparent
+// draw may join an earlier one of its material when nothing drawn in between overlaps it on screen,
+// so interleaved panels and labels still batch.
 
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 
 namespace Engine {
 
+class Material;
 class Mesh;
 class RenderTexture;
 
@@ -52,6 +54,8 @@ class Renderer : public ImageBlitter {
                const Frame& frame, std::vector<Entry>& out);
   void Submit(const std::vector<Entry>& entries);
   bool Batchable(const DrawItem& item) const;
+  static bool Compatible(const Material& a, const Material& b);
+  const Material& WhiteCopy(const Material& material);
   void Draw(const Mesh& mesh, int subMesh, const Material& material, const Matrix4x4& matrix);
   Mesh& BatchMesh();
   RenderTexture& CameraImage(Vector2Int size);
@@ -60,6 +64,8 @@ class Renderer : public ImageBlitter {
   RenderStats stats_;
   std::vector<std::unique_ptr<Mesh>> batchMeshes_;  // reused from frame to frame
   std::size_t batchMeshesUsed_ = 0;
+  std::vector<std::unique_ptr<Material>> whiteCopies_;  // likewise, for mixed-colour batches
+  std::size_t whiteCopiesUsed_ = 0;
   // The image of a camera with an image hook, kept while the target keeps its size.
   std::shared_ptr<RenderTexture> cameraImage_;
   std::unique_ptr<Mesh> blitQuad_;

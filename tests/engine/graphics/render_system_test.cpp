@@ -55,7 +55,9 @@ TEST_F(RenderSystemTest, CollectsEnabledRenderersAndReportsTheRenderersWork) {
   for (int i = 0; i < 5; ++i) Cube(Vector3(float(i) - 2, 0, 0));
   MeshRenderer& hidden = Cube(Vector3(0, 1, 0));
   hidden.SetEnabled(false);
-  MeshRenderer& other = Cube(Vector3(0, 2, 0), std::make_shared<Material>("Lit/VertexColor"));
+  auto pictured = std::make_shared<Material>("Lit/VertexColor");
+  pictured->SetMainTexture(std::make_shared<Texture2D>(2, 2));
+  MeshRenderer& other = Cube(Vector3(0, 2, 0), pictured);
   Frame frame = RenderSystem::BuildFrame();
   EXPECT_EQ(frame.items.size(), 6u);
   ASSERT_EQ(frame.cameras.size(), 1u);

@@ -9,6 +9,7 @@
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite.h"
 #include "engine/render/static_batch.h"
+#include "engine/render/texture_2d.h"
 #include "recording_device.h"
 #include "shapes.h"
 
@@ -60,6 +61,7 @@ TEST_F(RendererTest, SortingLayerAndOrderComeBeforeDistanceForTransparentDraws) 
   DrawItem top{&box, 0, &b, At(0, 0, 9)};  // farthest, but ordered on top
   top.sortingOrder = 5;
   frame.items = {top, {&box, 0, &c, At(0, 0, 5)}, front};
+  renderer.dynamicBatchVertices = 0;
   renderer.Render(frame);
   ASSERT_EQ(device.calls.size(), 3u);
   EXPECT_EQ(device.calls[0].material, &a);
@@ -137,6 +139,9 @@ TEST_F(RendererTest, SpritesFromOneAtlasAreOneDraw) {
 
 TEST_F(RendererTest, OverlappingTransparentDrawsKeepTheirOrderButOpaqueOnesMergeAcrossTheQueue) {
   Material a("Sprite"), b("Sprite"), solidA("Unlit/Color"), solidB("Unlit/Color");
+  auto picture = std::make_shared<Texture2D>(2, 2);  // what sets each B apart from its A
+  b.SetMainTexture(picture);
+  solidB.SetMainTexture(picture);
   Frame frame = OneCamera();
   for (int i = 0; i < 6; ++i) {
     Material* glass = i % 2 ? &b : &a;  // a b a b a b, back to front
@@ -151,6 +156,7 @@ TEST_F(RendererTest, OverlappingTransparentDrawsKeepTheirOrderButOpaqueOnesMerge
 TEST_F(RendererTest, InterleavedPanelsAndLabelsBatchWhenTheyDoNotOverlap) {
   // Cards in a grid, each a panel with a label on it, drawn panel, label, panel, label...
   Material panels("UI"), labels("UI");
+  labels.SetMainTexture(std::make_shared<Texture2D>(2, 2));  // the font's page
   Sprite white;
   white.texture = std::make_shared<Texture2D>(4, 4);
   white.rect = Rect(0, 0, 4, 4);
@@ -180,6 +186,28 @@ TEST_F(RendererTest, InterleavedPanelsAndLabelsBatchWhenTheyDoNotOverlap) {
   frame.items.push_back(late);
   renderer.Render(frame);
   EXPECT_EQ(renderer.Stats().drawCalls, 3);
+}
+
+TEST_F(RendererTest, DrawsThatDifferOnlyInColourShareOneWithTheColourInTheVertices) {
+  Material red("Lit/VertexColor"), blue("Lit/VertexColor"), glossy("Lit/VertexColor");
+  red.SetMainColor(Color::red);
+  blue.SetMainColor(Color::blue);
+  glossy.SetFloat("_Glossiness", 1);  // unlike the others in a value besides the colour
+  Frame frame = OneCamera();
+  frame.items = {{&box, 0, &red, At(-2, 0, 5)},
+                 {&box, 0, &blue, At(2, 0, 5.5f)},
+                 {&box, 0, &glossy, At(0, 0, 7)}};
+  renderer.Render(frame);
+  ASSERT_EQ(device.calls.size(), 2u);
+  const RenderTest::RecordingDevice::Call& batch = device.calls[0];
+  EXPECT_EQ(batch.triangles, 24);
+  EXPECT_EQ(batch.material->MainColor(), Color::white);
+  EXPECT_EQ(batch.material->GetShader().Kind(), ShaderKind::Lit);
+  ASSERT_EQ(batch.mesh->Colors().size(), 48u);
+  EXPECT_EQ(batch.mesh->Colors().front(), Color::red);
+  EXPECT_EQ(batch.mesh->Colors().back(), Color::blue);
+  EXPECT_EQ(device.calls[1].material, &glossy);
+  EXPECT_EQ(red.MainColor(), Color::red);  // the scene's own materials are untouched
 }
 
 TEST_F(RendererTest, ABusyFrameStaysUnderEightyDraws) {

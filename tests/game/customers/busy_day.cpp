@@ -18,6 +18,8 @@
 #include "game/day/staff_controller.h"
 #include "game/product/business_controller.h"
 #include "game/product/product_controller.h"
+#include "game/product/recipe_panels.h"
+#include "game/screens/home_ui_view.h"
 
 namespace CustomerTesting {
 
@@ -67,6 +69,17 @@ void PrepareBusiestDay(LevelController& level) {
   // A margin of 2 on the first recipe's 12 is cheap: the price table's ratio 1.2.
   business.PricePerCup = level.ProductController->CostPerUnit() + 2;
   business.Restock = 5000;
+}
+
+void OpenShop(const std::function<void()>& settle) {
+  Engine::FindObjectOfType<HomePanelConfig>(true)->MakeMirouBtn->onClick.Invoke();
+  settle();
+  Engine::FindObjectOfType<DrinkPanelConfig>(true)->NextButton->onClick.Invoke();
+  settle();
+  Engine::FindObjectOfType<ToppingPanelConfig>(true)->NextButton->onClick.Invoke();
+  settle();
+  Engine::FindObjectOfType<CupPanelConfig>(true)->NextButton->onClick.Invoke();
+  settle();
 }
 
 void StartDay() {

@@ -3,6 +3,7 @@
 // five stars, the marketing upgrade at its top, a barista and two marketers hired, a booster day
 // and every celebrity sure to visit. Shared by the customer tests and the day's benchmark.
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/runtime/session.h"
@@ -16,6 +17,10 @@ namespace CustomerTesting {
 // The data and the level's controllers as that day wants them; the day is not started. The
 // restock is large enough that the day ends by the countdown.
 void PrepareBusiestDay(Mirou::LevelController& level);
+
+// Goes from the home screen to the business panel as a player does, by the home screen's button
+// and each recipe panel's next button, calling `settle` after each press to let the panels move.
+void OpenShop(const std::function<void()>& settle);
 
 // Presses the business panel's start button.
 void StartDay();

@@ -1,5 +1,7 @@
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 #include <unordered_map>
@@ -79,7 +81,12 @@ class GlesDevice final : public RenderDevice {
             const Matrix4x4& model) override {
     const GlMesh& gl = resources_.MeshFor(mesh, counters_.meshUploads);
     const Shader& shader = material.GetShader();
-    const Program& program = ProgramFor(shader.Kind());
+    LitVariant variant;
+    if (shader.Lit()) {
+      variant.spot = SpotReaches(mesh, model);
+      variant.texture = material.GetTexture("_MainTex") != nullptr;
+    }
+    const Program& program = ProgramFor(shader.Kind(), variant);
     glUseProgram(program.id);
 
     glUniformMatrix4fv(program.Uniform("u_model"), 1, GL_FALSE, model.Data());
@@ -112,10 +119,24 @@ class GlesDevice final : public RenderDevice {
   }
 
  private:
-  const Program& ProgramFor(ShaderKind kind) {
-    auto it = programs_.find(int(kind));
-    if (it == programs_.end()) it = programs_.emplace(int(kind), BuildProgram(kind)).first;
+  const Program& ProgramFor(ShaderKind kind, LitVariant variant) {
+    int key = int(kind) * 4 + variant.Key();
+    auto it = programs_.find(key);
+    if (it == programs_.end()) it = programs_.emplace(key, BuildProgram(kind, variant)).first;
     return it->second;
+  }
+
+  // Whether the pass's spotlight reaches any of the mesh, by the sphere around its bounds; the
+  // light fades to nothing at its range.
+  bool SpotReaches(const Mesh& mesh, const Matrix4x4& model) const {
+    const SpotLight* spot = pass_.lighting ? pass_.lighting->ActiveSpot() : nullptr;
+    if (!spot) return false;
+    Bounds bounds = mesh.GetBounds();
+    Vector3 scale = model.lossyScale();
+    float radius = bounds.extents.magnitude() *
+                   std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    Vector3 center = model.MultiplyPoint3x4(bounds.center);
+    return (center - spot->position).magnitude() < spot->range + radius;
   }
 
   void SetLighting(const Program& p) {
@@ -129,18 +150,18 @@ class GlesDevice final : public RenderDevice {
     glUniform3f(p.Uniform("u_groundColor"), l.ambientGround.r, l.ambientGround.g,
                 l.ambientGround.b);
     const SpotLight* spot = l.ActiveSpot();
-    if (!spot) {
-      glUniform3f(p.Uniform("u_spotShape"), 0, 0, 0);
-      return;
-    }
+    if (!spot) return;  // only the build with the spotlight reads it
     Vector3 d = spot->direction.normalized();
     float s = spot->intensity;
     glUniform3f(p.Uniform("u_spotPosition"), spot->position.x, spot->position.y, spot->position.z);
     glUniform3f(p.Uniform("u_spotDirection"), d.x, d.y, d.z);
     glUniform3f(p.Uniform("u_spotColor"), spot->color.r * s, spot->color.g * s, spot->color.b * s);
     constexpr float kHalfDegree = Mathf::Deg2Rad * 0.5f;
-    glUniform3f(p.Uniform("u_spotShape"), spot->range, std::cos(spot->spotAngle * kHalfDegree),
-                std::cos(spot->innerSpotAngle * kHalfDegree));
+    const float outer = std::cos(spot->spotAngle * kHalfDegree);
+    const float inner = std::cos(spot->innerSpotAngle * kHalfDegree);
+    const float scale = 1.0f / std::max(inner - outer, 1e-4f);
+    glUniform3f(p.Uniform("u_spotFalloff"), 1.0f / std::max(spot->range * spot->range, 1e-8f),
+                scale, -outer * scale);
   }
 
   void SetMaterial(const Program& p, const Material& material) {

@@ -6,7 +6,7 @@
 namespace Engine::Gles {
 namespace {
 
-const char* kVertex = R"(#version 300 es
+const char* kVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
@@ -14,24 +14,52 @@ layout(location = 3) in vec2 a_uv0;
 uniform mat4 u_model;
 uniform mat4 u_viewProjection;
 uniform mat3 u_normalMatrix;
-out vec3 v_world;
-out vec3 v_normal;
 out vec4 v_color;
 out vec2 v_uv;
+#ifdef LIT
+// Soft light: a wrapped diffuse term, so that faces turned a little away still catch light, and
+// a sky-to-ground ambient by the normal's height.
+uniform vec3 u_sunDirection;
+uniform vec3 u_sunColor;
+uniform vec3 u_skyColor;
+uniform vec3 u_groundColor;
+const float kWrap = 0.35;
+float Wrapped(float cosine) { return max((cosine + kWrap) / (1.0 + kWrap), 0.0); }
+#ifdef SPOT
+uniform vec3 u_spotPosition;
+uniform vec3 u_spotDirection;
+out vec3 v_light;
+// From the surface to the light, and two dot products with it that are linear across a flat
+// face, so that they can be spread over it instead of worked out at each pixel: along the
+// light's axis, and along the surface's normal.
+out vec3 v_toSpot;
+out vec2 v_spotDots;
+#endif
+#endif
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
-  v_world = world.xyz;
-  v_normal = u_normalMatrix * a_normal;
   v_color = a_color;
   v_uv = a_uv0;
+#ifdef LIT
+  vec3 n = normalize(u_normalMatrix * a_normal);
+  vec3 light = mix(u_groundColor, u_skyColor, n.y * 0.5 + 0.5);
+  light += u_sunColor * Wrapped(dot(n, -u_sunDirection));
+#ifdef SPOT
+  v_light = light;
+  v_toSpot = u_spotPosition - world.xyz;
+  v_spotDots = vec2(dot(-v_toSpot, u_spotDirection), dot(n, v_toSpot));
+#else
+  // Without the spotlight the light only scales the colour, so it travels in the colour: one
+  // value fewer to spread over every pixel.
+  v_color.rgb *= light;
+#endif
+#endif
   gl_Position = u_viewProjection * world;
 }
 )";
 
-const char* kFragmentHead = R"(#version 300 es
+const char* kFragmentHead = R"(
 precision mediump float;
-in vec3 v_world;
-in vec3 v_normal;
 in vec4 v_color;
 in vec2 v_uv;
 uniform vec4 _Color;
@@ -47,35 +75,40 @@ const char* kTextured = R"(
 void main() { fragColor = texture(_MainTex, v_uv) * _Color * v_color; }
 )";
 
-// Soft light: a wrapped diffuse term, so that faces turned a little away still catch light, and
-// a sky-to-ground ambient by the normal's height.
+// The sun and the sky are lit at the vertices: our meshes are low and mostly flat-shaded, so a
+// face's light is the same at each of its corners, and filling pixels is what a frame costs. The
+// spotlight's pool of light has to stay round on a coarse ground, so it is finished per pixel,
+// and only in the build for the draws that it reaches. A material without a picture skips the
+// texture read.
 const char* kLit = R"(
-uniform vec3 u_sunDirection;
-uniform vec3 u_sunColor;
-uniform vec3 u_skyColor;
-uniform vec3 u_groundColor;
-uniform vec3 u_spotPosition;
-uniform vec3 u_spotDirection;
+#ifdef SPOT
+in vec3 v_light;
+in vec3 v_toSpot;
+in vec2 v_spotDots;
 uniform vec3 u_spotColor;
-uniform vec3 u_spotShape;  // range, cosine of the outer half angle, of the inner one
+// 1 / range², then the scale and offset that take the cosine to the light's axis from the outer
+// cone's edge (0) to the inner one's (1).
+uniform vec3 u_spotFalloff;
 const float kWrap = 0.35;
-float Wrapped(vec3 n, vec3 toLight) {
-  return max((dot(n, toLight) + kWrap) / (1.0 + kWrap), 0.0);
-}
+#endif
 void main() {
-  vec3 n = normalize(v_normal);
+#ifdef TEXTURE
   vec4 albedo = texture(_MainTex, v_uv) * _Color * v_color;
-  vec3 light = mix(u_groundColor, u_skyColor, n.y * 0.5 + 0.5);
-  light += u_sunColor * Wrapped(n, -u_sunDirection);
-  if (u_spotShape.x > 0.0) {
-    vec3 toSpot = u_spotPosition - v_world;
-    float dist = length(toSpot);
-    vec3 l = toSpot / max(dist, 1e-4);
-    float fall = clamp(1.0 - (dist * dist) / (u_spotShape.x * u_spotShape.x), 0.0, 1.0);
-    float cone = smoothstep(u_spotShape.y, u_spotShape.z, dot(-l, u_spotDirection));
-    light += u_spotColor * Wrapped(n, l) * fall * fall * cone;
-  }
+#else
+  vec4 albedo = _Color * v_color;
+#endif
+#ifdef SPOT
+  float d2 = dot(v_toSpot, v_toSpot);
+  float inverse = inversesqrt(max(d2, 1e-8));
+  float fall = clamp(1.0 - d2 * u_spotFalloff.x, 0.0, 1.0);
+  float t = clamp(v_spotDots.x * inverse * u_spotFalloff.y + u_spotFalloff.z, 0.0, 1.0);
+  float cone = t * t * (3.0 - 2.0 * t);
+  float wrapped = max((v_spotDots.y * inverse + kWrap) / (1.0 + kWrap), 0.0);
+  vec3 light = v_light + u_spotColor * (wrapped * fall * fall * cone);
   fragColor = vec4(albedo.rgb * light, albedo.a);
+#else
+  fragColor = albedo;
+#endif
 }
 )";
 
@@ -97,8 +130,13 @@ GLuint Compile(GLenum stage, const std::string& source) {
 
 }  // namespace
 
-Program BuildProgram(ShaderKind kind) {
-  std::string fragment = kFragmentHead;
+Program BuildProgram(ShaderKind kind, LitVariant variant) {
+  const bool lit = kind == ShaderKind::Lit;
+  std::string defines = "#version 300 es\n";
+  if (lit) defines += "#define LIT\n";
+  if (lit && variant.spot) defines += "#define SPOT\n";
+  if (lit && variant.texture) defines += "#define TEXTURE\n";
+  std::string fragment = defines + kFragmentHead;
   switch (kind) {
     case ShaderKind::UnlitColor:
       fragment += kUnlitColor;
@@ -110,7 +148,7 @@ Program BuildProgram(ShaderKind kind) {
       fragment += kTextured;
       break;
   }
-  GLuint vs = Compile(GL_VERTEX_SHADER, kVertex);
+  GLuint vs = Compile(GL_VERTEX_SHADER, defines + kVertex);
   GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
   Program program;
   program.id = glCreateProgram();

@@ -32,7 +32,15 @@ struct Program {
   }
 };
 
+// The builds of the lit shader: with the spotlight or without, with the material's picture or
+// without. Other shaders have one build each.
+struct LitVariant {
+  bool spot = false;
+  bool texture = true;
+  int Key() const { return int(spot) | int(texture) << 1; }
+};
+
 // Compiles and links the shader's program; throws std::runtime_error with the driver's log.
-Program BuildProgram(ShaderKind kind);
+Program BuildProgram(ShaderKind kind, LitVariant variant = {});
 
 }  // namespace Engine::Gles
