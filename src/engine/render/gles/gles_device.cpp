@@ -126,8 +126,8 @@ class GlesDevice final : public RenderDevice {
     return it->second;
   }
 
-  // Whether the pass's spotlight reaches any of the mesh, by the sphere around its bounds; the
-  // light fades to nothing at its range.
+  // Whether the pass's spotlight reaches any of the mesh, by the sphere around its bounds: the
+  // light fades to nothing at its range and outside its outer cone.
   bool SpotReaches(const Mesh& mesh, const Matrix4x4& model) const {
     const SpotLight* spot = pass_.lighting ? pass_.lighting->ActiveSpot() : nullptr;
     if (!spot) return false;
@@ -135,8 +135,16 @@ class GlesDevice final : public RenderDevice {
     Vector3 scale = model.lossyScale();
     float radius = bounds.extents.magnitude() *
                    std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-    Vector3 center = model.MultiplyPoint3x4(bounds.center);
-    return (center - spot->position).magnitude() < spot->range + radius;
+    Vector3 toCenter = model.MultiplyPoint3x4(bounds.center) - spot->position;
+    float distance = toCenter.magnitude();
+    if (distance >= spot->range + radius) return false;
+    if (distance <= radius) return true;  // the light is inside the sphere
+    // The sphere is outside the cone when its centre lies farther from the cone's surface than
+    // its radius, on the outer side.
+    float half = std::min(spot->spotAngle, 179.0f) * Mathf::Deg2Rad * 0.5f;
+    float along = Vector3::Dot(toCenter, spot->direction.normalized());
+    float across = std::sqrt(std::max(distance * distance - along * along, 0.0f));
+    return across * std::cos(half) - along * std::sin(half) < radius;
   }
 
   void SetLighting(const Program& p) {
