@@ -92,11 +92,14 @@ class VirtualDisplay {
       ::_exit(127);
     }
     ::close(channel[1]);
-    char digits[16] = {};
-    const ssize_t got = ::read(channel[0], digits, sizeof digits - 1);
+    // The server writes its number and then a line end, in two writes, and dies if the pipe is
+    // gone before the second: read up to the line end.
+    std::string digits;
+    char c = 0;
+    while (::read(channel[0], &c, 1) == 1 && c != '\n') digits += c;
     ::close(channel[0]);
-    if (got <= 0) throw std::runtime_error("the virtual X server did not start");
-    name_ = ":" + std::to_string(std::atoi(digits));
+    if (digits.empty() || c != '\n') throw std::runtime_error("the virtual X server did not start");
+    name_ = ":" + digits;
   }
   ~VirtualDisplay() {
     ::kill(pid_, SIGTERM);
