@@ -130,7 +130,7 @@ void Renderer::Collect(const Camera& camera, const Matrix4x4& view, const Matrix
 }
 
 bool Renderer::Compatible(const Material& a, const Material& b) {
-  return &a == &b || (&a.GetShader() == &b.GetShader() && a.MatchesExceptMainColor(b));
+  return &a == &b || a.MatchesExceptMainColor(b);
 }
 
 const Material& Renderer::WhiteCopy(const Material& material) {
