@@ -33,8 +33,10 @@ function(mirou_tests name)
   target_link_libraries(${name} PRIVATE ${ARGN} mirou_test_main)
   target_precompile_headers(${name} REUSE_FROM mirou_pch)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  # The test programs' main prints this line when tests were skipped and none failed.
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
-    "MIROU_CONTENT=${PROJECT_SOURCE_DIR}/content;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+    "MIROU_CONTENT=${PROJECT_SOURCE_DIR}/content;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
+    SKIP_REGULAR_EXPRESSION "skipped for want of: ")
 endfunction()
 
 # mirou_gl_tests(NAME): for test programs that drive the GL driver and the font libraries. Those

@@ -1,6 +1,10 @@
 # Compiler flags shared by every target: strict warnings, exact floating point, fast linking.
 
 add_compile_options(-Wall -Wextra -ffp-contract=off -fno-fast-math)
+# CI keeps the build free of warnings; a developer's build still builds with one.
+if(MIROU_WERROR)
+  add_compile_options(-Werror)
+endif()
 
 find_program(MIROU_CCACHE ccache)
 if(MIROU_CCACHE)

@@ -8,7 +8,10 @@
 #include "app/runtime/session.h"
 #include "app/runtime/start_options.h"
 #include "app/runtime/version.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/platform/event_pump.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/scene/time.h"
 
 namespace {
@@ -39,7 +42,15 @@ int main(int argc, char** argv) {
   options.dataFolder = dataFolder;
   options.contentFolder = contentFolder;
 
+  // Two games on one folder would each overwrite the other's saves: the second one stops here.
+  if (!dataFolder.empty()) Engine::DataPaths::SetDataFolder(dataFolder);
+  if (const Engine::FileResult locked = Engine::DataPaths::LockDataFolder(); !locked) {
+    std::fprintf(stderr, "mirou: %s\n", locked.error.c_str());
+    return 1;
+  }
+
   if (Engine::Time::TargetFrameRate() <= 0) Engine::Time::SetTargetFrameRate(60);
+  int status = 0;
   try {
     // The window first: without a display the one line that says so is all the game prints.
     Mirou::Runtime::Session session({});
@@ -53,11 +64,16 @@ int main(int argc, char** argv) {
     while (!session.QuitRequested()) {
       const auto start = std::chrono::steady_clock::now();
       session.RunFrame(true);
-      WaitForNextFrame(start);
+      // A still screen sleeps until the window system has something or a timer comes due.
+      if (const double idle = session.IdleSeconds(); idle > 0)
+        session.Pump().WaitForEvent(idle);
+      else
+        WaitForNextFrame(start);
     }
+    status = Engine::FrameLoop::ExitStatus();
   } catch (const Engine::PlatformError& error) {
     std::fprintf(stderr, "mirou: cannot open a window: %s\n", error.what());
     return 1;
   }
-  return 0;
+  return status;
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "plugins/store_key_config.h"
+
 namespace Tarnel {
 namespace {
 
@@ -27,7 +29,7 @@ std::vector<std::uint8_t> Multiplied(std::vector<std::uint8_t> bytes, int factor
 
 const std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>>& Derived() {
   std::optional<Material>& m = Current();
-  if (!m) throw std::logic_error("the save store's key material is not set");
+  if (!m) StoreKeyConfig::Apply();  // the build's own, unless the host set material first
   if (!m->derived) {
     m->derived.emplace(Multiplied(m->stored.key, m->stored.keyFactor),
                        Multiplied(m->stored.vector, m->stored.vectorFactor));

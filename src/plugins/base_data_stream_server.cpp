@@ -225,10 +225,11 @@ void BaseDataStreamServer::OnStart() {
                      &httplib::Server::Delete, &httplib::Server::Patch}) {
     (l->server.*route)(R"(/.*)", handle);
   }
-  l->port = port == 0 ? l->server.bind_to_any_port("0.0.0.0")
-                      : (l->server.bind_to_port("0.0.0.0", port) ? port : -1);
+  l->port = port == 0 ? l->server.bind_to_any_port(listenAddress)
+                      : (l->server.bind_to_port(listenAddress, port) ? port : -1);
   if (l->port <= 0) {
-    Engine::Log::Error("The data server cannot listen on port " + std::to_string(port));
+    Engine::Log::Error("The data server cannot listen on " + listenAddress + " port " +
+                       std::to_string(port));
     return;
   }
   if (std::optional<std::string> lan = LocalAddressToward(routeProbeAddress)) {
@@ -264,6 +265,7 @@ void BaseDataStreamServer::Describe(Engine::TypeBuilder<BaseDataStreamServer>& t
   type.Base<Engine::Component>()
       .Constructor<>()
       .Field("port", &BaseDataStreamServer::port)
+      .Field("listenAddress", &BaseDataStreamServer::listenAddress)
       .Field("recordModule", &BaseDataStreamServer::recordModule)
       .Field("routeProbeAddress", &BaseDataStreamServer::routeProbeAddress)
       .Field("requestSeconds", &BaseDataStreamServer::requestSeconds)

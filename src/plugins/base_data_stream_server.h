@@ -24,9 +24,12 @@ class BaseDataStreamServer : public Engine::Component {
  public:
   static constexpr std::uint16_t PORT = 8282;
 
-  // Settings: the port (0 takes a free one), the code module whose record types are served, the
-  // address whose route names the local one (nothing is sent to it), and the limits on a request.
+  // Settings: the port (0 takes a free one), the address listened on (every interface, so that
+  // another machine can reach it; a test keeps to loopback), the code module whose record types
+  // are served, the address whose route names the local one (nothing is sent to it), and the
+  // limits on a request.
   std::uint16_t port = PORT;
+  std::string listenAddress = "0.0.0.0";
   std::string recordModule = "Mirou";
   std::string routeProbeAddress = "192.0.2.1";
   std::size_t maxRequestBytes = 1 << 20;

@@ -7,6 +7,7 @@
 #include "plugins/display_as_date_time.h"
 #include "plugins/fps_counter.h"
 #include "plugins/ip_and_location_data.h"
+#include "plugins/store_key_config.h"
 #include "plugins/swap_image_toggle.h"
 
 namespace Tarnel {
@@ -39,6 +40,7 @@ void RegisterTypes() {
   Engine::Register<FPSCounter>();
   Engine::Register<SwapImageToggle>();
   Engine::Register<BaseDataStreamServer>();
+  Engine::Register<StoreKeyConfig>();
 }
 
 }  // namespace PluginTypes

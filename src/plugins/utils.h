@@ -39,7 +39,10 @@ inline Engine::DateTime internetTimeResult = Engine::DateTime::MinValue;
 inline std::shared_ptr<IpAndLocationData> ipAndLocationResult;
 
 // Settings: where the look-ups go, as "https://host" (a path is not needed). Empty sends nothing.
+// The time is asked over HTTPS only: a bare host name gets "https://", and an "http://" host is
+// refused. Its trusted authorities are the system's unless internetTimeCaFile names a PEM file.
 inline std::string internetTimeHost;
+inline std::string internetTimeCaFile;
 inline std::string ipLocationHost;
 
 bool Outside(Engine::Vector2 point, Engine::Vector2 bottomLeft, Engine::Vector2 topRight);

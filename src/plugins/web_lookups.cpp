@@ -1,6 +1,7 @@
 // The two look-ups of the plugin library's helpers that ask a web service.
 #include <httplib.h>
 
+#include <cctype>
 #include <chrono>
 #include <future>
 
@@ -19,12 +20,25 @@ constexpr const char* kDatePattern = "ddd, dd MMM yyyy HH:mm:ss 'GMT'";
 constexpr const char* kLocationQuery =
     "/json?fields=query,status,countryCode,regionName,city,timezone,offset,currency&lang=en";
 
+// The host as an HTTPS address; anything that would go over another scheme throws.
+std::string SecureHost(const std::string& host) {
+  if (host.empty()) throw std::runtime_error("no internet-time host is set");
+  const std::size_t scheme = host.find("://");
+  if (scheme == std::string::npos) return "https://" + host;
+  std::string name = host.substr(0, scheme);
+  for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+  if (name != "https") {
+    throw std::runtime_error("internet time: the host must use HTTPS, not " + host);
+  }
+  return host;
+}
+
 // Runs on a worker thread: everything it needs comes by value.
-Engine::DateTime FetchDate(std::string host) {
+Engine::DateTime FetchDate(std::string host, std::string caFile) {
   try {
-    if (host.empty()) throw std::runtime_error("no internet-time host is set");
-    httplib::Client client(host);
+    httplib::Client client(SecureHost(host));
     client.enable_server_certificate_verification(true);
+    if (!caFile.empty()) client.set_ca_cert_path(caFile.c_str());
     client.set_connection_timeout(kTimeoutSeconds);
     client.set_read_timeout(kTimeoutSeconds);
     httplib::Result result = client.Head("/");
@@ -44,7 +58,8 @@ Engine::DateTime FetchDate(std::string host) {
 
 Engine::Routine GetTimeFromInternet() {
   internetTimeResult = Engine::DateTime::MinValue;
-  std::future<Engine::DateTime> task = std::async(std::launch::async, FetchDate, internetTimeHost);
+  std::future<Engine::DateTime> task =
+      std::async(std::launch::async, FetchDate, internetTimeHost, internetTimeCaFile);
   while (task.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
     co_await Engine::NextFrame{};
   internetTimeResult = task.get();

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
+
 namespace Korvo {
 
 std::shared_ptr<ServerConfig> ServerConfig::CONFIG = std::make_shared<ServerConfig>();
@@ -9,7 +11,7 @@ Engine::Event<> ServerConfig::eventLoadConfigComplete;
 
 std::shared_ptr<ServerConfig> ServerConfig::Parse(const std::string& text) {
   if (text.empty()) return nullptr;
-  nlohmann::json j = nlohmann::json::parse(text);
+  nlohmann::json j = Engine::JsonText::ParseOrThrow(text);
   if (j.is_null()) return nullptr;
   auto config = std::make_shared<ServerConfig>();
   config->testInt = j.value("testInt", config->testInt);

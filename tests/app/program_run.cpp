@@ -88,6 +88,36 @@ std::filesystem::path ContentWithBuildList(const std::filesystem::path& source,
   return root;
 }
 
+std::filesystem::path ContentWithFiles(const std::filesystem::path& source,
+                                       const std::filesystem::path& root,
+                                       const std::map<std::string, std::string>& files) {
+  namespace fs = std::filesystem;
+  const fs::path content = root / "content";
+  fs::create_directories(content);
+  // Each folder on the way to a written file is real; everything beside it is a link.
+  std::function<void(const fs::path&)> mirror = [&](const fs::path& relative) {
+    for (const auto& entry : fs::directory_iterator(source / relative)) {
+      const fs::path inner = relative / entry.path().filename();
+      bool onTheWay = false;
+      for (const auto& [file, bytes] : files)
+        onTheWay |=
+            file == inner.generic_string() || file.starts_with(inner.generic_string() + "/");
+      if (!onTheWay) {
+        fs::create_symlink(entry.path(), content / inner);
+      } else if (entry.is_directory() && !files.contains(inner.generic_string())) {
+        fs::create_directory(content / inner);
+        mirror(inner);
+      }
+    }
+  };
+  mirror({});
+  for (const auto& [file, bytes] : files) {
+    fs::create_directories((content / file).parent_path());
+    std::ofstream(content / file, std::ios::binary) << bytes;
+  }
+  return content;
+}
+
 ProgramResult Run(const ProgramRun& run) {
   // Files rather than pipes: the child may write more than a pipe holds before we read.
   char pattern[] = "/tmp/mirou-program-XXXXXX";
@@ -121,7 +151,7 @@ ProgramResult Run(const ProgramRun& run) {
     execvp(argv[0], argv.data());
     _exit(127);
   }
-  if (run.whileRunning) run.whileRunning();
+  if (run.whileRunning) run.whileRunning(err);
   if (run.terminateAfter > 0) {
     std::this_thread::sleep_for(std::chrono::duration<double>(run.terminateAfter));
     pid_t target = child;

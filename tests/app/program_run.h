@@ -27,9 +27,9 @@ struct ProgramRun {
   // Sends SIGTERM to the program (not to its wrapper) after this many seconds; 0 lets it end
   // by itself.
   double terminateAfter = 0;
-  // Called once the program has started, with the program still running; terminateAfter counts
-  // from its return.
-  std::function<void()> whileRunning{};
+  // Called once the program has started, with the program still running and the file that its
+  // error output (the log) grows in; terminateAfter counts from its return.
+  std::function<void(const std::filesystem::path& err)> whileRunning{};
   std::string wrapper{};  // a program that runs ours, as xvfb-run
 };
 
@@ -43,5 +43,11 @@ std::filesystem::path BinFolder();
 std::filesystem::path ContentWithBuildList(const std::filesystem::path& source,
                                            const std::vector<std::string>& scenes,
                                            const std::string& tag);
+
+// A content folder at root/content of links to `source`, except for the given files (content
+// paths to their bytes), which are written there instead.
+std::filesystem::path ContentWithFiles(const std::filesystem::path& source,
+                                       const std::filesystem::path& root,
+                                       const std::map<std::string, std::string>& files);
 
 }  // namespace MirouTest

@@ -2,6 +2,8 @@
 // that minimising is, and the first scene of the build list.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <unistd.h>
 #include <filesystem>
 #include "app/runtime/session.h"
@@ -75,6 +77,14 @@ TEST_F(SessionTest, ASignalBecomesAQuitThatReachesComponentsOnce) {
   EXPECT_TRUE(Engine::FrameLoop::QuitRequested());
   session_.reset();
   EXPECT_EQ(moments, (std::vector<std::string>{"quit", "destroy"}));
+  Engine::QuitSignal::Clear();
+}
+
+TEST_F(SessionTest, AHangUpQuitsAsATerminationDoes) {
+  ASSERT_EQ(std::raise(SIGHUP), 0);
+  EXPECT_TRUE(Engine::QuitSignal::Pending());
+  session_->RunFrame(false);
+  EXPECT_TRUE(session_->QuitRequested());
   Engine::QuitSignal::Clear();
 }
 

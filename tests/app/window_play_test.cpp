@@ -10,11 +10,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
 
 #include "app/program_run.h"
+#include "support/facility.h"
 
 namespace {
 
@@ -24,11 +26,14 @@ using Json = nlohmann::json;
 constexpr int kWindowHeight = 960;  // the game's window, in pixels
 
 // One click of the road: the game-time seconds to wait before it, the widget as the playtest
-// tool's `ui` lists it, and the address that the tool taps it by.
+// tool's `ui` lists it, and the address that the tool taps it by. Where the game logs a line
+// as the widget's screen comes up, the window waits for that line and then `settle` seconds.
 struct Step {
   double wait;
   const char* widget;
   const char* address;
+  const char* shown = nullptr;
+  double settle = 0;
 };
 
 const Step kRoad[] = {
@@ -40,10 +45,27 @@ const Step kRoad[] = {
     {1, "Canvas/Recipe/ToppingPanel/NextButton", "ToppingPanelConfig.NextButton"},
     {1, "Canvas/Recipe/CupPanel/NextButton", "CupPanelConfig.NextButton"},
     {1, "Canvas/Recipe/BussinessPanel/StartBusinessBtn", "BusinessPanelConfig.StartBusinessBtn"},
-    {1, "Canvas/Popups/TutorialPopup/Body/OkBtn", "TutorialPopup:OnConfirmClick"},
-    // The day, its last customers and the report's delay, with room for a slow machine.
-    {120, "Canvas/Popups/ReportPopup/Body/ClaimBtn", "ReportPopup:CloseWithSound"},
+    {1, "Canvas/Popups/TutorialPopup/Body/OkBtn", "TutorialPopup:OnConfirmClick", "StartBusiness",
+     1},
+    // The day and its last customers (the playtest tool waits them out), then the report: its
+    // line comes as it opens, and its claim button answers once the stars have filled, about
+    // three seconds later.
+    {120, "Canvas/Popups/ReportPopup/Body/ClaimBtn", "ReportPopup:CloseWithSound",
+     "ratioPrice:", 3},
 };
+
+// Waits until the log holds a line containing `text`, for three minutes at the most: a whole day
+// on a slow machine.
+bool AwaitLogLine(const fs::path& log, const std::string& text) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);)
+      if (line.find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
 
 std::vector<Json> Answers(const std::string& out) {
   std::vector<Json> answers;
@@ -117,7 +139,7 @@ bool Have(const char* program) {
 }
 
 TEST(WindowPlay, TheFirstDayToItsReportWithRealMouseEventsThenAStopAsADesktopAsks) {
-  if (!Have("Xvfb") || !Have("xdotool")) GTEST_SKIP() << "no Xvfb or xdotool";
+  if (!Have("Xvfb") || !Have("xdotool")) MIROU_SKIP_WITHOUT("Xvfb and xdotool");
   const fs::path root =
       fs::temp_directory_path() / ("mirou-window-play-" + std::to_string(::getpid()));
   fs::remove_all(root);
@@ -125,7 +147,8 @@ TEST(WindowPlay, TheFirstDayToItsReportWithRealMouseEventsThenAStopAsADesktopAsk
 
   VirtualDisplay display;
   const std::string xdotool = "DISPLAY=" + display.Name() + " xdotool ";
-  bool clicked = true;
+  bool clicked = true, shown = true;
+  std::string missing;
   const auto result = MirouTest::Run(
       {.program = "mirou",
        .arguments = {"--data-dir", (root / "played").string()},
@@ -134,12 +157,21 @@ TEST(WindowPlay, TheFirstDayToItsReportWithRealMouseEventsThenAStopAsADesktopAsk
                        {"SDL_AUDIODRIVER", "dummy"},
                        {"LP_NUM_THREADS", "2"}},
        .terminateAfter = 3,
-       .whileRunning = [&] {
+       .whileRunning = [&](const fs::path& log) {
          const std::string window = "$(" + xdotool + "search --sync --name '^Mirou$' | head -1)";
          for (std::size_t i = 0; i < points.size() && clicked; ++i) {
+           double wait = kRoad[i].wait;
+           if (kRoad[i].shown) {
+             shown = AwaitLogLine(log, kRoad[i].shown);
+             if (!shown) {
+               missing = kRoad[i].shown;
+               break;
+             }
+             wait = kRoad[i].settle;
+           }
            // Real time runs a little behind the game's own at start-up; a longer wait is
            // harmless, since nothing on the road moves on by itself.
-           std::this_thread::sleep_for(std::chrono::duration<double>(kRoad[i].wait * 1.2 + 0.5));
+           std::this_thread::sleep_for(std::chrono::duration<double>(wait * 1.2 + 0.5));
            const std::string click =
                xdotool + "mousemove --window " + window + " " + std::to_string(points[i].first) +
                " " + std::to_string(points[i].second) + " mousedown 1 sleep 0.1 mouseup 1";
@@ -147,6 +179,7 @@ TEST(WindowPlay, TheFirstDayToItsReportWithRealMouseEventsThenAStopAsADesktopAsk
          }
        }});
   EXPECT_TRUE(clicked);
+  EXPECT_TRUE(shown) << "the game never logged \"" << missing << "\"";
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err.find("[Error]"), std::string::npos) << result.err;
 

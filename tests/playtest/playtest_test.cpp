@@ -5,51 +5,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
-#include "app/program_run.h"
+#include "playtest/playtest_fixture.h"
 
 namespace {
 
-using Json = nlohmann::json;
-using MirouTest::ProgramResult;
-using MirouTest::ProgramRun;
-
-// A content folder of the test's own, so that the tool never reads the game's.
-class PlaytestTool : public ::testing::Test {
- protected:
-  void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("mirou-playtest-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root_ / "content" / "scenes");
-    Write("scenes/build.json", R"({"scenes": ["Shop"]})");
-    // The first object is inactive, so addresses start at the second.
-    Write("scenes/Shop.json", R"({"objects": [
-      {"name": "Sign", "active": false, "transform": {"localPosition": {"x": 9}}},
-      {"name": "Counter", "transform": {"localPosition": {"x": 1, "y": 2, "z": 3}}},
-      {"name": "Shelf", "transform": {"localPosition": {"x": 4}}}]})");
-  }
-
-  void Write(const std::string& path, const std::string& text) {
-    std::ofstream(root_ / "content" / path) << text;
-  }
-  void TearDown() override { std::filesystem::remove_all(root_); }
-
-  ProgramResult Play(const std::string& commands, std::vector<std::string> extra = {}) {
-    std::vector<std::string> arguments = {"--content", (root_ / "content").string(), "--seed", "5"};
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
-    return MirouTest::Run({.program = "mirou-playtest", .arguments = arguments, .input = commands});
-  }
-
-  // Every line of standard output is one JSON answer.
-  static std::vector<Json> Answers(const ProgramResult& result) {
-    std::vector<Json> answers;
-    for (const auto& line : result.OutLines()) answers.push_back(Json::parse(line));
-    return answers;
-  }
-
-  std::filesystem::path root_;
-};
+using PlaytestTesting::Json;
+using PlaytestTesting::PlaytestTool;
 
 TEST_F(PlaytestTool, WaitsReadsAndWritesStaticMembers) {
   const auto result = Play(
@@ -221,6 +183,30 @@ TEST_F(PlaytestTool, CheckReportsEachProblemAndFailsOnAny) {
   EXPECT_EQ(Answers(played).at(0)["errors"], 2);
 }
 
+TEST_F(PlaytestTool, CheckNamesTheFileOfABrokenListOrANestingPastAnyReader) {
+  // Deep enough to overflow any recursive reader of the document.
+  const int levels = 70'000;
+  std::string deep = R"({"objects": [{"name": "A", "x": )";
+  for (int i = 0; i < levels; ++i) deep += "[";
+  for (int i = 0; i < levels; ++i) deep += "]";
+  Write("scenes/Shop.json", deep + "}]}");
+  Write("scenes/build.json", R"({"scenes": ["Shop", "Gone"]})");
+  const auto result = Play("", {"check"});
+  EXPECT_EQ(result.status, 1) << result.err;
+  const auto answers = Answers(result);
+  ASSERT_EQ(answers.size(), 1u) << result.out;
+  bool deepNamed = false, listNamed = false;
+  for (const auto& problem : answers[0]["problems"]) {
+    const std::string text = problem.get<std::string>();
+    deepNamed |= text.find("content/scenes/Shop.json") != std::string::npos &&
+                 text.find("nested") != std::string::npos;
+    listNamed |= text.find("content/scenes/build.json: /scenes/1") != std::string::npos &&
+                 text.find("Gone") != std::string::npos;
+  }
+  EXPECT_TRUE(deepNamed) << answers[0];
+  EXPECT_TRUE(listNamed) << answers[0];
+}
+
 TEST_F(PlaytestTool, ABadCommandAnswersWithAnErrorAndTheSessionGoesOn) {
   const std::vector<std::string> bad = {
       "get NoSuchType.value",     // unknown type
@@ -234,6 +220,7 @@ TEST_F(PlaytestTool, ABadCommandAnswersWithAnErrorAndTheSessionGoesOn) {
       "tap Time",     // nothing on screen
       "wait soon",
       "dance",
+      "shot /no/such/folder/frame.png",  // a folder is not made for a picture
   };
   std::string commands;
   for (const auto& line : bad) commands += line + "\n";

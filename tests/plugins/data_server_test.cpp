@@ -24,10 +24,12 @@ struct Reply {
 
 class DataServerTest : public StoreTest {
  protected:
-  BaseDataStreamServer& StartServer(const std::string& module = kRecordModule) {
+  BaseDataStreamServer& StartServer(const std::string& module = kRecordModule,
+                                    const std::string& address = "127.0.0.1") {
     BaseDataStreamServer& s =
         Engine::SceneObject::Create("data").AddComponent<BaseDataStreamServer>();
     s.port = 0;
+    s.listenAddress = address;
     s.recordModule = module;
     s.routeProbeAddress = "127.0.0.1";
     Frame();  // starts it
@@ -108,7 +110,7 @@ TEST_F(DataServerTest, AFailedWriteIsNoSuccessAndTooLargeARequestIsRefused) {
 TEST_F(DataServerTest, ARecordThatCannotBeLoadedIsReportedInsteadOfServed) {
   Progress::Cache()->Save();
   NewRun();
-  Tarnel::Key::Clear();  // the file is there, but nothing can read it
+  NoKeyMaterial none;  // the file is there, but nothing can read it
   BaseDataStreamServer& server = StartServer();
   TestSupport::ExpectLogError("key material");
   EXPECT_EQ(server.Answer("GET", "/Progress", ""), "The record Progress could not be loaded");
@@ -127,6 +129,16 @@ TEST_F(DataServerTest, WithoutRecordTypesNothingListensAndDestroyingClosesThePor
   EXPECT_EQ(Send(port, "GET", "/Progress").status, 200);
   Engine::DestroyImmediate(&server.Owner());
   EXPECT_EQ(Send(port, "GET", "/Progress").status, 0);
+}
+
+// The server listens on the address it is given and no other: one bound to 127.0.0.2 is not
+// reached through 127.0.0.1.
+TEST_F(DataServerTest, ListensOnlyOnItsAddress) {
+  BaseDataStreamServer& server = StartServer(kRecordModule, "127.0.0.2");
+  const int port = server.ListeningPort();
+  ASSERT_GT(port, 0);
+  EXPECT_EQ(Send(port, "GET", "/Progress").status, 0);
+  Engine::DestroyImmediate(&server.Owner());
 }
 
 TEST(DataServerPeers, OnlyThisMachineAndTheLocalNetworkAreAnswered) {

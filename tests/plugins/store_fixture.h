@@ -2,10 +2,13 @@
 // A saved record type for the store's tests, known key material, and a fresh run of the store
 // for each test.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/base/files.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/scene/resources.h"
 #include "plugin_fixture.h"
 #include "plugins/bao_mat.h"
 #include "plugins/base_data.h"
@@ -58,6 +61,25 @@ class StoreTest : public PluginTest {
     Tarnel::LocalData::Reset();
     Progress::Forget();
   }
+};
+
+// While it lives, the store has no key material: none of the host's, and a content folder that
+// ships none.
+class NoKeyMaterial {
+ public:
+  NoKeyMaterial() {
+    Tarnel::Key::Clear();
+    std::filesystem::create_directories(empty_);
+    Engine::Resources::Unload();
+    Engine::Resources::SetContentRoot(empty_);
+  }
+  ~NoKeyMaterial() {
+    Engine::Resources::SetContentRoot({});
+    Engine::Resources::Unload();
+  }
+
+ private:
+  std::filesystem::path empty_ = Engine::DataPaths::InData("no-content");
 };
 
 }  // namespace PluginTesting

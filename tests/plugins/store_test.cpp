@@ -97,8 +97,21 @@ TEST_F(StoreTest, CipherRefusesEmptyInputAndUnsetKeys) {
   Key wrong = TestKey();
   wrong.key.pop_back();
   EXPECT_THROW(Key::Set(wrong), std::invalid_argument);
-  Key::Clear();
+  NoKeyMaterial none;
   EXPECT_THROW(BaoMat::MaHoa("x"), std::logic_error);
+}
+
+// A host that sets no key of its own saves and loads with the build's key setting.
+TEST_F(StoreTest, WithoutAHostKeyTheShippedSettingIsTheKey) {
+  const std::vector<std::uint8_t> withTestKey = BaoMat::MaHoa("{}");
+  Key::Clear();
+  std::shared_ptr<Progress> p = Progress::Cache();
+  p->coins = 7;
+  p->Save();
+  ASSERT_TRUE(Key::IsSet());
+  EXPECT_NE(BaoMat::MaHoa("{}"), withTestKey);
+  NewRun();
+  EXPECT_EQ(Progress::Cache()->coins, 7);
 }
 
 TEST_F(StoreTest, ARecordSurvivesARunAndStartsFromDefaults) {

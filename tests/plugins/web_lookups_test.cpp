@@ -22,6 +22,7 @@ class WebLookupsTest : public PluginTest {
   }
   void TearDown() override {
     Utils::internetTimeHost.clear();
+    Utils::internetTimeCaFile.clear();
     Utils::ipLocationHost.clear();
     Utils::ipAndLocationResult.reset();
     Engine::HttpClient::SetGlobal(nullptr);
@@ -36,17 +37,36 @@ class WebLookupsTest : public PluginTest {
   Host* host = nullptr;
 };
 
-TEST_F(WebLookupsTest, TheTimeComesFromTheDateHeader) {
-  LoopbackHttp server([](httplib::Server& s) {
+TEST_F(WebLookupsTest, TheTimeComesFromTheDateHeaderOverHttpsOnly) {
+  auto dated = [](httplib::Server& s) {
     s.Get("/", [](const httplib::Request&, httplib::Response& r) {
       r.set_header("Date", "Tue, 29 Dec 2026 03:04:05 GMT");
       r.set_content("ok", "text/plain");
     });
-  });
-  Utils::internetTimeHost = server.Base();
+  };
+  TestSupport::LoopbackServer tls(true, dated);
+  Utils::internetTimeHost = tls.Base();
+  Utils::internetTimeCaFile = tls.CertificateFile();
   ASSERT_TRUE(RunToEnd(Utils::GetTimeFromInternet()));
   const Engine::DateTime utc = Utils::internetTimeResult.ToUniversalTime();
   EXPECT_EQ(utc.ToString("yyyy-MM-dd HH:mm:ss"), "2026-12-29 03:04:05");
+
+  // A host set to plain HTTP is not asked, even when it would answer.
+  int asked = 0;
+  LoopbackHttp plain([&](httplib::Server& s) {
+    dated(s);
+    s.set_pre_routing_handler([&](const httplib::Request&, httplib::Response&) {
+      ++asked;
+      return httplib::Server::HandlerResponse::Unhandled;
+    });
+  });
+  for (std::string host : {plain.Base(), "HTTP://127.0.0.1:" + std::to_string(plain.Port())}) {
+    Utils::internetTimeHost = host;
+    TestSupport::ExpectLogError("must use HTTPS");
+    ASSERT_TRUE(RunToEnd(Utils::GetTimeFromInternet()));
+    EXPECT_EQ(Utils::internetTimeResult, Engine::DateTime::MinValue) << host;
+  }
+  EXPECT_EQ(asked, 0);
 
   // No host set: nothing is asked, the failure is logged and the earliest date stays.
   Utils::internetTimeHost.clear();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "engine/base/files.h"
@@ -137,14 +139,46 @@ TEST_F(KorvoSdkTest, RemoteValuesReplaceTheConfigurationWhole) {
   EXPECT_FLOAT_EQ(c.adsConfig->timeStartToShowInter, 60);
   EXPECT_EQ(analytics->events.front(), "login");
 
-  // A value that does not convert leaves the previous configuration in place.
-  WriteRemote(R"({"upAppVersion": "soon", "logEnable": "true"})");
-  std::shared_ptr<RemoteConfig> before = RemoteConfig::CONFIG;
+  // A value that does not convert keeps its default, logged in short; the others apply.
+  const std::string junk(5000, '9');
+  WriteRemote(R"({"upAppVersion": "soon", "logEnable": "true", "testInt": ")" + junk +
+              R"(", "ratioIAP": "0.25"})");
+  std::vector<std::string> warnings;
+  const Log::SinkId sink = Log::AddSink([&](const LogEntry& e) {
+    if (e.level == LogLevel::Warning) warnings.push_back(e.message);
+  });
   AnalyticsManager::FetchDataAsync();
-  EXPECT_EQ(RemoteConfig::CONFIG, before);
-  EXPECT_EQ(AnalyticsManager::GetIntValueConfig("upAppVersion", 7), 7);
+  Log::RemoveSink(sink);
+  EXPECT_TRUE(RemoteConfig::CONFIG->logEnable);
+  EXPECT_FLOAT_EQ(RemoteConfig::CONFIG->ratioIAP, 0.25f);
+  EXPECT_EQ(RemoteConfig::CONFIG->upAppVersion, RemoteConfig().upAppVersion);
+  EXPECT_EQ(RemoteConfig::CONFIG->testInt, RemoteConfig().testInt);
+  ASSERT_EQ(warnings.size(), 2u);
+  const std::string both = warnings[0] + "\n" + warnings[1];
+  EXPECT_NE(both.find("upAppVersion keeps its default"), std::string::npos) << both;
+  EXPECT_NE(both.find("testInt keeps its default"), std::string::npos) << both;
+  for (const std::string& line : warnings) EXPECT_LT(line.size(), 200u);
   EXPECT_EQ(AnalyticsManager::GetStringValueConfig("upAppVersion", "d"), "soon");
-  EXPECT_TRUE(AnalyticsManager::GetBoolValueConfig("logEnable", false));
+}
+
+TEST_F(KorvoSdkTest, ARemoteFileThatCannotBeAConfigurationIsIgnoredAndNeverBlocks) {
+  namespace fs = std::filesystem;
+  const fs::path file = DataPaths::DataFolder() / FileRemoteConfigService::kFileName;
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::string huge =
+      "{\"testStr\": \"" + std::string(FileRemoteConfigService::kMaxFileBytes, 'x') + "\"}";
+  for (const std::string& content : {deep, huge, std::string("pipe")}) {
+    fs::create_directories(file.parent_path());
+    if (content == "pipe") {
+      ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    } else {
+      WriteRemote(content);
+    }
+    AnalyticsManager::FetchDataAsync();
+    EXPECT_EQ(RemoteConfig::CONFIG->testStr, RemoteConfig().testStr);
+    fs::remove(file);
+    fs::remove(file.string() + ".unreadable");
+  }
 }
 
 TEST_F(KorvoSdkTest, WithoutAnalyticsTheAdLogStillGoesToTheServer) {

@@ -5,8 +5,10 @@
 #include <openssl/evp.h>
 
 #include <cstdio>
+#include <functional>
 
 #include "engine/base/preferences.h"
+#include "engine/scene/destroy.h"
 #include "engine/scene/scene_object.h"
 #include "sdk/log/encrypt_utils.h"
 #include "sdk/log/korvo_logger.h"
@@ -106,8 +108,10 @@ TEST_F(PrefsTest, UserInfoReadsNumbersInTheInvariantCulture) {
 
 struct RecordingLogger : Engine::Component, ILogger {
   std::vector<std::string> calls;
+  std::function<void()> onLog;
   void Log(const std::string& name, const KeyValues& p) override {
     calls.push_back(name + ":" + std::to_string(p.size()));
+    if (onLog) onLog();
   }
   void LogAdRevenue(const std::string& s, double, const std::string&, const KeyValues&) override {
     calls.push_back("revenue:" + s);
@@ -143,6 +147,31 @@ TEST_F(PrefsTest, LoggerFansOutToTheLoggersOnItsObject) {
   ASSERT_EQ(seen.events.size(), Services::kKeptCalls);
   EXPECT_EQ(seen.events.back(), "e199");
   EXPECT_EQ(seen.events.front(), "e" + std::to_string(200 - Services::kKeptCalls));
+}
+
+TEST_F(PrefsTest, LoggerPassesOverLoggersThatAreGone) {
+  SceneObject& o = SceneObject::Create("Loggers");
+  RecordingLogger& first = o.AddComponent<RecordingLogger>();
+  KorvoLogger& logger = o.AddComponent<KorvoLogger>();
+  SceneObject& elsewhere = SceneObject::Create("Elsewhere");
+  RecordingLogger& second = elsewhere.AddComponent<RecordingLogger>();
+  RecordingLogger& third = elsewhere.AddComponent<RecordingLogger>();
+  logger.AddLogger(&second);
+  logger.AddLogger(&third);
+  first.onLog = [&] { DestroyImmediate(&second); };  // one logger takes another down mid-walk
+  logger.Log("a", {});
+  EXPECT_TRUE(second.calls.empty());
+  EXPECT_EQ(third.calls, (std::vector<std::string>{"a:0"}));
+
+  first.onLog = nullptr;
+  Destroy(&third);
+  Frame();  // its memory is released at the frame's end
+  logger.Log("b", {});
+  logger.LogAdRevenue("src", 0.5, "USD", {});
+  logger.LogIAP("p1", 1, "USD", "r", {});
+  EXPECT_EQ(first.calls, (std::vector<std::string>{"a:0", "b:0", "revenue:src", "iap:p1"}));
+  EXPECT_EQ(logger.Loggers(), (std::vector<ILogger*>{&first}));
+  EXPECT_THROW(logger.AddLogger(nullptr), std::invalid_argument);
 }
 
 }  // namespace

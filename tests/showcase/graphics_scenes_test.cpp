@@ -54,10 +54,33 @@ INSTANTIATE_TEST_SUITE_P(Demos, GraphicsScenes,
                                          Case{"GraphicsLiquify", "hold 190 380 0.5\n", 2},
                                          Case{"GraphicsPlot", "wait 0.1\n", 300},
                                          Case{"GraphicsRagdoll", "wait 1.5\n", 150},
-                                         Case{"ComponentsAnimator", "wait 2\n", 150}),
+                                         Case{"ComponentsAnimator", "wait 2\n", 150},
+                                         Case{"GraphicsBend", "wait 0.6\n", 600}),
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.scene);
                          });
+
+// The gummy worm is one skinned mesh on a chain of bones that the animator sways: its box leans
+// one way and then, half a sway later, the other.
+TEST(GraphicsBend, TheWormLeansOneWayThenTheOther) {
+  const fs::path content = ContentWithOnly("GraphicsBend");
+  const auto result = MirouTest::Run(
+      {.program = "mirou-playtest",
+       .arguments = {"--content", content.string(), "--seed", "5"},
+       .input =
+           "wait 0.6\nget SkinnedMeshRenderer.bounds\nwait 1.2\nget SkinnedMeshRenderer.bounds\n"
+           "stats\n"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  std::vector<Json> a;
+  for (const auto& line : result.OutLines()) a.push_back(Json::parse(line));
+  ASSERT_EQ(a.size(), 5u) << result.out;
+  const float first = a[1]["value"]["center"]["x"].get<float>();
+  const float second = a[3]["value"]["center"]["x"].get<float>();
+  EXPECT_LT(first * second, 0) << a[1] << a[3];
+  EXPECT_GT(std::min(std::abs(first), std::abs(second)), 0.04f) << a[1] << a[3];
+  EXPECT_EQ(a[4]["errors"], 0) << result.err;
+  fs::remove_all(content);
+}
 
 // The animator relays wired in content alone: the hop's enter teller plays the confetti through
 // the particle wrapper, and its exit teller tweens the arms layer in.

@@ -43,12 +43,23 @@ class Player {
 
  private:
   // The command paths, so that every press is the one a test would make.
-  bool Do(const std::string& line) { return commands_.Run(line).value("ok", false); }
-  void Wait(double seconds) { commands_.Wait(seconds); }
+  bool Do(const std::string& line) {
+    popups_.reset();
+    return commands_.Run(line).value("ok", false);
+  }
+  void Wait(double seconds) {
+    popups_.reset();
+    commands_.Wait(seconds);
+  }
   bool Shown(const std::string& address) const;
   std::string Text(const std::string& address) const;
   std::optional<double> Number(const std::string& address) const;
-  std::vector<std::string> Popups() const { return SurveyScreen().popups; }
+  // The open popups, looked up again only after a command has run: the search walks every
+  // component, and a day asks several times between two commands.
+  const std::vector<std::string>& Popups() const {
+    if (!popups_) popups_ = OpenPopups();
+    return *popups_;
+  }
   bool PopupOpen(const std::string& type) const;
   void WatchAd();
 
@@ -77,6 +88,7 @@ class Player {
   double lastStars_ = 0;      // the report's average
   bool recipeRight_ = false;  // the report's hint said the drink is just right
   std::string stuck_;         // why a day could not be played
+  mutable std::optional<std::vector<std::string>> popups_;
 };
 
 bool Player::Shown(const std::string& address) const {
@@ -118,7 +130,7 @@ std::optional<double> Player::Number(const std::string& address) const {
 }
 
 bool Player::PopupOpen(const std::string& type) const {
-  const auto popups = Popups();
+  const auto& popups = Popups();
   return std::find(popups.begin(), popups.end(), type) != popups.end();
 }
 

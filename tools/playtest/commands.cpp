@@ -2,6 +2,7 @@
 
 #include "app/runtime/session.h"
 #include "engine/base/files.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/base/object.h"
 #include "engine/graphics/render_system.h"
@@ -20,6 +21,10 @@ using namespace Words;
 namespace {
 
 Json Ok() { return Json{{"ok", true}}; }
+
+Json RectJson(const Engine::Rect& r) {
+  return Json{{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}};
+}
 
 }  // namespace
 
@@ -50,6 +55,7 @@ Json Commands::Dispatch(const std::string& verb, std::string_view rest) {
   if (verb == "tap") return Tap(rest, false);
   if (verb == "hold") return Tap(rest, true);
   if (verb == "slide") return Slide(rest);
+  if (verb == "drag") return DragBy(rest);
   if (verb == "type") return Type(rest);
   if (verb == "ui") return Ui();
   if (verb == "shot") return Shot(rest);
@@ -69,12 +75,8 @@ Json Commands::Get(std::string_view rest) {
 Json Commands::Set(std::string_view rest) {
   const auto [address, text] = Word(rest);
   if (text.empty()) throw std::invalid_argument("set takes an address and a JSON value");
-  Json json;
-  try {
-    json = Json::parse(text);
-  } catch (const std::exception&) {
-    throw std::invalid_argument("not JSON: " + std::string(text));
-  }
+  const Json json = Engine::JsonText::ParseOrdered(text);
+  if (json.is_discarded()) throw std::invalid_argument("not JSON: " + std::string(text));
   const Place place = Resolve(address);
   Write(place, FromJson(json, WriteType(place)));
   return Ok();
@@ -84,24 +86,31 @@ Json Commands::Ui() {
   const ScreenSurvey survey = SurveyScreen();
   Json widgets = Json::array();
   for (const WidgetInfo& w : survey.widgets) {
-    Json item{
-        {"path", w.path},
-        {"kind", w.kind},
-        {"rect",
-         {{"x", w.rect.x}, {"y", w.rect.y}, {"width", w.rect.width}, {"height", w.rect.height}}}};
+    Json item{{"path", w.path}, {"kind", w.kind}, {"rect", RectJson(w.rect)}};
     if (w.text) item["text"] = *w.text;
     if (w.interactable) item["interactable"] = *w.interactable;
     if (w.clipped) item["clipped"] = *w.clipped;
     if (w.missingGlyphs) item["missingGlyphs"] = *w.missingGlyphs;
+    if (w.wired) item["wired"] = *w.wired;
     widgets.push_back(std::move(item));
   }
-  return Json{{"ok", true}, {"popups", survey.popups}, {"widgets", std::move(widgets)}};
+  Json frames = Json::array();
+  for (const PopupFrame& f : survey.frames)
+    frames.push_back(Json{{"popup", f.popup}, {"path", f.path}, {"rect", RectJson(f.rect)}});
+  return Json{{"ok", true},
+              {"popups", survey.popups},
+              {"frames", std::move(frames)},
+              {"widgets", std::move(widgets)}};
 }
 
 Json Commands::Shot(std::string_view rest) {
   const std::string file(rest);
   if (file.empty()) throw std::invalid_argument("shot takes a file name");
   const auto size = ScreenSize();
+  // A picture is not player data: a missing folder is the caller's mistake, not made for it.
+  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  if (std::error_code error; !folder.empty() && !std::filesystem::is_directory(folder, error))
+    throw std::runtime_error("cannot write " + file + ": there is no folder " + folder.string());
   const auto png = session_.CapturePng();
   const auto result = Engine::WriteFileAtomic(
       file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));

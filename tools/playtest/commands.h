@@ -1,6 +1,7 @@
 #pragma once
 // The playtest tool's command language: one command a line in, one JSON answer a line out. A
-// command that fails answers {"ok": false, "error": ...} and the session goes on.
+// command that fails answers {"ok": false, "error": ...} and the session goes on. The commands
+// that press a target (tap, hold, type) also take a widget's path as ui lists it.
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,7 @@ class Commands {
   Json Dispatch(const std::string& verb, std::string_view rest);
   Json Tap(std::string_view rest, bool hold);
   Json Slide(std::string_view rest);
+  Json DragBy(std::string_view rest);
   Json Type(std::string_view rest);
   Json Get(std::string_view rest);
   Json Set(std::string_view rest);

@@ -71,6 +71,8 @@ void Commands::SetPaused(bool paused) {
 }
 
 Vector2 Commands::Target(std::string_view address) {
+  // A path names a widget as ui lists it, so a press goes where the player sees the button.
+  if (address.find('/') != std::string_view::npos) return WidgetCentre(address, ScreenSize());
   return CentreOnScreen(Resolve(address), ScreenSize());
 }
 
@@ -120,6 +122,29 @@ Json Commands::Slide(std::string_view rest) {
   const Vector2 to = slider->ScreenPointForValue(static_cast<float>(value));
   Drag(from, to, 0.25);
   return Json{{"ok", true}, {"value", slider->value()}};
+}
+
+Json Commands::DragBy(std::string_view rest) {
+  double numbers[4];
+  const char* names[] = {"drag's X", "drag's Y", "drag's DX", "drag's DY"};
+  for (int i = 0; i < 4; ++i) {
+    const auto [word, more] = Word(rest);
+    numbers[i] = Number(word, names[i]);
+    rest = more;
+  }
+  if (!Word(rest).first.empty()) throw std::invalid_argument("drag takes X Y DX DY");
+  const Vector2 from(static_cast<float>(numbers[0]), static_cast<float>(numbers[1]));
+  const auto size = ScreenSize();
+  if (from.x < 0 || from.y < 0 || from.x >= size.x || from.y >= size.y)
+    throw std::invalid_argument("the drag starts off the screen");
+  const Engine::PointerHit top = Engine::EventSystem::Current().RaycastTop(from);
+  Json answer{{"ok", true}, {"hit", nullptr}};
+  if (top.object) answer["hit"] = top.object->Name();
+  // A quick swipe: a fifth of a second, one move a frame.
+  Drag(from,
+       Vector2(from.x + static_cast<float>(numbers[2]), from.y + static_cast<float>(numbers[3])),
+       0.2);
+  return answer;
 }
 
 Json Commands::Type(std::string_view rest) {

@@ -1,5 +1,7 @@
 #include "tools/playtest/instances.h"
 
+#include <unordered_map>
+
 #include "engine/scene/component.h"
 #include "engine/scene/object_search.h"
 #include "engine/scene/resources.h"
@@ -8,15 +10,23 @@
 namespace Mirou::Playtest {
 
 std::vector<Instance> InstancesOf(const Engine::Type& type) {
+  // For each type searched for, which C++ types are of it: boxing every component to ask would
+  // cost far more than the walk.
+  static std::unordered_map<const Engine::Type*, TypeAnswers> answers;
   struct Search {
     const Engine::Type& type;
     std::vector<Instance> found;
-  } search{type, {}};
+    TypeAnswers& matches;
+  } search{type, {}, answers[&type]};
   auto visit = [](Engine::Component& component, void* context) {
     auto& s = *static_cast<Search*>(context);
-    Engine::Value value = Engine::Value::From(&component);
-    if (value.GetType() && s.type.IsAssignableFrom(value.GetType()))
-      s.found.push_back({&component, value, component.IsActiveAndEnabled()});
+    const bool match = s.matches.Get(typeid(component), [&] {
+      const Engine::Type* own = Engine::Value::From(&component).GetType();
+      return own && s.type.IsAssignableFrom(own);
+    });
+    if (match)
+      s.found.push_back(
+          {&component, Engine::Value::From(&component), component.IsActiveAndEnabled()});
     return false;  // keep visiting
   };
   for (Engine::SceneObject* root : Engine::AllRootObjects())

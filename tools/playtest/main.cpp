@@ -9,11 +9,14 @@
 #include "app/runtime/session.h"
 #include "app/runtime/start_options.h"
 #include "app/runtime/version.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/scene/content_check.h"
+#include "engine/scene/frame_loop.h"
 #include "tools/playtest/campaign.h"
 #include "tools/playtest/commands.h"
 #include "tools/playtest/monkey.h"
+#include "tools/playtest/session_clock.h"
 
 namespace {
 
@@ -45,7 +48,7 @@ Engine::Vector2Int ParseSize(const std::string& text) {
 int main(int argc, char** argv) {
   Mirou::Runtime::StartOptions options;
   std::string dataFolder, contentFolder, size = "540x960", player = "careful";
-  int seed = 0, inputs = 200, maxDays = 40;
+  int seed = 0, inputs = 200, maxDays = 40, jitter = 0;
   bool render = false, ads = false;
 
   CLI::App app{"Plays the game without a person, one command a line"};
@@ -56,6 +59,10 @@ int main(int argc, char** argv) {
   app.add_option("--size", size, "Screen size in pixels, WxH")->capture_default_str();
   app.add_option("--locale", options.locale, "Culture and language, as vi_VN");
   app.add_flag("--render", render, "Draw every frame off screen, not only for shot");
+  // Left out of the help: tests use it to show that a busy machine plays the same game.
+  app.add_option("--wall-jitter", jitter, "Each frame takes up to this many microseconds more")
+      ->check(CLI::NonNegativeNumber)
+      ->group("");
   auto* check = app.add_subcommand("check", "Check every scene, template, asset and text table");
   auto* monkey = app.add_subcommand("monkey", "Press at random and fail on an error");
   monkey->add_option("--inputs", inputs, "How many inputs to make")->check(CLI::PositiveNumber);
@@ -80,7 +87,16 @@ int main(int argc, char** argv) {
   options.dataFolder = dataFolder;
   options.contentFolder = contentFolder;
   if (*seedOption) options.seed = seed;
+  // From here on the calendar is the virtual one, also for what start-up reads.
+  auto clock = std::make_unique<Mirou::Playtest::SessionClock>(jitter);
   Mirou::Runtime::Start(options);
+  // A play writes the folder's saves, as the game does, and so takes the same lock.
+  if (!check->parsed()) {
+    if (const Engine::FileResult locked = Engine::DataPaths::LockDataFolder(); !locked) {
+      std::fprintf(stderr, "mirou-playtest: %s\n", locked.error.c_str());
+      return 1;
+    }
+  }
 
   int status = 0;
   if (check->parsed()) {
@@ -97,6 +113,7 @@ int main(int argc, char** argv) {
       sessionOptions.virtualClock = true;
       sessionOptions.sound = false;
       Mirou::Runtime::Session session(sessionOptions);
+      Engine::FrameLoop::SetClock(std::move(clock));
       try {
         session.LoadFirstScene();
       } catch (const std::exception& error) {

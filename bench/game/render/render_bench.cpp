@@ -4,6 +4,7 @@
 // first frame of the game scene takes from the session's start, and the process's peak memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +32,14 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// The calling thread's own processor time: the software renderer rasterises on threads of its
+// own, so this is what the main thread spends, apart from the time it waits for them.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
 constexpr int kDayFrames = 61 * 60;   // the 60 s countdown and a second over, at 60 frames a second
@@ -102,17 +111,23 @@ class MapRun {
       return nullptr;
     }
     const auto start = Clock::now();
+    const double threadStart = ThreadSeconds();
     session_->RunFrame(false);
     const auto drawStart = Clock::now();
+    const double threadDrawStart = ThreadSeconds();
     session_->Draw();
     drawSeconds += Seconds(drawStart);
     frameSeconds += Seconds(start);
+    const double threadEnd = ThreadSeconds();
+    mainSeconds += threadEnd - threadStart;
+    mainDrawSeconds += threadEnd - threadDrawStart;
     ++drawnFrames;
     return &Engine::RenderSystem::LastStats();
   }
 
   double firstFrameSeconds = 0;
   double frameSeconds = 0, drawSeconds = 0;
+  double mainSeconds = 0, mainDrawSeconds = 0;  // the main thread's processor time
   int drawnFrames = 0;
 
  private:
@@ -124,7 +139,7 @@ void BusiestFrame(benchmark::State& state) {
   FixRendererThreads();
   const int map = static_cast<int>(state.range(0));
   FrameCost home, day, night;
-  double firstFrame = 0, fps = 0, drawFps = 0;
+  double firstFrame = 0, fps = 0, drawFps = 0, mainMs = 0, mainDrawMs = 0;
   for (auto _ : state) {
     MapRun run(map);
     firstFrame = run.firstFrameSeconds;
@@ -145,6 +160,8 @@ void BusiestFrame(benchmark::State& state) {
     if (!level.EndOfTheDay) state.SkipWithError("the day did not end by its countdown");
     fps = run.drawnFrames / run.frameSeconds;
     drawFps = run.drawnFrames / run.drawSeconds;
+    mainMs = 1000.0 * run.mainSeconds / run.drawnFrames;
+    mainDrawMs = 1000.0 * run.mainDrawSeconds / run.drawnFrames;
   }
   state.counters["draws"] = day.drawCalls;
   state.counters["triangles"] = day.triangles;
@@ -155,6 +172,9 @@ void BusiestFrame(benchmark::State& state) {
   // Frames a second of the whole frame (the game's update and its drawing), and of drawing alone.
   state.counters["fps"] = fps;
   state.counters["draw_fps"] = drawFps;
+  // The main thread's processor time for each drawn frame, whole and for its drawing alone.
+  state.counters["main_ms"] = mainMs;
+  state.counters["main_draw_ms"] = mainDrawMs;
   state.counters["first_frame_s"] = firstFrame;
 }
 BENCHMARK(BusiestFrame)

@@ -19,6 +19,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/content_scenes.h"
 #include "engine/scene/frame_clock.h"
+#include "engine/scene/frame_demand.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
@@ -123,6 +124,9 @@ void Session::Handle(const PlatformEvent& event) {
     } else if (state->state == WindowStateEvent::State::Restored) {
       minimised_ = false;
       FrameLoop::Pause(false);
+      exposed_ = true;
+    } else if (state->state == WindowStateEvent::State::Exposed) {
+      exposed_ = true;
     }
   } else if (const auto* resize = std::get_if<ResizeEvent>(&event)) {
     SetScreenSize(resize->pixels);
@@ -130,7 +134,8 @@ void Session::Handle(const PlatformEvent& event) {
 }
 
 void Session::RunFrame(bool draw) {
-  for (const PlatformEvent& event : pump_->Poll()) {
+  const std::vector<PlatformEvent> events = pump_->Poll();
+  for (const PlatformEvent& event : events) {
     Handle(event);
     EventSystem::Current().HandleEvent(event);
     if (onEvent) onEvent(event);
@@ -139,7 +144,16 @@ void Session::RunFrame(bool draw) {
   AudioPlayer::Global().Update(Time::UnscaledDeltaTime());
   HttpClient::Global().Poll();
   ++frames_;
-  if (draw && !minimised_) Draw();
+  // What a tap sets off may start on the next frame, and a frame that changed is often followed
+  // by more change.
+  awake_ = !events.empty();
+  if (draw && !minimised_ && DrawIfChanged()) awake_ = true;
+}
+
+double Session::IdleSeconds() const {
+  // Below the cap on one frame's game time, so that game time keeps pace with the clock.
+  constexpr double kLongestSleep = 0.25;
+  return awake_ ? 0.0 : FrameDemand::IdleSeconds(kLongestSleep);
 }
 
 void Session::Quit() {
@@ -156,6 +170,22 @@ bool Session::QuitRequested() const { return quit_ || FrameLoop::QuitRequested()
 
 void Session::Draw() {
   RenderSystem::RenderFrame();
+  Present();
+}
+
+bool Session::DrawIfChanged() {
+  if (exposed_) {
+    // What the window showed is gone, whether or not the picture changed.
+    exposed_ = false;
+    Draw();
+    return true;
+  }
+  if (!RenderSystem::RenderFrameIfChanged()) return false;
+  Present();
+  return true;
+}
+
+void Session::Present() {
   // Nothing presents an off-screen frame, so it is drawn to the end here.
   if (offscreen_) device_->Finish();
   window_->SwapBuffers();

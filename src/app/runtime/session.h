@@ -43,7 +43,7 @@ class Session {
   void LoadFirstScene();
 
   // One frame: events, then the frame loop, sound and network, then (when asked) drawing and
-  // presenting. The clock gives the frame's length.
+  // presenting, if the picture changed. The clock gives the frame's length.
   void RunFrame(bool draw);
   // What the window system would do with the event: quit, pause on minimise, resize.
   void Handle(const Engine::PlatformEvent& event);
@@ -53,6 +53,11 @@ class Session {
 
   // Draws the scene's cameras and the interface to the window and presents it.
   void Draw();
+  // The same, only when the frame would look different from the one on screen; true when it drew.
+  bool DrawIfChanged();
+  // How long the main loop may sleep before the next frame: 0 when something moves, drew or
+  // came in during the last frame, else until the next timer, at most a quarter of a second.
+  double IdleSeconds() const;
   // The frame drawn into a PNG of the window's drawable size.
   std::vector<std::uint8_t> CapturePng();
 
@@ -67,6 +72,7 @@ class Session {
   std::function<void(const Engine::PlatformEvent&)> onEvent;
 
  private:
+  void Present();
   void SetScreenSize(Engine::Vector2Int pixels);
 
   std::unique_ptr<Engine::Window> window_;
@@ -78,6 +84,8 @@ class Session {
   bool offscreen_ = false;
   bool minimised_ = false;
   bool quit_ = false;
+  bool awake_ = true;     // the last frame had input or drew
+  bool exposed_ = false;  // the window system asks for the whole window again
 };
 
 }  // namespace Mirou::Runtime

@@ -41,8 +41,10 @@ std::filesystem::path ExecutableFolder() {
 std::filesystem::path FindContentFolder() {
   const auto bin = ExecutableFolder();
   if (!bin.empty()) {
-    // Installed: <prefix>/bin and <prefix>/share/mirou/content. Built: <source>/build/<preset>/bin.
-    for (const char* relative : {"../share/mirou/content", "../../../content", "../content"}) {
+    // Installed: <prefix>/bin and <prefix>/share/games/mirou/content, apart from the player's
+    // data folder. Built: <source>/build/<preset>/bin.
+    for (const char* relative :
+         {"../share/games/mirou/content", "../../../content", "../content"}) {
       std::error_code error;
       const auto candidate = std::filesystem::weakly_canonical(bin / relative, error);
       if (!error && std::filesystem::is_directory(candidate, error)) return candidate;

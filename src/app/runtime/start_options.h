@@ -32,8 +32,8 @@ bool Development();
 int Seed();
 
 // The content folder of an installed or source tree, found from the executable's own place so
-// that the game runs from anywhere: share/mirou/content beside bin/, or the source tree's content/
-// above build/<preset>/bin. Falls back to "content" in the working folder.
+// that the game runs from anywhere: share/games/mirou/content beside bin/, or the source tree's
+// content/ above build/<preset>/bin. Falls back to "content" in the working folder.
 std::filesystem::path FindContentFolder();
 // The build's generated files (sounds rendered from their scores): build/<preset>/generated
 // beside bin/, or none (an installed game has them in its content folder).

@@ -159,7 +159,14 @@ class Animator final : public Component {
   // Tells the behaviours of the layers' states; false once a behaviour destroyed the animator or
   // changed its controller, which ends this update.
   bool TellEnterUpdateExit();
-  std::vector<Playback> Plays(int layer) const;  // the current play, and the next in a fade
+  // The current play, and the next in a fade: at most two, so held in place.
+  struct PlayPair {
+    Playback items[2];
+    int count = 0;
+    const Playback* begin() const { return items; }
+    const Playback* end() const { return items + count; }
+  };
+  PlayPair Plays(int layer) const;
   bool TellPass(bool ik);
   bool Tell(int layer, const Playback& playback, int notice);
   bool Unchanged(const AnimatorController* controller) const;

@@ -1,9 +1,12 @@
 #include "engine/animation/animator_bindings.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "engine/base/destroyed_count.h"
 #include "engine/base/log.h"
 #include "engine/reflect/type.h"
+#include "engine/scene/parent_changes.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
@@ -37,6 +40,10 @@ bool ParseTransformProperty(std::string_view name, int& kind, int& component) {
 }
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+// Bit for bit, so that a write is skipped only when it would store exactly what is there.
+bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(Quaternion a, Quaternion b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
@@ -159,17 +166,34 @@ void AnimatorBindings::Bind(Transform& root, const std::vector<const AnimationCl
     }
     tables_.push_back(std::move(table));
   }
+  checkedDestroyed_ = DestroyedObjectCount();
+  checkedParents_ = ParentChangeCount();
 }
 
-bool AnimatorBindings::Stale() const {
-  if (!bound_ || !root_) return true;
+bool AnimatorBindings::Moved() const {
+  if (!root_) return true;
   for (const Target& t : targets_) {
     if (!t.transform) return true;
     if (t.parent && t.transform->parent() != t.parent) return true;
     if (t.kind == Kind::Member && !t.member.Alive()) return true;
   }
   for (const ClipTable& table : tables_)
-    if (!table.handle || table.handle->Version() != table.version) return true;
+    if (!table.handle) return true;
+  return false;
+}
+
+bool AnimatorBindings::Stale() {
+  if (!bound_) return true;
+  const std::uint64_t destroyed = DestroyedObjectCount();
+  const std::uint64_t parents = ParentChangeCount();
+  if (destroyed != checkedDestroyed_ || parents != checkedParents_) {
+    if (Moved()) return true;
+    checkedDestroyed_ = destroyed;
+    checkedParents_ = parents;
+  }
+  // Nothing was destroyed since the handles were tested, so the clips are there to ask.
+  for (const ClipTable& table : tables_)
+    if (table.clip->Version() != table.version) return true;
   return false;
 }
 
@@ -195,7 +219,7 @@ void AnimatorBindings::Apply(const AnimationClip* a, float ta, const AnimationCl
   const ClipTable* tableA = TableOf(a);
   const ClipTable* tableB = weight > 0 ? TableOf(b) : nullptr;
   for (std::size_t i = 0; i < targets_.size(); ++i) {
-    if (!targets_[i].transform) continue;
+    if (!Present(targets_[i])) continue;
     const Sample sa = SampleAt(tableA, i, ta);
     const Sample sb = weight > 0 ? SampleAt(tableB, i, tb) : sa;
     Write(targets_[i], sa, sb, weight, 1, false);
@@ -212,16 +236,26 @@ void AnimatorBindings::Overlay(const AnimationClip* a, float ta, const Animation
     return std::any_of(c.begin(), c.end(), [](const AnimationCurve* k) { return k != nullptr; });
   };
   for (std::size_t i = 0; i < targets_.size(); ++i) {
-    if (!targets_[i].transform || !(animates(tableA, i) || animates(tableB, i))) continue;
+    if (!Present(targets_[i]) || !(animates(tableA, i) || animates(tableB, i))) continue;
     const Sample sa = SampleAt(tableA, i, ta);
     const Sample sb = weight > 0 ? SampleAt(tableB, i, tb) : sa;
     Write(targets_[i], sa, sb, weight, cover, true);
   }
 }
 
+Quaternion AnimatorBindings::EulerPose(Target& t, const Sample& s) {
+  if (!t.eulerKnown || std::memcmp(&s, &t.eulerSample, sizeof s) != 0) {
+    // The slerp at weight 0 gives the same rotation, normalized twice.
+    t.eulerPose = Quaternion::Euler(s[0], s[1], s[2]).normalized().normalized();
+    t.eulerSample = s;
+    t.eulerKnown = true;
+  }
+  return t.eulerPose;
+}
+
 void AnimatorBindings::Write(Target& t, const Sample& sa, const Sample& sb, float weight,
                              float cover, bool over) {
-  Transform& transform = *t.transform.Get();
+  Transform& transform = *t.transform.Raw();
   const Vector3 va(sa[0], sa[1], sa[2]), vb(sb[0], sb[1], sb[2]);
   auto lay = [&](Vector3 now, Vector3 pose) {
     return over ? Vector3::LerpUnclamped(now, pose, cover) : pose;
@@ -229,22 +263,34 @@ void AnimatorBindings::Write(Target& t, const Sample& sa, const Sample& sb, floa
   auto turn = [&](Quaternion pose) {
     return over ? Quaternion::Slerp(transform.localRotation(), pose, cover) : pose;
   };
+  // A pose equal to what the transform holds is not written: most bones keep still for most
+  // frames, and a write would mark every object under them as moved.
+  auto move = [&](Vector3 pose) {
+    if (!SameBits(pose, transform.localPosition())) transform.SetLocalPosition(pose);
+  };
+  auto rotate = [&](Quaternion pose) {
+    // Compared as the transform stores it, normalized.
+    if (!SameBits(pose.normalized(), transform.localRotation())) transform.SetLocalRotation(pose);
+  };
   switch (t.kind) {
     case Kind::Position:
-      transform.SetLocalPosition(
-          lay(transform.localPosition(), Vector3::LerpUnclamped(va, vb, weight)));
+      move(lay(transform.localPosition(), Vector3::LerpUnclamped(va, vb, weight)));
       break;
-    case Kind::Scale:
-      transform.SetLocalScale(lay(transform.localScale(), Vector3::LerpUnclamped(va, vb, weight)));
+    case Kind::Scale: {
+      const Vector3 pose = lay(transform.localScale(), Vector3::LerpUnclamped(va, vb, weight));
+      if (!SameBits(pose, transform.localScale())) transform.SetLocalScale(pose);
       break;
+    }
     case Kind::Euler:
-      transform.SetLocalRotation(
-          turn(Quaternion::Slerp(Quaternion::Euler(va), Quaternion::Euler(vb), weight)));
+      // Without a blend, at most one conversion.
+      rotate(turn(weight == 0
+                      ? EulerPose(t, sa)
+                      : Quaternion::Slerp(Quaternion::Euler(va), Quaternion::Euler(vb), weight)));
       break;
     case Kind::Rotation: {
       const Quaternion qa = Quaternion(sa[0], sa[1], sa[2], sa[3]).normalized();
       const Quaternion qb = Quaternion(sb[0], sb[1], sb[2], sb[3]).normalized();
-      transform.SetLocalRotation(turn(Quaternion::Slerp(qa, qb, weight)));
+      rotate(turn(Quaternion::Slerp(qa, qb, weight)));
       break;
     }
     case Kind::Member: {

@@ -31,7 +31,10 @@ class AnimatorBindings {
             const LogContext& context);
   void Clear();
   bool Bound() const { return bound_; }
-  bool Stale() const;
+  // True when a bound object, component or clip was destroyed, an object moved to another
+  // parent, or a clip changed. The objects are looked at only after something was destroyed or
+  // moved somewhere, which is rare next to the frames that only play.
+  bool Stale();
   std::size_t Count() const { return targets_.size(); }
 
   // Writes clip a's pose at time ta, blended toward clip b's at tb by weight (0 gives a alone).
@@ -57,6 +60,11 @@ class AnimatorBindings {
     Transform* parent = nullptr;  // the parent at binding, to notice a move
     AnimatedMember member;
     Sample rest{};
+    // Euler targets: the last unblended sample and its rotation, so that a bone that keeps still
+    // is not converted again.
+    Sample eulerSample{};
+    Quaternion eulerPose;
+    bool eulerKnown = false;
   };
   struct ClipTable {
     const AnimationClip* clip = nullptr;
@@ -68,16 +76,24 @@ class AnimatorBindings {
   int TargetFor(Transform& root, const ClipCurve& curve, int& component, const LogContext& context);
   bool Locate(Transform& root, Target& target, const LogContext& context);
   void Report(const std::string& problem, const LogContext& context);
+  static Quaternion EulerPose(Target& target, const Sample& sample);
   void Write(Target& target, const Sample& sa, const Sample& sb, float weight, float cover,
              bool over);
   Sample SampleAt(const ClipTable* table, std::size_t target, float time) const;
   const ClipTable* TableOf(const AnimationClip* clip) const;
+
+  bool Moved() const;  // the full test of every handle and parent
+  // Between a check that found the bindings current and the frame's end a target's memory is
+  // there, so its own flag tells whether it lives without a look-up in the object table.
+  static bool Present(const Target& t) { return t.transform.Raw() && t.transform.Raw()->Alive(); }
 
   std::vector<Target> targets_;
   std::vector<ClipTable> tables_;
   std::set<std::string> reported_;
   Ref<Transform> root_;
   bool bound_ = false;
+  // The destruction and parent-change counts when Moved last found nothing.
+  std::uint64_t checkedDestroyed_ = 0, checkedParents_ = 0;
 };
 
 }  // namespace Engine

@@ -104,10 +104,10 @@ bool Animator::Unchanged(const AnimatorController* controller) const {
 }
 
 bool Animator::Tell(int layer, const Playback& playback, int notice) {
+  if (StateAt(layer, playback.state).behaviours.empty()) return true;
   // A copy, so that a behaviour may change the state's list.
   const std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours =
       StateAt(layer, playback.state).behaviours;
-  if (behaviours.empty()) return true;
   const AnimatorController* controller = controller_.Get();
   const AnimatorStateInfo info = Info(layer, playback);
   for (const auto& behaviour : behaviours) {
@@ -139,24 +139,25 @@ bool Animator::Tell(int layer, const Playback& playback, int notice) {
 }
 
 namespace {
-template <class P>
-bool Has(const std::vector<P>& plays, unsigned serial) {
-  return std::any_of(plays.begin(), plays.end(), [&](const P& p) { return p.serial == serial; });
+template <class Plays>
+bool Has(const Plays& plays, unsigned serial) {
+  return std::any_of(plays.begin(), plays.end(), [&](const auto& p) { return p.serial == serial; });
 }
 }  // namespace
 
-std::vector<Animator::Playback> Animator::Plays(int layer) const {
-  std::vector<Playback> plays;
+Animator::PlayPair Animator::Plays(int layer) const {
+  PlayPair plays;
   const Layer& l = layers_[layer];
-  if (l.current.state >= 0) plays.push_back(l.current);
-  if (l.fading && l.next.state >= 0) plays.push_back(l.next);
+  if (l.current.state >= 0) plays.items[plays.count++] = l.current;
+  if (l.fading && l.next.state >= 0) plays.items[plays.count++] = l.next;
   return plays;
 }
 
 bool Animator::TellEnterUpdateExit() {
   for (int layer = 0; layer < layerCount(); ++layer) {
     // Plays that ended since the last update are told first, with where they stood then.
-    std::vector<Playback> now = Plays(layer), gone;
+    const PlayPair now = Plays(layer);
+    std::vector<Playback> gone;
     std::vector<Playback>& entered = layers_[layer].entered;
     for (Playback& p : entered) {
       if (!Has(now, p.serial)) {

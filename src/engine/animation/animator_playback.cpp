@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
+#include "engine/scene/frame_demand.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
@@ -33,6 +34,8 @@ void StepAll() {
     const float dt = animator->updateMode == AnimatorUpdateMode::UnscaledTime
                          ? Time::UnscaledDeltaTime()
                          : Time::DeltaTime();
+    // A playing clip moves something every frame.
+    if (animator->Controller() && animator->speed != 0.0f) FrameDemand::KeepAwake();
     try {
       animator->Update(dt);
     } catch (const std::exception& error) {

@@ -9,6 +9,7 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/base/files.h"
+#include "engine/base/json_text.h"
 #include "engine/scene/content_errors.h"
 #include "engine/scene/resources.h"
 
@@ -186,7 +187,7 @@ bool ParseWrapMode(const std::string& text, WrapMode& mode) {
 
 bool ReadClipJson(AnimationClip& clip, std::string_view text, std::string_view label) {
   const Reader r{std::string(label)};
-  const Json json = Json::parse(text, nullptr, false, true);
+  const Json json = JsonText::ParseOrdered(text, nullptr, true);
   if (!json.is_object()) {
     r.Error("", "a clip is a JSON object");
     return false;

@@ -47,6 +47,51 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
   return true;
 }
 
+// The kind of failure behind an errno from opening path.
+FileFault OpenFault(const std::filesystem::path& path, int error) {
+  struct stat info;
+  switch (error) {
+    case ENOENT:
+      return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode) ? FileFault::BrokenLink
+                                                                        : FileFault::Missing;
+    case ELOOP:
+      return FileFault::BrokenLink;
+    case EACCES:
+    case EPERM:
+      return FileFault::NoAccess;
+    case ENXIO:  // a socket
+      return FileFault::NotRegular;
+    default:
+      return FileFault::Failed;
+  }
+}
+
+// The file that a write to path replaces: the end of a chain of symbolic links, else the path.
+// What stands there must be a regular file or nothing.
+FileResult WriteTarget(const std::filesystem::path& path, std::filesystem::path& target) {
+  target = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info;
+    if (::lstat(target.c_str(), &info) != 0) {
+      if (errno == ENOENT || errno == ENOTDIR) return {};  // a new file; its folder is made
+      return FileResult::Failure(Describe("cannot look at", target, errno));
+    }
+    if (S_ISREG(info.st_mode)) return {};
+    if (!S_ISLNK(info.st_mode)) {
+      const std::string what = target == path
+                                   ? path.string()
+                                   : path.string() + " leads to " + target.string() + ", which";
+      return FileResult::Failure(what + " is not a regular file; it is not replaced",
+                                 FileFault::NotRegular);
+    }
+    std::error_code ec;
+    std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+    if (ec) return FileResult::Failure("cannot follow " + target.string() + ": " + ec.message());
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return FileResult::Failure(path.string() + " is a loop of symbolic links", FileFault::BrokenLink);
+}
+
 bool AllDigits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
@@ -87,14 +132,16 @@ FileResult WriteFileAtomic(const std::filesystem::path& path, std::span<const st
 }
 
 FileResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
-  std::filesystem::path folder = path.parent_path();
+  std::filesystem::path target;
+  if (FileResult refused = WriteTarget(path, target); !refused) return refused;
+  std::filesystem::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) return FileResult::Failure("cannot make folder " + folder.string() + ": " + ec.message());
 
   // The temporary name is unique per process and call, so two writers never share one.
-  std::filesystem::path temp = path;
+  std::filesystem::path temp = target;
   temp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(tempCounter++);
   auto fail = [&](const char* what, int error, int fd) {
     if (fd >= 0) ::close(fd);
@@ -121,8 +168,8 @@ FileResult WriteFileAtomic(const std::filesystem::path& path, std::string_view b
   if (::close(fd) != 0) return fail("cannot close", errno, -1);
 
   if (Fails(WriteStep::Rename, path)) return fail("cannot replace", EIO, -1);
-  if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace", errno, -1);
-  RemoveStaleTemps(path, folder);
+  if (::rename(temp.c_str(), target.c_str()) != 0) return fail("cannot replace", errno, -1);
+  RemoveStaleTemps(target, folder);
 
   // The new file is in place; syncing the folder makes the rename itself survive a crash.
   if (Fails(WriteStep::SyncFolder, path))
@@ -137,57 +184,45 @@ FileResult WriteFileAtomic(const std::filesystem::path& path, std::string_view b
   return {};
 }
 
-FileResult ReadFile(const std::filesystem::path& path, std::string& bytes) {
+FileResult ReadFile(const std::filesystem::path& path, std::string& bytes, std::size_t limit) {
   bytes.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return FileResult::Failure(Describe("cannot open", path, errno));
+  // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    const int error = errno;
+    const FileFault fault = OpenFault(path, error);
+    if (fault == FileFault::BrokenLink && error == ENOENT)
+      return FileResult::Failure(path.string() + " is a symbolic link to nothing", fault);
+    return FileResult::Failure(Describe("cannot open", path, error), fault);
+  }
+  auto fail = [&](std::string message, FileFault fault) {
+    ::close(fd);
+    bytes.clear();
+    return FileResult::Failure(std::move(message), fault);
+  };
+  struct stat info;
+  if (::fstat(fd, &info) != 0) return fail(Describe("cannot read", path, errno), FileFault::Failed);
+  if (!S_ISREG(info.st_mode))
+    return fail(path.string() + " is not a regular file", FileFault::NotRegular);
+  auto tooLarge = [&] {
+    return fail(path.string() + " is larger than " + std::to_string(limit) + " bytes",
+                FileFault::TooLarge);
+  };
+  if (std::uint64_t(info.st_size) > limit) return tooLarge();
   char buffer[64 * 1024];
   for (;;) {
     ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
-      int error = errno;
-      ::close(fd);
-      bytes.clear();
-      return FileResult::Failure(Describe("cannot read", path, error));
+      return fail(Describe("cannot read", path, errno), FileFault::Failed);
     }
     if (got == 0) break;
+    // The size can grow while it is read (or be reported as 0, as for kernel files).
+    if (std::size_t(got) > limit - bytes.size()) return tooLarge();
     bytes.append(buffer, std::size_t(got));
   }
   ::close(fd);
   return {};
 }
-
-namespace DataPaths {
-
-namespace {
-std::mutex folderMutex;
-std::filesystem::path overrideFolder;
-}  // namespace
-
-std::filesystem::path DataFolder() {
-  {
-    std::lock_guard lock(folderMutex);
-    if (!overrideFolder.empty()) return overrideFolder;
-  }
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  // The variable must hold an absolute path; a relative one is ignored.
-  if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "mirou";
-  const char* home = std::getenv("HOME");
-  std::filesystem::path base =
-      home && *home ? std::filesystem::path(home) : std::filesystem::path(".");
-  return base / ".local" / "share" / "mirou";
-}
-
-void SetDataFolder(const std::filesystem::path& folder) {
-  std::lock_guard lock(folderMutex);
-  overrideFolder = folder;
-}
-
-std::filesystem::path InData(std::string_view relative) { return DataFolder() / relative; }
-
-void Reset() { SetDataFolder({}); }
-
-}  // namespace DataPaths
 
 }  // namespace Engine

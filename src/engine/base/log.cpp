@@ -57,6 +57,15 @@ std::string FormatEntry(const LogEntry& entry) {
   return line;
 }
 
+std::string Shorten(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return std::string(text);
+  std::size_t cut = limit;
+  // Back to the start of a character, so that the line stays valid UTF-8.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) +
+         " bytes in all)";
+}
+
 void Write(LogLevel level, std::string_view message, const LogContext* context) {
   State& state = Global();
   if (level >= LogLevel::Error) {
@@ -66,7 +75,8 @@ void Write(LogLevel level, std::string_view message, const LogContext* context) 
   }
   if (level < state.minimum.load(std::memory_order_relaxed)) return;
 
-  LogEntry entry{level, std::string(message), context ? context->LogName() : std::string()};
+  LogEntry entry{level, Shorten(message, MaxMessageLength),
+                 context ? context->LogName() : std::string()};
   // Sinks run outside the lock, so a sink may log or change the sinks itself.
   std::vector<std::shared_ptr<const LogSink>> sinks;
   {

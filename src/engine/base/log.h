@@ -41,6 +41,13 @@ void Exception(std::string_view message, const LogContext* context = nullptr);
 // Logs the exception's what().
 void Exception(const std::exception& error, const LogContext* context = nullptr);
 void Write(LogLevel level, std::string_view message, const LogContext* context = nullptr);
+
+// A line longer than this is cut, so that a huge value from a file or a server cannot flood the
+// log; it ends with the full length.
+inline constexpr std::size_t MaxMessageLength = 2048;
+// The text cut to at most limit bytes (at a character's start) with a note of its full length,
+// or the text as it is when it fits. For quoting outside values inside a line.
+std::string Shorten(std::string_view text, std::size_t limit);
 inline void Debug(std::string_view message, const LogContext& context) { Debug(message, &context); }
 inline void Info(std::string_view message, const LogContext& context) { Info(message, &context); }
 inline void Warning(std::string_view message, const LogContext& context) {

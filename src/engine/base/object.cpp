@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/base/destroyed_count.h"
+
 namespace Engine {
 namespace {
 
@@ -17,6 +19,9 @@ struct Table {
   std::vector<std::uint32_t> free;
   std::size_t live = 0;
 };
+
+// Kept through a reset of the table, so that it never repeats a value a cache has seen.
+std::uint64_t destroyed = 0;
 
 Table& table() {
   static Table t;
@@ -39,7 +44,7 @@ Object::~Object() {
   if (id_.index >= t.slots.size()) return;  // the table was reset under us
   Slot& slot = t.slots[id_.index];
   if (slot.object != this) return;
-  if (slot.alive) --t.live;
+  if (slot.alive) --t.live, ++destroyed;
   slot = Slot{nullptr, slot.generation + 1, false};
   t.free.push_back(id_.index);
 }
@@ -64,6 +69,7 @@ void Object::Register() {
 void Object::MarkDestroyed() {
   if (!alive_) return;
   alive_ = false;
+  ++destroyed;
   Expire();
   Table& t = table();
   if (id_.index < t.slots.size() && t.slots[id_.index].object == this) {
@@ -89,6 +95,11 @@ std::vector<Object*> Object::AllLive() {
   return live;
 }
 
-void ResetObjectTable() { table() = Table{}; }
+std::uint64_t DestroyedObjectCount() { return destroyed; }
+
+void ResetObjectTable() {
+  table() = Table{};
+  ++destroyed;
+}
 
 }  // namespace Engine

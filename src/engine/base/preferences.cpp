@@ -6,6 +6,7 @@
 #include <mutex>
 #include <variant>
 
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 
 namespace Engine::Preferences {
@@ -18,6 +19,7 @@ struct Store {
   std::mutex mutex;
   bool loaded = false;
   bool dirty = false;
+  bool keep = false;  // the file could not be read and must not be replaced
   std::map<std::string, Stored, std::less<>> values;
 };
 
@@ -28,23 +30,44 @@ Store& Global() {
 
 std::filesystem::path FilePath() { return DataPaths::InData("preferences.json"); }
 
+// Far above any real store, far below what would exhaust memory.
+constexpr std::size_t MaxFileBytes = 1 << 20;
+
+// Moves a damaged file out of the way: the next Save writes a fresh one, and what it held (the
+// installation's identity among it) stays on disk.
+void SetAside(const std::filesystem::path& path, const std::string& why) {
+  std::filesystem::path aside;
+  if (FileResult moved = SetFileAside(path, &aside); moved) {
+    Log::Error("preferences: " + why + "; it was set aside as " + aside.string() +
+               " and the store starts empty");
+  } else {
+    Log::Error("preferences: " + why + "; " + moved.error + ", so it will not be overwritten");
+  }
+}
+
 // Reads the file once; the store's lock is held.
 void Load(Store& store) {
   if (store.loaded) return;
   store.loaded = true;
   store.dirty = false;
+  store.keep = false;
   store.values.clear();
   std::filesystem::path path = FilePath();
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return;
   std::string text;
-  if (FileResult read = ReadFile(path, text); !read) {
-    Log::Error("preferences: " + read.error);
+  if (FileResult read = ReadFile(path, text, MaxFileBytes); !read) {
+    if (read.fault == FileFault::Missing) return;
+    if (read.fault == FileFault::NoAccess) {
+      // Not damaged, only closed to us: it stays as it is and is not written over.
+      store.keep = true;
+      Log::Error("preferences: " + read.error + "; it is left in place and not overwritten");
+      return;
+    }
+    SetAside(path, read.error);
     return;
   }
-  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json json = JsonText::Parse(text);
   if (json.is_discarded() || !json.is_object()) {
-    Log::Error("preferences: " + path.string() + " is not a JSON object; starting empty");
+    SetAside(path, path.string() + " is not a JSON object");
     return;
   }
   // {"ints": {...}, "floats": {...}, "strings": {...}}: the table keeps each key's type.
@@ -130,7 +153,7 @@ void DeleteAll() {
 FileResult Save() {
   Store& store = Global();
   std::lock_guard lock(store.mutex);
-  if (!store.loaded || !store.dirty) return {};
+  if (!store.loaded || !store.dirty || store.keep) return {};
   nlohmann::json json = {{"ints", nlohmann::json::object()},
                          {"floats", nlohmann::json::object()},
                          {"strings", nlohmann::json::object()}};
@@ -155,6 +178,7 @@ void Reset() {
   std::lock_guard lock(store.mutex);
   store.loaded = false;
   store.dirty = false;
+  store.keep = false;
   store.values.clear();
 }
 

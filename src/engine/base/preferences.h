@@ -21,8 +21,9 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 
 // Writes the store if it changed since it was read or last saved; a failed write keeps the
-// changes for the next Save. (A file that cannot be read at first use is logged as an error and
-// the store starts empty.)
+// changes for the next Save. A file that is damaged at first use (not JSON, too large, not a
+// regular file, a broken link) is logged, set aside as preferences.json.unreadable, and the store
+// starts empty; one that only cannot be opened is logged and never overwritten.
 FileResult Save();
 // Forgets the store in memory without saving; the next use reads the file again.
 void Reset();

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/base/json_text.h"
 #include "engine/graphics/model.h"
 #include "engine/graphics/render_system.h"
 #include "engine/render/material.h"
@@ -78,7 +79,7 @@ Value LoadPngSprite(const AssetRequest& request) {
 Value LoadMaterial(const AssetRequest& request) {
   std::optional<std::string> text = ReadText(request);
   if (!text) return Value();
-  json doc = json::parse(*text, nullptr, false);
+  json doc = JsonText::ParseOrdered(*text);
   auto fail = [&](const std::string& at, const std::string& message) {
     ContentErrors::Report(request.label, at, message);
     return Value();

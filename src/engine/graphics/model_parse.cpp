@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
 #include "engine/graphics/model.h"
 
 namespace Engine::Models {
@@ -105,9 +106,9 @@ ModelPart ReadPart(const json& p, const std::string& at) {
 }  // namespace
 
 std::optional<ModelDescription> Parse(std::string_view text, std::string& error) {
-  json document = json::parse(text, nullptr, false);
+  json document = JsonText::ParseOrdered(text, &error);
   if (document.is_discarded()) {
-    error = "not valid JSON";
+    error = "not valid JSON: " + error;
     return std::nullopt;
   }
   try {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/base/mathf.h"
+#include "engine/scene/frame_demand.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
@@ -204,6 +205,9 @@ void ParticleSystem::OnEnable() {
   if (playOnAwake) Play(false);
 }
 
-void ParticleSystem::OnUpdate() { Step(Time::DeltaTime()); }
+void ParticleSystem::OnUpdate() {
+  Step(Time::DeltaTime());
+  if (IsAlive(false)) FrameDemand::KeepAwake();
+}
 
 }  // namespace Engine

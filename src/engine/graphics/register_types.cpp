@@ -6,6 +6,7 @@
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/reflect/type_builder.h"
@@ -114,6 +115,7 @@ void RegisterTypes() {
   Register<CameraComponent>();
   Register<MeshFilter>();
   Register<MeshRenderer>();
+  Register<SkinnedMeshRenderer>();
   Register<SpriteRenderer>();
   Register<Light>();
   Register<RenderSettings>();

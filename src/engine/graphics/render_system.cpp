@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -16,6 +17,7 @@
 #include "engine/graphics/sorting_layers.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/static_batching.h"
+#include "engine/render/frame_signature.h"
 #include "engine/render/render_device.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
@@ -54,6 +56,7 @@ struct State {
   FrameLoop::HookId hook = 0;
   std::uint64_t nextContributor = 1;
   std::vector<std::pair<std::uint64_t, Contributor>> contributors;
+  std::optional<std::uint64_t> onScreen;  // the digest of the frame last drawn to the screen
 };
 
 State& S() {
@@ -165,14 +168,40 @@ Frame BuildFrame() {
   return frame;
 }
 
-void RenderFrame() {
-  Frame frame = BuildFrame();
+namespace {
+
+std::optional<std::uint64_t> ScreenSignature(const Frame& frame) {
+  std::optional<std::uint64_t> signature = FrameSignature(frame);
+  const Vector2Int size = ScreenSize();
+  if (signature) *signature ^= (std::uint64_t(std::uint32_t(size.x)) << 32 | std::uint32_t(size.y));
+  return signature;
+}
+
+void Render(const Frame& frame) {
   Renderer& renderer = GetRenderer();
   renderer.Render(frame);
   S().stats = renderer.Stats();
 }
 
+}  // namespace
+
+void RenderFrame() {
+  Frame frame = BuildFrame();
+  S().onScreen = ScreenSignature(frame);
+  Render(frame);
+}
+
+bool RenderFrameIfChanged() {
+  Frame frame = BuildFrame();
+  std::optional<std::uint64_t> signature = ScreenSignature(frame);
+  if (signature && signature == S().onScreen) return false;
+  S().onScreen = signature;
+  Render(frame);
+  return true;
+}
+
 void RenderCamera(CameraComponent& camera) {
+  S().onScreen.reset();  // its target may be the screen
   Frame frame;
   frame.cameras.push_back(camera.ToRenderCamera());
   Collect(frame, {&camera});

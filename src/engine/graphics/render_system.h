@@ -48,6 +48,10 @@ void RemoveContributor(std::uint64_t id);
 Frame BuildFrame();
 // Builds and renders a frame now.
 void RenderFrame();
+// Builds the frame and renders it only when it would look different from the last one rendered
+// to the screen (the screen's size included); true when it drew. The statistics stay those of
+// the frame that is on screen.
+bool RenderFrameIfChanged();
 // One camera alone, into its target.
 void RenderCamera(CameraComponent& camera);
 const RenderStats& LastStats();

@@ -63,8 +63,15 @@ Vector2 SpriteRenderer::size() const {
   return sprite_->Size();
 }
 
+float SpriteRenderer::Fill() const {
+  const std::shared_ptr<Material> material = sharedMaterial();
+  if (!material || !material->HasProperty(kFillAmount)) return 1;
+  return std::clamp(material->GetFloat(kFillAmount), 0.0f, 1.0f);
+}
+
 void SpriteRenderer::Rebuild() {
   dirty_ = false;
+  builtFill_ = Fill();
   mesh_.Clear();
   if (!sprite_) return;
   if (drawMode_ == DrawMode::Sliced) {
@@ -72,6 +79,20 @@ void SpriteRenderer::Rebuild() {
     SpriteGeometry::AppendSliced(mesh_, *sprite_, size_, color_, Vector2() - pivot);
   } else {
     SpriteGeometry::AppendSimple(mesh_, *sprite_, color_);
+    if (builtFill_ < 1) {
+      // The top edge comes down to the fill, and the picture is cut there rather than squeezed.
+      const Vector2 size = sprite_->Size();
+      const float bottom = -sprite_->pivot.y * size.y;
+      const Rect uv = sprite_->UvRect();
+      std::vector<Vector3> vertices = mesh_.Vertices();
+      std::vector<Vector2> uvs = mesh_.Uv();
+      for (std::size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i].y = bottom + (vertices[i].y - bottom) * builtFill_;
+        uvs[i].y = uv.y + (uvs[i].y - uv.y) * builtFill_;
+      }
+      mesh_.SetVertices(std::move(vertices));
+      mesh_.SetUv(std::move(uvs));
+    }
   }
   if (!flipX_ && !flipY_) return;
   // Mirrored about the pivot; a single mirror turns the faces, so the triangles turn back.
@@ -87,7 +108,7 @@ void SpriteRenderer::Rebuild() {
 }
 
 const Mesh& SpriteRenderer::GetMesh() {
-  if (dirty_) Rebuild();
+  if (dirty_ || Fill() != builtFill_) Rebuild();
   return mesh_;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A sprite in the world: one quad (or a nine-slice panel) of a sprite, tinted, flipped and sorted
 // among the other 2D draws by sorting layer and order. Sprites of one texture share one material
-// unless a renderer is given its own, so they batch into one draw.
+// unless a renderer is given its own, so they batch into one draw. A simple sprite whose material
+// carries "_FillAmount" shows only that fraction of itself from the bottom up (a glass filling).
 
 #include <memory>
 
@@ -41,9 +42,12 @@ class SpriteRenderer : public RendererComponent {
   // The material that sprites of this texture share when they have none of their own.
   static std::shared_ptr<Material> DefaultMaterial(const std::shared_ptr<Texture>& texture);
   static void ResetDefaultMaterials();
+  static constexpr const char* kFillAmount = "_FillAmount";
 
  private:
   void Rebuild();
+  // The fraction of the height shown: the material's fill amount, or all of it.
+  float Fill() const;
 
   std::shared_ptr<Sprite> sprite_;
   Color color_ = Color::white;
@@ -52,6 +56,7 @@ class SpriteRenderer : public RendererComponent {
   Vector2 size_ = Vector2(1, 1);
   Mesh mesh_;
   bool dirty_ = true;
+  float builtFill_ = 1;  // the fill the mesh was built with
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "engine/base/culture.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/window.h"
 
 namespace Engine::Device {
@@ -15,6 +16,30 @@ namespace {
 
 std::string identifier;
 bool keepAwake = false;
+int vibrationRequests = 0;
+// The first haptic device that can rumble, once looked for; SDL closes it when it quits.
+SDL_Haptic* rumble = nullptr;
+bool rumbleSearched = false;
+
+SDL_Haptic* Rumble() {
+  if (!SDL_WasInit(SDL_INIT_HAPTIC)) {
+    rumble = nullptr;  // never opened, or closed with the rest of SDL
+    rumbleSearched = false;
+  }
+  if (rumbleSearched) return rumble;
+  if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;
+  rumbleSearched = true;
+  for (int i = 0; i < SDL_NumHaptics() && !rumble; ++i) {
+    SDL_Haptic* haptic = SDL_HapticOpen(i);
+    if (!haptic) continue;
+    if (SDL_HapticRumbleSupported(haptic) == SDL_TRUE && SDL_HapticRumbleInit(haptic) == 0) {
+      rumble = haptic;
+    } else {
+      SDL_HapticClose(haptic);
+    }
+  }
+  return rumble;
+}
 
 }  // namespace
 
@@ -67,6 +92,10 @@ std::string Identifier() {
 void Reset() {
   identifier.clear();
   keepAwake = false;
+  vibrationRequests = 0;
+  if (rumble && SDL_WasInit(SDL_INIT_HAPTIC)) SDL_HapticClose(rumble);
+  rumble = nullptr;
+  rumbleSearched = false;
 }
 
 void SetKeepAwake(bool on) {
@@ -81,6 +110,19 @@ void SetKeepAwake(bool on) {
 
 bool KeepAwake() { return keepAwake; }
 
-void Vibrate(int) {}
+void Vibrate(int milliseconds) {
+  ++vibrationRequests;
+  // Only a windowed run buzzes: an offscreen or windowless one stays still.
+  if (milliseconds <= 0 || !Platform::Initialised() || Platform::Mode() != VideoMode::Windowed) {
+    return;
+  }
+  if (SDL_Haptic* haptic = Rumble()) {
+    if (SDL_HapticRumblePlay(haptic, 0.6f, Uint32(milliseconds)) != 0) {
+      Log::Warning(std::string("the device did not vibrate: ") + SDL_GetError());
+    }
+  }
+}
+
+int VibrationRequests() { return vibrationRequests; }
 
 }  // namespace Engine::Device

@@ -28,14 +28,18 @@ std::string CultureName();
 // A random id for this installation, 32 hex digits, made on first use and kept in the data
 // folder as "device-id"; when that file cannot be written the id lasts for this run only.
 std::string Identifier();
-// Forgets the id read and the keep-awake switch (tests share one process).
+// Forgets the id read, the keep-awake switch and the vibration count, and lets go of the
+// haptic device (tests share one process).
 void Reset();
 
 // Keeps the screen from dimming or locking while on.
 void SetKeepAwake(bool on);
 bool KeepAwake();
-// Buzzes the device for about the given time; a desktop has nothing to buzz.
+// Buzzes the device for about the given time through its first haptic device that can rumble;
+// nothing where there is none, and nothing in an offscreen or windowless run.
 void Vibrate(int milliseconds = 40);
+// How many times Vibrate was asked since the last Reset, whether or not anything buzzed.
+int VibrationRequests();
 
 }  // namespace Device
 }  // namespace Engine

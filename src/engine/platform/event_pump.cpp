@@ -23,6 +23,11 @@ EventPump::EventPump(const Window& window) : window_(window) {}
 
 void EventPump::Inject(PlatformEvent event) { injected_.push_back(std::move(event)); }
 
+void EventPump::WaitForEvent(double seconds) {
+  if (!injected_.empty() || !(seconds > 0)) return;
+  SDL_WaitEventTimeout(nullptr, int(std::min(seconds, 3600.0) * 1000.0 + 0.5));
+}
+
 void EventPump::SetTextInput(bool on) {
   if (on) {
     SDL_StartTextInput();
@@ -144,6 +149,9 @@ void EventPump::Translate(const void* raw, std::vector<PlatformEvent>& out) {
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           Emit<WindowStateEvent>(out, WindowStateEvent{WindowStateEvent::State::FocusGained});
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          Emit<WindowStateEvent>(out, WindowStateEvent{WindowStateEvent::State::Exposed});
           break;
         case SDL_WINDOWEVENT_CLOSE:
           Emit<QuitEvent>(out);

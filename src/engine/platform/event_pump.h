@@ -20,6 +20,9 @@ class EventPump {
   // Starts a new input frame and returns every event since the last call: first the injected
   // ones, then the window system's. A pending SIGINT or SIGTERM becomes one QuitEvent.
   std::vector<PlatformEvent> Poll();
+  // Sleeps until the window system has an event or the seconds are over, leaving the event for
+  // the next Poll. Returns at once when an injected event waits.
+  void WaitForEvent(double seconds);
   // Queues an event for the next Poll, as if the window system had sent it.
   void Inject(PlatformEvent event);
 

@@ -48,8 +48,9 @@ struct ResizeEvent {
   Vector2Int pixels;  // drawable
 };
 
+// Exposed: the window system lost what the window showed (it was uncovered), so it must be drawn.
 struct WindowStateEvent {
-  enum class State : std::uint8_t { Minimised, Restored, FocusLost, FocusGained };
+  enum class State : std::uint8_t { Minimised, Restored, FocusLost, FocusGained, Exposed };
   State state = State::Restored;
 };
 

@@ -19,6 +19,8 @@ void Install() {
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  // A closed terminal or a lost session hangs up: the game still saves on its way out.
+  sigaction(SIGHUP, &action, nullptr);
 }
 
 bool Pending() { return pending.load(); }

@@ -1,6 +1,6 @@
 #pragma once
-// Turns SIGINT and SIGTERM into a quit request that the event pump hands to the game, so that an
-// interrupted game still saves and shuts down in order.
+// Turns SIGINT, SIGTERM and SIGHUP into a quit request that the event pump hands to the game, so
+// that an interrupted game still saves and shuts down in order.
 
 namespace Engine::QuitSignal {
 

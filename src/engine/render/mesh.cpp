@@ -19,6 +19,7 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
   Keep(uv_);
   Keep(uv2_);
   Keep(tangents_);
+  Keep(boneWeights_);
   for (auto& uvs : extraUvs_) Keep(uvs);
   Touch();
 }
@@ -50,6 +51,12 @@ void Mesh::SetUv2(std::vector<Vector2> uv2) {
 void Mesh::SetTangents(std::vector<Vector4> tangents) {
   CheckLength(tangents.size(), "tangents");
   tangents_ = std::move(tangents);
+  Touch();
+}
+
+void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
+  CheckLength(weights.size(), "bone weights");
+  boneWeights_ = std::move(weights);
   Touch();
 }
 
@@ -133,6 +140,8 @@ void Mesh::Clear() {
   uv_.clear();
   uv2_.clear();
   tangents_.clear();
+  boneWeights_.clear();
+  bindposes.clear();
   for (auto& uvs : extraUvs_) uvs.clear();
   subMeshes_.assign(1, {});
   bounds_ = Bounds{};

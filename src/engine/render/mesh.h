@@ -1,17 +1,28 @@
 #pragma once
 // Geometry on the CPU side: vertex arrays, triangles per sub-mesh and bounds. A back end uploads
 // it the first time it is drawn and again after any change; a mesh marked dynamic is expected to
-// change often and is kept in a buffer suited to that.
+// change often and is kept in a buffer suited to that. A skinned mesh also carries each vertex's
+// bone weights and one bind pose per bone, which only the CPU reads.
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/base/bounds.h"
 #include "engine/base/color.h"
+#include "engine/base/matrix.h"
 #include "engine/base/vector.h"
 #include "engine/render/gpu_resource.h"
 
 namespace Engine {
+
+// The bones that move one vertex: four slots of a bone index and its weight. A slot of weight 0
+// is unused, whatever its index.
+struct BoneWeight {
+  std::array<int, 4> boneIndex{};
+  std::array<float, 4> weight{};
+  bool operator==(const BoneWeight&) const = default;
+};
 
 class Mesh : public GpuResource {
  public:
@@ -36,6 +47,13 @@ class Mesh : public GpuResource {
   const std::vector<Vector2>& GetUVs(int channel) const;
   void SetUVs(int channel, std::vector<Vector2> uvs);
   int VertexCount() const { return int(vertices_.size()); }
+
+  // One record per vertex, or none for a mesh that is not skinned; like the other arrays, they
+  // are kept only while the vertex count stays the same.
+  const std::vector<BoneWeight>& BoneWeights() const { return boneWeights_; }
+  void SetBoneWeights(std::vector<BoneWeight> weights);
+  // For each bone, the matrix from the mesh's space into the bone's space when it was rigged.
+  std::vector<Matrix4x4> bindposes;
 
   // Triangles are index triples, clockwise when seen from the front. Throws std::out_of_range
   // for an index past the vertices or a sub-mesh past the count, std::invalid_argument for a
@@ -74,6 +92,7 @@ class Mesh : public GpuResource {
   std::vector<Color> colors_;
   std::vector<Vector2> uv_, uv2_;
   std::vector<Vector4> tangents_;
+  std::vector<BoneWeight> boneWeights_;
   std::vector<Vector2> extraUvs_[kUvChannels - 2];
   std::vector<std::vector<int>> subMeshes_{1};
   Bounds bounds_;

@@ -62,6 +62,7 @@ void Mesh::Optimize() {
   Reorder(uv_, order);
   Reorder(uv2_, order);
   Reorder(tangents_, order);
+  Reorder(boneWeights_, order);
   for (auto& uvs : extraUvs_) Reorder(uvs, order);
   Touch();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -200,8 +201,7 @@ void Renderer::Submit(const std::vector<Entry>& entries) {
         parts.push_back({item->mesh, item->subMesh, item->matrix,
                          oneMaterial ? Color::white : item->material->MainColor()});
       }
-      Mesh& merged = BatchMesh();
-      MergeMeshes(parts, merged);
+      Mesh& merged = BatchMesh(parts);
       stats_.batchedDraws += int(group.items.size());
       Draw(merged, 0, oneMaterial ? *first.material : WhiteCopy(*first.material),
            Matrix4x4::identity);
@@ -218,13 +218,29 @@ void Renderer::Draw(const Mesh& mesh, int subMesh, const Material& material,
   stats_.vertices += mesh.VertexCount();
 }
 
-Mesh& Renderer::BatchMesh() {
+Mesh& Renderer::BatchMesh(const std::vector<MeshPart>& parts) {
   if (batchMeshesUsed_ == batchMeshes_.size()) {
-    batchMeshes_.push_back(std::make_unique<Mesh>());
-    batchMeshes_.back()->name = "dynamic batch";
-    batchMeshes_.back()->MarkDynamic();
+    batchMeshes_.push_back({std::make_unique<Mesh>(), {}});
+    batchMeshes_.back().mesh->name = "dynamic batch";
+    batchMeshes_.back().mesh->MarkDynamic();
   }
-  return *batchMeshes_[batchMeshesUsed_++];
+  BatchSlot& slot = batchMeshes_[batchMeshesUsed_++];
+  // Exact comparison: the merged vertices must be those the parts would give now.
+  auto same = [](const PartKey& key, const MeshPart& part) {
+    return key.mesh == part.mesh->ResourceId() && key.version == part.mesh->Version() &&
+           key.subMesh == part.subMesh &&
+           std::memcmp(&key.matrix, &part.matrix, sizeof key.matrix) == 0 &&
+           std::memcmp(&key.tint, &part.tint, sizeof key.tint) == 0;
+  };
+  if (slot.parts.size() == parts.size() &&
+      std::equal(slot.parts.begin(), slot.parts.end(), parts.begin(), same))
+    return *slot.mesh;
+  MergeMeshes(parts, *slot.mesh);
+  slot.parts.clear();
+  for (const MeshPart& part : parts)
+    slot.parts.push_back(
+        {part.mesh->ResourceId(), part.mesh->Version(), part.subMesh, part.matrix, part.tint});
+  return *slot.mesh;
 }
 
 }  // namespace Engine

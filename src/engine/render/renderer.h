@@ -11,6 +11,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/image_blit.h"
+#include "engine/render/mesh_merge.h"
 #include "engine/render/render_device.h"
 
 namespace Engine {
@@ -57,12 +58,25 @@ class Renderer : public ImageBlitter {
   static bool Compatible(const Material& a, const Material& b);
   const Material& WhiteCopy(const Material& material);
   void Draw(const Mesh& mesh, int subMesh, const Material& material, const Matrix4x4& matrix);
-  Mesh& BatchMesh();
+  // A merged mesh for these parts: the slot's own again when it merged the same parts last time,
+  // so that an unchanged batch is neither merged nor uploaded again.
+  Mesh& BatchMesh(const std::vector<MeshPart>& parts);
   RenderTexture& CameraImage(Vector2Int size);
 
   RenderDevice& device_;
   RenderStats stats_;
-  std::vector<std::unique_ptr<Mesh>> batchMeshes_;  // reused from frame to frame
+  struct PartKey {
+    std::uint64_t mesh;
+    std::uint32_t version;
+    int subMesh;
+    Matrix4x4 matrix;
+    Color tint;
+  };
+  struct BatchSlot {
+    std::unique_ptr<Mesh> mesh;
+    std::vector<PartKey> parts;  // what it holds
+  };
+  std::vector<BatchSlot> batchMeshes_;  // reused from frame to frame
   std::size_t batchMeshesUsed_ = 0;
   std::vector<std::unique_ptr<Material>> whiteCopies_;  // likewise, for mixed-colour batches
   std::size_t whiteCopiesUsed_ = 0;

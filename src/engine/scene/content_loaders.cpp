@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/files.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/content_builder.h"
@@ -86,12 +87,13 @@ std::optional<json> ReadJson(const std::string& file, const std::string& label) 
     ContentErrors::Report(label, "", "cannot be read: " + result.error);
     return std::nullopt;
   }
-  try {
-    return json::parse(bytes, nullptr, true, true);
-  } catch (const json::parse_error& e) {
-    ContentErrors::Report(label, "", std::string("is not valid JSON: ") + e.what());
+  std::string error;
+  json document = JsonText::ParseOrdered(bytes, &error, true);
+  if (document.is_discarded()) {
+    ContentErrors::Report(label, "", "is not valid JSON: " + error);
     return std::nullopt;
   }
+  return document;
 }
 
 void AddBuiltIns() {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
 #include "engine/scene/content_builder.h"
 #include "engine/scene/content_errors.h"
 #include "engine/scene/content_loaders.h"
@@ -24,10 +26,17 @@ std::vector<std::string> BuildList() {
   }
   const json& list = (*document)["scenes"];
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (list[i].is_string())
-      names.push_back(list[i].get<std::string>());
-    else
-      ContentErrors::Report(label, "/scenes/" + std::to_string(i), "a scene name is text");
+    const std::string at = "/scenes/" + std::to_string(i);
+    if (!list[i].is_string()) {
+      ContentErrors::Report(label, at, "a scene name is text");
+      continue;
+    }
+    // Kept in the list all the same: the scenes after it keep their indexes.
+    names.push_back(list[i].get<std::string>());
+    const std::string file = "scenes/" + names.back() + ".json";
+    if (std::error_code error; !std::filesystem::exists(Resources::ContentRoot() / file, error))
+      ContentErrors::Report(label, at,
+                            "no scene \"" + names.back() + "\": there is no content/" + file);
   }
   return names;
 }

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "engine/base/json_text.h"
 #include "engine/scene/content_errors.h"
 #include "engine/scene/content_reader.h"
 
@@ -167,7 +168,7 @@ std::optional<Value> ReadDictionary(const Type& type, const json& value, const R
     } else if (keyType.IsEnum()) {
       key = ReadEnum(keyType, json(text), context, Child(path, text));
     } else if (keyType.IsNumber()) {
-      key = ReadValue(keyType, json::parse(text, nullptr, false), context, Child(path, text));
+      key = ReadValue(keyType, JsonText::ParseOrdered(text), context, Child(path, text));
     } else {
       Fail(context, Child(path, text), "keys of " + keyType.FullName() + " cannot be read");
     }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/scene/frame_clock.h"
+#include "engine/scene/frame_demand.h"
 #include "engine/scene/scene_internals.h"
 #include "engine/scene/time.h"
 
@@ -78,6 +79,7 @@ void RunFrame() { RunFrame(Clock().NextDelta()); }
 
 void RunFrame(float unscaledDelta) {
   FrameScope scope;
+  FrameDemand::BeginFrame();
   int steps = Time::BeginFrame(unscaledDelta);
   SceneInternals::RunStartQueue();
   for (int i = 0; i < steps; ++i) {
@@ -114,15 +116,19 @@ void Pause(bool paused) {
 
 bool IsPaused() { return SceneInternals::State().paused; }
 
-void Quit() {
+void Quit(int exitStatus) {
   SceneState& s = SceneInternals::State();
   if (s.quitRequested) return;
+  s.exitStatus = exitStatus;
   SceneInternals::Broadcast([](Component& c) { c.OnQuit(); }, "OnQuit");
   s.quitting.Invoke();
   s.quitRequested = true;
 }
 
 bool QuitRequested() { return SceneInternals::State().quitRequested; }
+
+int ExitStatus() { return SceneInternals::State().exitStatus; }
+
 Event<bool>& Paused() { return SceneInternals::State().pausedEvent; }
 Event<>& Quitting() { return SceneInternals::State().quitting; }
 

@@ -49,9 +49,11 @@ bool InFrame();
 void Pause(bool paused);
 bool IsPaused();
 // Calls OnQuit on every active and enabled component in hierarchy order, raises Quitting() and
-// sets QuitRequested(), which the application's main loop reads.
-void Quit();
+// sets QuitRequested(), which the application's main loop reads. A quit because the game cannot
+// go on passes the process's exit status, which the main loop returns.
+void Quit(int exitStatus = 0);
 bool QuitRequested();
+int ExitStatus();
 Event<bool>& Paused();
 Event<>& Quitting();
 

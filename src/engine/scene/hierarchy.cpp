@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/scene/parent_changes.h"
 #include "engine/scene/scene_internals.h"
 #include "engine/scene/transform.h"
 
@@ -16,11 +17,15 @@ Vector3 Divide(Vector3 a, Vector3 b) {
   return {part(a.x, b.x), part(a.y, b.y), part(a.z, b.z)};
 }
 
+std::uint64_t parentChanges = 0;
+
 }  // namespace
 
 std::vector<Transform*>& Transform::Siblings() const {
   return parent_ ? parent_->children_ : Owner().scene_->roots_;
 }
+
+std::uint64_t ParentChangeCount() { return parentChanges; }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
@@ -36,6 +41,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   auto& siblings = Siblings();
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   parent_ = parent;
+  ++parentChanges;
   if (parent) {
     parent->children_.push_back(this);
     if (parent->Owner().scene_ != owner.scene_)

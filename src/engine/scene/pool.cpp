@@ -63,6 +63,7 @@ SceneObject& Pool::Spawn(const SceneObject& templateObject, Vector3 position, Qu
 
 SceneObject& Pool::Take(const std::string& key, const std::function<SceneObject&()>& make,
                         Transform* parent, const Vector3* position, const Quaternion* rotation) {
+  if (!parent) parent = defaultParent_.Get();
   std::vector<Ref<SceneObject>>& list = free_[key];
   while (!list.empty()) {
     Ref<SceneObject> reused = list.back();
@@ -80,6 +81,8 @@ SceneObject& Pool::Take(const std::string& key, const std::function<SceneObject&
   if (position) made.GetTransform().SetPositionAndRotation(*position, *rotation);
   return made;
 }
+
+void Pool::SetDefaultParent(Transform* parent) { defaultParent_ = Ref<Transform>(parent); }
 
 void Pool::Despawn(SceneObject& instance, Transform* parent) {
   Instance* entry = Find(instance);

@@ -25,7 +25,8 @@ class Pool : public Component {
 
   explicit Pool(Factory factory, Cloner cloner = nullptr);
 
-  // An instance under `parent` (a root of the scene when null), active. A reused instance keeps
+  // An instance under `parent` (the default parent when null, and a root of the scene when that
+  // is unset too), active. A reused instance keeps
   // its world placement; a new one takes the template's local placement under the parent. The
   // forms with a position and rotation place it there, in world space.
   SceneObject& Spawn(const std::string& templateName, Transform* parent = nullptr);
@@ -47,6 +48,9 @@ class Pool : public Component {
   // The same after `delay` seconds of game time (a time scale of 0 holds it). Nothing happens
   // when the instance is inactive or gone at one of the frames before then.
   void Despawn(SceneObject& instance, float delay, Transform* parent = nullptr);
+
+  // Where spawns that name no parent go: a pool of interface items keeps them on its canvas.
+  void SetDefaultParent(Transform* parent);
 
   // Makes instances of the template until `count` of them wait in the pool.
   void Prewarm(const std::string& templateName, int count);
@@ -84,6 +88,7 @@ class Pool : public Component {
 
   Factory factory_;
   Cloner cloner_;
+  Ref<Transform> defaultParent_;
   mutable std::vector<Instance> instances_;
   // Instances given back, by template, the latest last.
   mutable std::map<std::string, std::vector<Ref<SceneObject>>> free_;

@@ -26,7 +26,13 @@ struct Store {
   bool builtIns = false;
   std::map<std::string, Value, std::less<>> loaded;  // by content path with extension
   std::vector<std::unique_ptr<Object>> owned;
+  std::vector<std::string> failed;  // labels of the files asked for that gave nothing
 };
+
+void NoteFailure(Store& s, std::string label) {
+  if (std::find(s.failed.begin(), s.failed.end(), label) == s.failed.end())
+    s.failed.push_back(std::move(label));
+}
 
 Store& S() {
   static Store store;
@@ -102,8 +108,20 @@ Value LoadValue(std::string_view path) {
   while (!path.empty() && path.front() == '/') path.remove_prefix(1);
   std::string full;
   const LoaderEntry* loader = Resolve(path, full);
-  if (!loader) return Value();
   Store& s = S();
+  if (!loader) {
+    // A folder or a pipe where the file should be is as broken as a file that does not parse.
+    const std::string_view extension = Extension(path);
+    for (const LoaderEntry& candidate : s.loaders) {
+      if (!FolderMatches(candidate, path)) continue;
+      if (!extension.empty() && extension != candidate.extension) continue;
+      const std::string file =
+          extension.empty() ? std::string(path) + candidate.extension : std::string(path);
+      if (std::error_code error; std::filesystem::exists(Resources::FileOf(file), error))
+        NoteFailure(s, "content/" + file);
+    }
+    return Value();
+  }
   if (auto it = s.loaded.find(full); it != s.loaded.end()) return it->second;
   // A placeholder first, so that a file that refers back to itself does not load twice.
   s.loaded.emplace(full, Value());
@@ -111,8 +129,11 @@ Value LoadValue(std::string_view path) {
   AssetLoader load = loader->load;  // the list may grow while it runs
   Value value = load(request);
   s.loaded[full] = value;
+  if (value.IsNull()) NoteFailure(s, request.label);
   return value;
 }
+
+const std::vector<std::string>& FailedFiles() { return S().failed; }
 
 std::vector<std::string> ListFiles(std::string_view folder) {
   std::vector<std::string> paths;
@@ -156,6 +177,7 @@ void Unload() {
   Store& s = S();
   s.loaded.clear();
   s.owned.clear();
+  s.failed.clear();
   ContentErrors::Clear();
 }
 

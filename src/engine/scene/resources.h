@@ -50,6 +50,9 @@ void AddLoader(std::string folder, std::string extension, AssetLoader loader);
 // The asset at a content path, loaded on first use; null when there is no such file or no
 // loader for it (silently: a caller that needs it reports the error).
 Value LoadValue(std::string_view path);
+// The content files ("content/data/game/booster.json") that were asked for, are there, and gave
+// nothing: they do not parse, or are no regular file. Each once, in the order they were asked.
+const std::vector<std::string>& FailedFiles();
 // The same as T; null as well when the asset is not a T.
 template <class T>
 T* Load(std::string_view path) {

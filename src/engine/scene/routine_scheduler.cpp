@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/scene/frame_demand.h"
 
 namespace Engine {
 namespace {
@@ -81,6 +82,14 @@ void RoutineScheduler::StepEndOfFrame() { Pass(FramePhase::EndOfFrame, 0, 0); }
 void RoutineScheduler::Clear() {
   for (auto& e : entries_) e->stopped = true;
   Collect();
+}
+
+void RoutineScheduler::ReportDemand() const {
+  for (const auto& e : entries_) {
+    if (e->stopped || e->routine.Done()) continue;
+    // A routine inside a wait of another kind (a tween's end, say) is resumed by that.
+    if (const WaitState* wait = e->routine.CurrentWait()) FrameDemand::ForWait(*wait);
+  }
 }
 
 bool RoutineScheduler::OwnerAlive(const Entry& e) const {

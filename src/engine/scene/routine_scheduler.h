@@ -68,6 +68,8 @@ class RoutineScheduler {
   void EndFrame() { frames_.EndFrame(); }
   // Ends every routine; for tests and shutdown.
   void Clear();
+  // Tells the frame demand what the waiting routines need next.
+  void ReportDemand() const;
 
   // The scheduler that the frame loop runs and StartRoutine uses.
   static RoutineScheduler& Current();

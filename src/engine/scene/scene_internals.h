@@ -72,6 +72,7 @@ struct SceneState {
   bool inFrame = false;
   bool paused = false;
   bool quitRequested = false;
+  int exitStatus = 0;
   Event<bool> pausedEvent;
   Event<> quitting;
 };

@@ -27,6 +27,8 @@ void InstallFrameHooks() {
         RoutineScheduler::Current().StepEndOfFrame();
         RoutineScheduler::Current().EndFrame();
         TaskScheduler::Current().EndFrame();
+        RoutineScheduler::Current().ReportDemand();
+        TaskScheduler::Current().ReportDemand();
       },
       std::numeric_limits<int>::max());
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/scene/frame_demand.h"
+
 namespace Engine {
 
 TaskWait::TaskWait(TaskWait&& other) noexcept
@@ -104,6 +106,11 @@ void TaskScheduler::Step(float deltaTime, float unscaledDeltaTime) {
   }
   std::erase(waiting_, nullptr);
   stepping_ = false;
+}
+
+void TaskScheduler::ReportDemand() const {
+  for (const TaskWait* wait : waiting_)
+    if (wait) FrameDemand::ForWait(wait->state_);
 }
 
 void TaskScheduler::Clear() {

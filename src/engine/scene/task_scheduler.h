@@ -69,6 +69,8 @@ class TaskScheduler {
   void Clear();
 
   std::size_t WaitingCount() const;
+  // Tells the frame demand what the waiting tasks need next.
+  void ReportDemand() const;
   // Forgotten tasks that have not finished yet.
   std::size_t ForgottenCount() const { return forgotten_.size(); }
 

@@ -12,11 +12,27 @@ Transform::Transform() {
   skips_ = kSkipUpdate | kSkipLateUpdate | kSkipFixedUpdate;
 }
 
+namespace {
+std::uint64_t changeClock = 0;
+}  // namespace
+
 void Transform::Changed() {
+  changedAt_ = ++changeClock;
+  MarkWorldDirty();
+}
+
+void Transform::MarkWorldDirty() {
+  // Everything under a dirty transform is dirty already: a world matrix is only computed after
+  // its parent's, so a clean transform never has a dirty parent.
+  if (worldDirty_) return;
   worldDirty_ = true;
-  ++changeCount_;
-  hasChanged = true;
-  for (Transform* child : children_) child->Changed();
+  for (Transform* child : children_) child->MarkWorldDirty();
+}
+
+std::uint64_t Transform::ChangeCount() const {
+  std::uint64_t count = changedAt_;
+  for (const Transform* t = parent_; t; t = t->parent_) count = std::max(count, t->changedAt_);
+  return count;
 }
 
 void Transform::SetLocalPosition(Vector3 position) {

@@ -97,14 +97,18 @@ class Transform final : public Component {
 
   // Grows whenever this transform's world placement changes (its own change, or one above it),
   // so a cache can tell whether what it computed from the transform is still current.
-  std::uint64_t ChangeCount() const { return changeCount_; }
-  // Set by any change, cleared by whoever reads it.
-  bool hasChanged = false;
+  std::uint64_t ChangeCount() const;
+  // True after any change since it was last set false; whoever reads it clears it.
+  bool hasChanged() const { return ChangeCount() != seenCount_; }
+  void SetHasChanged(bool changed) { seenCount_ = changed ? kNeverSeen : ChangeCount(); }
 
  private:
   friend struct SceneInternals;
 
+  static constexpr std::uint64_t kNeverSeen = ~std::uint64_t{0};
+
   void Changed();
+  void MarkWorldDirty();
   std::vector<Transform*>& Siblings() const;
 
   Vector3 localPosition_ = Vector3::zero;
@@ -114,7 +118,10 @@ class Transform final : public Component {
   std::vector<Transform*> children_;
   mutable Matrix4x4 localToWorld_;
   mutable bool worldDirty_ = true;
-  std::uint64_t changeCount_ = 0;
+  // When this transform itself last changed, on a clock shared by all transforms: the newest
+  // stamp on the way to the root is the change count, so a change need not visit the subtree.
+  std::uint64_t changedAt_ = 0;
+  std::uint64_t seenCount_ = 0;
 };
 
 }  // namespace Engine

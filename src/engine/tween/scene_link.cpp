@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/frame_demand.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -38,9 +39,12 @@ void AttachToFrameLoop(TweenManager& manager) {
       FrameLoop::AddHook(
           FramePoint::AfterUpdate,
           [m] { m->Step(UpdateStep::Normal, Time::DeltaTime(), Time::UnscaledDeltaTime()); }),
-      FrameLoop::AddHook(
-          FramePoint::AfterLateUpdate,
-          [m] { m->Step(UpdateStep::Late, Time::DeltaTime(), Time::UnscaledDeltaTime()); }),
+      FrameLoop::AddHook(FramePoint::AfterLateUpdate,
+                         [m] {
+                           m->Step(UpdateStep::Late, Time::DeltaTime(), Time::UnscaledDeltaTime());
+                           // A playing tween, delayed ones included, needs the next frame on time.
+                           if (m->Stats().playing > 0) FrameDemand::KeepAwake();
+                         }),
       FrameLoop::AddHook(FramePoint::Fixed,
                          [m] {
                            m->Step(UpdateStep::Fixed, Time::FixedDeltaTime(),

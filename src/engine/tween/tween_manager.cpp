@@ -159,8 +159,14 @@ int TweenManager::KillAll(bool complete) {
 
 std::vector<Tween> TweenManager::TweensWith(const TweenId& key) const {
   std::vector<Tween> found;
-  for (const auto& core : Matching(key)) found.emplace_back(core);
+  TweensWith(key, found);
   return found;
+}
+
+void TweenManager::TweensWith(const TweenId& key, std::vector<Tween>& found) const {
+  found.clear();
+  for (const auto& core : tweens_)
+    if (Matches(*core, key)) found.emplace_back(core);
 }
 
 bool TweenManager::IsTweening(const TweenId& key, bool alsoPaused) const {

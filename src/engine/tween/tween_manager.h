@@ -73,6 +73,8 @@ class TweenManager {
   int KillAll(bool complete = false);
   // The live tweens whose id or target matches, playing or paused, in the order they were made.
   std::vector<Tween> TweensWith(const TweenId& idOrTarget) const;
+  // The same into `found`, emptied first, for callers that reuse one list and so make none.
+  void TweensWith(const TweenId& idOrTarget, std::vector<Tween>& found) const;
   bool IsTweening(const TweenId& idOrTarget, bool alsoPaused = false) const;
 
   // Speed factor of every tween, on top of each tween's own.

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_renderer.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/graphics/sorting_layers.h"
 #include "engine/render/material.h"
@@ -18,6 +19,16 @@
 #include "engine/ui/ui_screen.h"
 
 namespace Engine {
+namespace {
+
+// Exact, unlike the values' own comparisons, which allow for rounding.
+template <class T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+}  // namespace
 
 struct UiRenderer::Batch {
   Mesh mesh;
@@ -160,12 +171,19 @@ void UiRenderer::AppendCanvas(Canvas& canvas, Frame& frame, int canvasIndex) {
   int drawn = 0;
   auto flush = [&]() {
     if (!batch || batch->triangles.empty()) return;
-    batch->mesh.Clear();
-    batch->mesh.MarkDynamic();
-    batch->mesh.SetVertices(batch->positions);
-    batch->mesh.SetUv(batch->uv);
-    batch->mesh.SetColors(batch->colors);
-    batch->mesh.SetTriangles(batch->triangles);
+    // A batch that holds what it held last frame keeps its mesh, and with it the copy that the
+    // device uploaded and the frame's digest.
+    Mesh& mesh = batch->mesh;
+    if (!SameBytes(mesh.Vertices(), batch->positions) || !SameBytes(mesh.Uv(), batch->uv) ||
+        !SameBytes(mesh.Colors(), batch->colors) ||
+        !SameBytes(mesh.GetTriangles(0), batch->triangles)) {
+      mesh.Clear();
+      mesh.MarkDynamic();
+      mesh.SetVertices(std::move(batch->positions));
+      mesh.SetUv(std::move(batch->uv));
+      mesh.SetColors(std::move(batch->colors));
+      mesh.SetTriangles(std::move(batch->triangles));
+    }
     DrawItem item;
     item.mesh = &batch->mesh;
     item.material = batch->material;

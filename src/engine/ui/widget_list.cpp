@@ -12,6 +12,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_rebuild.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
@@ -24,6 +25,34 @@ namespace {
 std::string KindOf(const Component& c) {
   if (const Type* t = TypeRegistry::Instance().Find(std::type_index(typeid(c)))) return t->Name();
   return "Component";
+}
+
+// True when the object is the viewport of a scroll view on it or above it.
+bool IsScrollViewport(const SceneObject& object) {
+  for (const Transform* t = &object.GetTransform(); t; t = t->parent()) {
+    for (ScrollRect* s : t->Owner().GetComponents<ScrollRect>()) {
+      if (!s->IsActiveAndEnabled()) continue;
+      const RectTransform* view =
+          s->viewport ? s->viewport.Get() : s->Owner().GetComponent<RectTransform>();
+      if (view && &view->Owner() == &object) return true;
+    }
+  }
+  return false;
+}
+
+// The part of the rectangle left by the masks of the scroll viewports above the graphic.
+Rect InScrollViewports(const Graphic& g, Rect r) {
+  for (const Transform* t = g.GetTransform().parent(); t; t = t->parent()) {
+    if (!IsScrollViewport(t->Owner())) continue;
+    for (Clipper* c : t->Owner().GetComponents<Clipper>())
+      if (c->Enabled()) r = CanvasWalk::Intersect(r, c->ClipRect());
+  }
+  return r;
+}
+
+// Smaller than the other by more than the layout's rounding.
+bool Cut(const Rect& part, const Rect& whole) {
+  return part.width < whole.width - 1 || part.height < whole.height - 1;
 }
 
 }  // namespace
@@ -40,7 +69,7 @@ std::string PathOf(const Component& component) {
   return path;
 }
 
-std::vector<WidgetInfo> OnScreen() {
+std::vector<WidgetInfo> OnScreen(bool measureText) {
   UiLayout::UpdateAll();
   Vector2Int size = UiScreen::Size();
   Rect screen(0, 0, float(size.x), float(size.y));
@@ -51,9 +80,10 @@ std::vector<WidgetInfo> OnScreen() {
       if (state.alpha <= 0.01f) return;
       SceneObject& o = g.Owner();
       Rect r = g.rectTransform().ScreenRect();
-      Rect visible = state.clipped ? CanvasWalk::Intersect(r, state.clip) : r;
-      visible = CanvasWalk::Intersect(visible, screen);
+      Rect masked = state.clipped ? CanvasWalk::Intersect(r, state.clip) : r;
+      Rect visible = CanvasWalk::Intersect(masked, screen);
       if (visible.width <= 0 || visible.height <= 0) return;
+      const Rect shown = state.clipped ? InScrollViewports(g, r) : r;
       // A widget is listed once, at its first graphic; a label on its own also counts.
       auto add = [&](Component& c, bool pressable) {
         WidgetInfo w;
@@ -61,6 +91,7 @@ std::vector<WidgetInfo> OnScreen() {
         w.path = PathOf(c);
         w.kind = KindOf(c);
         w.rect = r;
+        w.shown = shown;
         w.pressable = pressable;
         if (auto* s = dynamic_cast<Selectable*>(&c)) w.interactable = s->IsInteractable();
         if (auto* f = dynamic_cast<InputField*>(&c)) w.hasText = true, w.text = f->text();
@@ -81,12 +112,15 @@ std::vector<WidgetInfo> OnScreen() {
         w.path = PathOf(*label);
         w.kind = KindOf(*label);
         w.rect = r;
+        w.shown = shown;
         w.hasText = true;
         w.text = label->text();
-        w.clipped =
-            label->IsClipped() ||
-            (state.clipped && (visible.width < r.width - 1 || visible.height < r.height - 1));
-        w.missingGlyphs = label->MissingGlyphs();
+        if (measureText) {
+          // A mask that is not a scroll viewport cuts the text where the player cannot scroll it
+          // into sight.
+          w.clipped = label->IsClipped() || (state.clipped && Cut(visible, shown));
+          w.missingGlyphs = label->MissingGlyphs();
+        }
         out.push_back(std::move(w));
       }
     });

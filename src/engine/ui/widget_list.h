@@ -17,19 +17,23 @@ struct WidgetInfo {
   std::string path;  // object names from the root, joined by '/'
   std::string kind;  // the component's type name: "Button", "Label", a game's own subclass
   Rect rect;         // screen pixels from the bottom left
+  // The part of rect that the viewports of the scroll views around it leave in sight: the whole
+  // rect outside any scroll view. What scrolls out of a viewport is no fault of the layout.
+  Rect shown;
   bool hasText = false;
   std::string text;
   bool pressable = false;  // a selectable: then interactable applies
   bool interactable = false;
-  bool clipped = false;
+  bool clipped = false;  // text that does not fit, or cut by a mask other than a scroll viewport
   int missingGlyphs = 0;
 };
 
 namespace WidgetList {
 
 // Widgets of the active canvases, in drawing order, that are visible (not faded out, not masked
-// away) and overlap the screen.
-std::vector<WidgetInfo> OnScreen();
+// away) and overlap the screen. Finding out whether a label's text fits takes laying it out, the
+// dearest part by far; without measureText, clipped and missingGlyphs stay false and 0.
+std::vector<WidgetInfo> OnScreen(bool measureText = true);
 // The object names from the root down, joined by '/'.
 std::string PathOf(const Component& component);
 

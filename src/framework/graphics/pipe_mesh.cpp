@@ -19,12 +19,13 @@ void PipeMeshRing::Setup(PipeMesh* mesh, PipePoint* point) {
   Mesh = mesh;
   if (!point) return;
   InitVerts();
-  point->OnChanged = [this](PipePoint& p, Flags f) { OnPointChanged(p, f); };
+  point->OnChanged.RemoveAll(this);
+  point->OnChanged.Add([this](PipePoint& p, Flags f) { OnPointChanged(p, f); }, this);
 }
 
 void PipeMeshRing::CleanUp() {
   Mesh = nullptr;
-  if (Point) Point->OnChanged = nullptr;
+  if (Point) Point->OnChanged.RemoveAll(this);
   Verts.clear();
   Norms.clear();
   UV1s.clear();
@@ -89,14 +90,15 @@ void PipeMesh::Setup(const PipeMeshConfig& config, PipePath* path) {
   RingVertsCount = config.ringVertsCount;
   if (!path) return;
   for (auto& point : path->points) AppendRing(*point);
-  path->OnPointAppended = [this](PipePoint& p) { AppendRing(p); };
+  path->OnPointAppended.RemoveAll(this);
+  path->OnPointAppended.Add([this](PipePoint& p) { AppendRing(p); }, this);
 }
 
 void PipeMesh::CleanUp() {
   if (Path) {
     for (auto& ring : Rings) ring->CleanUp();
     Rings.clear();
-    Path->OnPointAppended = nullptr;
+    Path->OnPointAppended.RemoveAll(this);
   }
   VertsAppointed = 0;
 }

@@ -86,8 +86,7 @@ void PipePoint::ManualRecalculateAll() {
 }
 
 void PipePoint::InvokeChanged(Flags flag) {
-  if (IsMassModifying || !OnChanged) return;
-  OnChanged(*this, flag);
+  if (!IsMassModifying) OnChanged.Invoke(*this, flag);
 }
 
 void PipePoint::Change(Flags flag) {
@@ -158,7 +157,7 @@ void PipePath::AppendPoint(const RawPipePoint& raw) {
   if (last) last->SetNext(&point);
   points.push_back(std::move(owned));
   lastPoint = &point;
-  if (OnPointAppended) OnPointAppended(point);
+  OnPointAppended.Invoke(point);
 }
 
 void PipePath::AppendPoints(const std::vector<RawPipePoint>& raw) {

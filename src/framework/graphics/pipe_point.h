@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/base/vector.h"
 #include "engine/reflect/type_builder_fwd.h"
 #include "framework/movement/points/linked_point.h"
@@ -55,7 +56,8 @@ class PipePoint : public Points::ALinked3DPoint<PipePoint> {
   // While set, values are stored but nothing is recomputed, batched or reported.
   bool IsMassModifying = false;
   CombinedFlagChange<ChangeFlags> FlagChanges;
-  std::function<void(PipePoint&, ChangeFlags)> OnChanged;
+  // Every listener hears each change or batch of changes, in the order they subscribed.
+  Engine::Event<PipePoint&, ChangeFlags> OnChanged;
 
  private:
   void BeginChanges();
@@ -99,7 +101,7 @@ class PipePath {
   // Points are owned here and keep their addresses while the path lives.
   std::vector<std::unique_ptr<PipePoint>> points;
   PipePoint* lastPoint = nullptr;
-  std::function<void(PipePoint&)> OnPointAppended;
+  Engine::Event<PipePoint&> OnPointAppended;
 };
 
 }  // namespace Lumora

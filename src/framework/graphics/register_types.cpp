@@ -3,6 +3,7 @@
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_builder.h"
 #include "framework/graphics/bodypart.h"
+#include "framework/graphics/bone_chain_rig.h"
 #include "framework/graphics/camera_post_process.h"
 #include "framework/graphics/doll.h"
 #include "framework/graphics/gmg_builder.h"
@@ -27,6 +28,7 @@ void RegisterTypes() {
   Engine::Register<RawPipePath>();
   Engine::Register<PipeMeshConfig>();
   Engine::Register<TestPipeMesh>();
+  Engine::Register<BoneChainRig>();
   Engine::Register<ShadowMeshMaker>();
   Engine::Register<DisableShadowCasting>();
   Engine::Register<ShadowMeshDrawAgent>();

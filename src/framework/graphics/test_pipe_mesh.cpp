@@ -105,7 +105,7 @@ void TestPipeMesh::Refresh() {
     if (!moved && !resized) continue;
     point.RecalculateDists();
     point.RecalculateDirs();
-    if (point.OnChanged) point.OnChanged(point, PipePoint::All);
+    point.OnChanged.Invoke(point, PipePoint::All);
   }
 }
 

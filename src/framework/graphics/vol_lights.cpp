@@ -125,8 +125,15 @@ std::shared_ptr<Mesh> VolLightMesh::Mesh() const {
 }
 
 const MeshDetail* VolLightMesh::Detail() {
-  if (!_detail) {
-    if (std::shared_ptr<Engine::Mesh> m = Mesh()) _detail = std::make_unique<MeshDetail>(*m);
+  std::shared_ptr<Engine::Mesh> m = Mesh();
+  if (!m) {
+    _detail.reset();
+    return nullptr;
+  }
+  if (!_detail || m->ResourceId() != _detailMeshId || m->Version() != _detailVersion) {
+    _detail = std::make_unique<MeshDetail>(*m);
+    _detailMeshId = m->ResourceId();
+    _detailVersion = m->Version();
   }
   return _detail.get();
 }

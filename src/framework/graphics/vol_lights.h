@@ -4,6 +4,7 @@
 // local up and any closed mesh; all follow the transform they sit on. The volume light baker
 // adds them up over a voxel grid.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -74,7 +75,8 @@ class VolLightMesh : public AVolLight {
   Engine::Ref<Engine::MeshFilter> mf;
 
   std::shared_ptr<Engine::Mesh> Mesh() const;
-  // Built from Mesh() on first use; null while there is no mesh.
+  // Built from Mesh() on first use and again once the mesh is another or its geometry changed;
+  // null while there is no mesh.
   const MeshDetail* Detail();
   Engine::Bounds LocalBounds() const;
   float GetValue(Engine::Vector3 pos) override;
@@ -86,6 +88,9 @@ class VolLightMesh : public AVolLight {
 
  private:
   std::unique_ptr<MeshDetail> _detail;
+  // The mesh and the version of it that _detail was built from.
+  std::uint64_t _detailMeshId = 0;
+  std::uint32_t _detailVersion = 0;
 };
 
 }  // namespace Lumora

@@ -1,12 +1,13 @@
 #include "framework/pooling/pool.h"
 
-#include <stdexcept>
+#include <algorithm>
 #include <typeinfo>
 
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/template.h"
+#include "engine/scene/transform.h"
 #include "framework/core/scene/object_bounds.h"
 #include "framework/pooling/ipoolee.h"
 
@@ -17,28 +18,20 @@ void Tell(Engine::Object* o, void (IPoolee::*moment)()) {
   if (auto* poolee = dynamic_cast<IPoolee*>(o)) (poolee->*moment)();
 }
 
+// An instance goes as a whole: its scene object, or the object itself when it has none.
+void DestroyNow(Engine::Object* o) {
+  Engine::SceneObject* object = ObjectUtils::GetSceneObject(o);
+  Engine::DestroyImmediate(object ? static_cast<Engine::Object*>(object) : o);
+}
+
 }  // namespace
 
-// The engine's pool on this object does the parking and handing out; a pool set up from content
-// gets it on first use.
-Engine::Pool& Pool::Objects() const {
-  Engine::SceneObject& owner = const_cast<Engine::SceneObject&>(Owner());
-  if (auto* objects = owner.GetComponent<Engine::Pool>()) return *objects;
-  return owner.AddComponent<Engine::Pool>(
-      [](const std::string& name) -> Engine::SceneObject& {
-        return Engine::InstantiateTemplate(name);
-      },
-      [](const Engine::SceneObject& source) -> Engine::SceneObject& {
-        return Engine::Instantiate(source);
-      });
+std::uint64_t Pool::Key(Engine::ObjectId id) {
+  return (static_cast<std::uint64_t>(id.index) << 32) | id.generation;
 }
 
 Engine::Template* Pool::TemplateAsset() const {
   return dynamic_cast<Engine::Template*>(template_.Get());
-}
-
-Engine::SceneObject* Pool::TemplateObject() const {
-  return ObjectUtils::GetSceneObject(template_.Get());
 }
 
 Engine::Object* Pool::Counterpart(Engine::SceneObject& instance) const {
@@ -55,60 +48,79 @@ Engine::Object* Pool::Counterpart(Engine::SceneObject& instance) const {
   return nullptr;
 }
 
-int Pool::PooledCount() const { return Objects().DespawnedCount(); }
-
-int Pool::InstancedCount() const { return Objects().InstanceCount(); }
-
 bool Pool::IsInstance(const Engine::Object* obj) const {
-  Engine::SceneObject* object = ObjectUtils::GetSceneObject(const_cast<Engine::Object*>(obj));
-  return object && Objects().IsInstance(*object) && Counterpart(*object) == obj;
+  return obj && instanceKeys.contains(Key(obj->Id()));
 }
 
 bool Pool::IsPooled(const Engine::Object* obj) const {
-  return IsInstance(obj) &&
-         Objects().IsDespawned(*ObjectUtils::GetSceneObject(const_cast<Engine::Object*>(obj)));
+  return obj &&
+         std::any_of(pooleds.begin(), pooleds.end(), [&](const auto& p) { return p.Get() == obj; });
 }
 
 Engine::Object* Pool::Create(Engine::Transform* parent, bool typeMatches) {
-  if (Engine::Template* asset = TemplateAsset(); asset && typeMatches) {
-    Engine::Object* made = &Objects().Create(asset->TemplateName(), parent);
-    Tell(made, &IPoolee::OnPoolInstantiated);
-    return made;
-  }
-  Engine::SceneObject* templ = TemplateObject();
-  if (!typeMatches || !templ) return nullptr;
-  Engine::Object* made = Counterpart(Objects().Create(*templ, parent));
-  Tell(made, &IPoolee::OnPoolInstantiated);
-  return made;
+  if (!typeMatches) return nullptr;
+  Engine::SceneObject* made = nullptr;
+  if (Engine::Template* asset = TemplateAsset())
+    made = &Engine::Instantiate(*asset);
+  else if (Engine::SceneObject* templ = ObjectUtils::GetSceneObject(template_.Get()))
+    made = &Engine::Instantiate(*templ);
+  if (!made) return nullptr;
+  made->GetTransform().SetParent(parent, false);  // the template's local placement
+  Engine::Object* instance = Counterpart(*made);
+  if (!instance) return nullptr;
+  instances.emplace_back(instance);
+  instanceKeys.insert(Key(instance->Id()));
+  Tell(instance, &IPoolee::OnPoolInstantiated);
+  return instance;
 }
 
-Engine::Object* Pool::Unpool(Engine::Transform* parent, bool typeMatches) {
-  if (Engine::Template* asset = TemplateAsset(); asset && typeMatches) {
-    if (Objects().DespawnedCount() == 0) return nullptr;
-    Engine::Object* reused = &Objects().Spawn(asset->TemplateName(), parent);
-    Tell(reused, &IPoolee::OnUnpooled);
-    return reused;
+Engine::Object* Pool::Unpool(Engine::Transform* parent, bool (*isT)(Engine::Object*)) {
+  // A destroyed entry is taken all the same, and none is handed out for it.
+  auto taken = std::find_if(pooleds.rbegin(), pooleds.rend(),
+                            [&](const auto& p) { return !p || isT(p.Get()); });
+  if (taken == pooleds.rend()) return nullptr;
+  Engine::Object* reused = taken->Get();
+  pooleds.erase(std::next(taken).base());
+  if (!reused) return nullptr;
+  if (Engine::SceneObject* object = ObjectUtils::GetSceneObject(reused)) {
+    object->GetTransform().SetParent(parent, true);
+    object->SetActive(true);
   }
-  Engine::SceneObject* templ = TemplateObject();
-  if (!typeMatches || !templ || Objects().DespawnedCount() == 0) return nullptr;
-  Engine::Object* reused = Counterpart(Objects().Spawn(*templ, parent));
   Tell(reused, &IPoolee::OnUnpooled);
   return reused;
 }
 
 void Pool::PoolInstance(Engine::Object* o) {
-  if (!IsInstance(o) || IsPooled(o)) return;
-  Objects().Despawn(*ObjectUtils::GetSceneObject(o));
+  if (!o || !o->Alive() || !IsInstance(o) || IsPooled(o)) return;
+  if (Engine::SceneObject* object = ObjectUtils::GetSceneObject(o)) {
+    object->SetActive(false);
+    object->GetTransform().SetParent(&GetTransform(), true);
+  }
+  pooleds.emplace_back(o);
   Tell(o, &IPoolee::OnPooled);
 }
 
 bool Pool::Clear(bool includeInstanceds) {
   bool destroyed = false;
-  for (Engine::SceneObject* instance : Objects().Instances()) {
-    if (!includeInstanceds && !Objects().IsDespawned(*instance)) continue;
-    Engine::DestroyImmediate(instance);
+  for (const Engine::Ref<Engine::Object>& p : std::vector(pooleds)) {
+    if (!p) continue;
+    DestroyNow(p.Get());
     destroyed = true;
   }
+  pooleds.clear();
+  std::erase_if(instances, [&](const Engine::Ref<Engine::Object>& i) {
+    if (i) return false;
+    instanceKeys.erase(Key(i.Id()));
+    return true;
+  });
+  if (!includeInstanceds) return destroyed;
+  for (const Engine::Ref<Engine::Object>& i : std::vector(instances)) {
+    if (!i) continue;
+    DestroyNow(i.Get());
+    destroyed = true;
+  }
+  instances.clear();
+  instanceKeys.clear();
   return destroyed;
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 // The pool of one template object: a scene object, one component of it, or a template asset,
-// copied on demand and reused last-given-back first. The scene-object side (parking an instance
-// inactive under the pool, handing it out under a new parent) is the engine's pool on the same
-// object; this one keys it by the template itself, hands out the template's counterpart component
-// and tells an IPoolee of its life.
+// copied on demand and reused last-given-back first. An instance given back waits inactive under
+// the pool's object; handed out again, it goes under its new parent with its world placement
+// kept. An instance that is an IPoolee hears of each step.
 
+#include <cstdint>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/object.h"
 #include "engine/reflect/type_builder_fwd.h"
 #include "engine/scene/component.h"
-#include "engine/scene/pool.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
@@ -26,8 +26,10 @@ class Pool : public Engine::Component {
   Engine::Object* Template() const { return template_.Get(); }
   void SetTemplate(Engine::Object* value) { template_ = value; }
 
-  int PooledCount() const;
-  int InstancedCount() const;
+  // The instances given back and not handed out again, those destroyed since included.
+  int PooledCount() const { return static_cast<int>(pooleds.size()); }
+  // Every instance made and not cleared away, in use or given back.
+  int InstancedCount() const { return static_cast<int>(instances.size()); }
 
   // True for an object this pool made (the clone's counterpart of the template), in use or not.
   bool IsInstance(const Engine::Object* obj) const;
@@ -39,11 +41,11 @@ class Pool : public Engine::Component {
   T* CreateInstance(Engine::Transform* parent) {
     return dynamic_cast<T*>(Create(parent, TemplateIs<T>()));
   }
-  // The instance given back last, active under `parent` with its world placement kept; null
-  // when none waits.
+  // The T given back last, active under `parent` with its world placement kept; null when none
+  // waits, or when the one given back last was destroyed since.
   template <class T>
   T* UnpoolInstance(Engine::Transform* parent) {
-    return dynamic_cast<T*>(Unpool(parent, TemplateIs<T>()));
+    return dynamic_cast<T*>(Unpool(parent, [](Engine::Object* o) { return IsA<T>(o); }));
   }
   // Takes an instance back, inactive under this pool's object. An instance already back is left
   // as it is, so that it can never be handed out twice.
@@ -56,6 +58,10 @@ class Pool : public Engine::Component {
   static void Describe(Engine::TypeBuilder<Pool>& type);
 
  private:
+  template <class T>
+  static bool IsA(Engine::Object* o) {
+    return dynamic_cast<T*>(o) != nullptr;
+  }
   // An asset's instances are scene objects.
   template <class T>
   bool TemplateIs() const {
@@ -64,14 +70,16 @@ class Pool : public Engine::Component {
   }
   Engine::Template* TemplateAsset() const;
   Engine::Object* Create(Engine::Transform* parent, bool typeMatches);
-  Engine::Object* Unpool(Engine::Transform* parent, bool typeMatches);
-  Engine::Pool& Objects() const;
-  Engine::SceneObject* TemplateObject() const;
+  Engine::Object* Unpool(Engine::Transform* parent, bool (*isT)(Engine::Object*));
   // The instance object's copy of the template: the object itself, or the component that holds
   // the template component's place among the components of its kind.
   Engine::Object* Counterpart(Engine::SceneObject& instance) const;
+  static std::uint64_t Key(Engine::ObjectId id);
 
   Engine::Ref<Engine::Object> template_;
+  std::vector<Engine::Ref<Engine::Object>> pooleds;    // given back, the latest last
+  std::vector<Engine::Ref<Engine::Object>> instances;  // in the order they were made
+  std::unordered_set<std::uint64_t> instanceKeys;      // their ids, to tell them
 };
 
 }  // namespace Lumora

@@ -1,5 +1,6 @@
 #include "framework/pooling/pooling.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "engine/base/log.h"
@@ -79,14 +80,18 @@ Engine::Object* SpawnObject(Engine::Object* templ, Engine::Transform* parent) {
 
 bool Despawn(Engine::Object* instance) {
   if (!instance || !instance->Alive()) return false;
-  for (const Engine::Ref<Pool>& pool : registry().pools) {
-    if (pool && pool->Template() == instance) {
-      Engine::Log::Error(
-          "Cannot despawn " + TextForm(instance) + ": a template cannot be despawned", instance);
-      return false;
-    }
-  }
+  // The pool that made it takes it back, even when another pool clones it as its template.
   Pool* pool = GetOrCreatePool(instance, false);
+  const bool isTemplate =
+      pool
+          ? pool->Template() == instance
+          : std::any_of(registry().pools.begin(), registry().pools.end(),
+                        [&](const Engine::Ref<Pool>& p) { return p && p->Template() == instance; });
+  if (isTemplate) {
+    Engine::Log::Error("Cannot despawn " + TextForm(instance) + ": a template cannot be despawned",
+                       instance);
+    return false;
+  }
   if (!pool) return false;
   pool->PoolInstance(instance);
   return true;

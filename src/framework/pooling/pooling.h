@@ -29,8 +29,8 @@ T* Spawn(T* templ, Engine::Transform* parent = nullptr) {
   return dynamic_cast<T*>(SpawnObject(templ, parent));
 }
 
-// True when the instance went back to its pool. An object no pool made gives false without a
-// word; a template gives false and an error.
+// True when the instance went back to the pool that made it. An object no pool made gives false
+// without a word; a template that no pool made gives false and an error.
 bool Despawn(Engine::Object* instance);
 // Despawns, or destroys at the frame's end what no pool takes.
 void DespawnOrDestroy(Engine::Object* instance);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/base/json_text.h"
 #include "engine/reflect/type_builder.h"
 #include "framework/tools/data_object.h"
 
@@ -280,11 +281,10 @@ auto Guarded(F&& read) {
 }
 
 ordered_json Parse(const std::string& text) {
-  try {
-    return ordered_json::parse(text);
-  } catch (const ordered_json::parse_error& e) {
-    throw SaveFormatError(std::string("invalid JSON: ") + e.what());
-  }
+  std::string error;
+  ordered_json j = Engine::JsonText::ParseOrdered(text, &error);
+  if (j.is_discarded()) throw SaveFormatError("invalid JSON: " + error);
+  return j;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/transform.h"
 
@@ -96,27 +97,30 @@ void VertexRigData::GenerateIndexMap(std::vector<Transform*>& array,
   }
 }
 
-void Rig(const Transform& renderer, const Engine::Mesh& mesh, const VertexRigData& data,
-         Skin& skin) {
+void Rig(Engine::SkinnedMeshRenderer& smr, Engine::Mesh& mesh, const VertexRigData& data) {
+  std::vector<Transform*> bones;
   std::unordered_map<const Transform*, int> indexOf;
-  data.GenerateIndexMap(skin.bones, indexOf);
-  skin.boneWeights.assign(std::size_t(mesh.VertexCount()), BoneWeight());
+  data.GenerateIndexMap(bones, indexOf);
+  smr.bones.assign(bones.begin(), bones.end());
+  std::vector<Engine::BoneWeight> records(std::size_t(mesh.VertexCount()));
   for (const auto& [index, entry] : data.Entries()) {
     if (index < 0 || index >= mesh.VertexCount()) continue;
-    BoneWeight& record = skin.boneWeights[std::size_t(index)];
+    Engine::BoneWeight& record = records[std::size_t(index)];
     int slot = 0;
     for (const auto& [bone, weight] : *entry) {
       const auto found = indexOf.find(bone.Get());
       if (found == indexOf.end()) continue;
       if (slot > 3) break;
-      record.boneIndex[slot] = found->second;
-      record.weight[slot] = weight;
+      record.boneIndex[std::size_t(slot)] = found->second;
+      record.weight[std::size_t(slot)] = weight;
       ++slot;
     }
   }
-  skin.bindposes.clear();
-  for (const Transform* bone : skin.bones) {
-    skin.bindposes.push_back(bone->worldToLocalMatrix() * renderer.localToWorldMatrix());
+  mesh.SetBoneWeights(std::move(records));
+  const Engine::Matrix4x4& rendererToWorld = smr.GetTransform().localToWorldMatrix();
+  mesh.bindposes.clear();
+  for (const Transform* bone : bones) {
+    mesh.bindposes.push_back(bone->worldToLocalMatrix() * rendererToWorld);
   }
 }
 

@@ -1,38 +1,24 @@
 #pragma once
-// Turns per-vertex bone influences gathered by code into skinning data: the bone list, four
-// bone slots of weights per vertex, and one bind pose per bone. Influences are kept per vertex
-// in the order bones were first added, and that order decides the bone list and the slots.
+// Turns per-vertex bone influences gathered by code into the skinning data of a mesh drawn by a
+// skinned renderer: the renderer's bone list, four bone slots of weights per vertex, and one bind
+// pose per bone. Influences are kept per vertex in the order bones were first added, and that
+// order decides the bone list and the slots.
 
-#include <array>
 #include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "engine/base/matrix.h"
 #include "engine/base/object.h"
 #include "engine/base/ordered_map.h"
 
 namespace Engine {
 class Mesh;
+class SkinnedMeshRenderer;
 class Transform;
 }  // namespace Engine
 
 namespace Lumora::RiggingUtils {
-
-// One vertex's four bone slots; unused slots stay at bone 0 with weight 0.
-struct BoneWeight {
-  std::array<int, 4> boneIndex{};
-  std::array<float, 4> weight{};
-  bool operator==(const BoneWeight&) const = default;
-};
-
-// The skinning data of a mesh drawn by a skinned renderer.
-struct Skin {
-  std::vector<Engine::Transform*> bones;
-  std::vector<BoneWeight> boneWeights;       // one per vertex of the mesh
-  std::vector<Engine::Matrix4x4> bindposes;  // one per bone
-};
 
 class VertexRigData {
  public:
@@ -65,10 +51,10 @@ class VertexRigData {
   Engine::OrderedDictionary<int, std::shared_ptr<Influences>> data;
 };
 
-// Fills skin for mesh: the bone list, a weight record per vertex (entries past the vertex count
-// get none, though their bones are listed), and bind poses of each bone's world-to-local matrix
-// times the renderer's local-to-world matrix.
-void Rig(const Engine::Transform& renderer, const Engine::Mesh& mesh, const VertexRigData& data,
-         Skin& skin);
+// Sets the renderer's bones to the bone list, and gives the mesh a weight record per vertex
+// (entries past the vertex count get none, though their bones are listed; unused slots stay at
+// bone 0 with weight 0) and bind poses of each bone's world-to-local matrix times the renderer's
+// local-to-world matrix. The mesh is not put into the renderer.
+void Rig(Engine::SkinnedMeshRenderer& smr, Engine::Mesh& mesh, const VertexRigData& data);
 
 }  // namespace Lumora::RiggingUtils

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "engine/base/mathf.h"
 #include "engine/render/texture_2d.h"
@@ -18,7 +18,7 @@ std::uint8_t ToByte(float channel) {
 }
 
 // One pass along `count` lines of `length` texels; texel k of line j is at start(j) + k × step.
-void Pass(std::vector<Texel>& texels, int length, int count, int lineStride, int step, int r) {
+void Pass(std::span<Texel> texels, int length, int count, int lineStride, int step, int r) {
   if (r <= 0) return;
   for (int line = 0; line < count; ++line) {
     Texel* base = texels.data() + std::ptrdiff_t(line) * lineStride;
@@ -46,14 +46,12 @@ void Pass(std::vector<Texel>& texels, int length, int count, int lineStride, int
 
 void FastBlur(Engine::Texture2D& tex, int radius, int iterations) {
   const int w = tex.Width(), h = tex.Height();
-  // The texture offers its texels as a copy only, so the passes run on one copy that is written
-  // back once.
-  std::vector<Texel> texels = tex.GetPixels32();
+  // The passes work in the texture's own pixels; nothing is copied.
+  const std::span<Texel> texels = tex.GetRawTextureData();
   for (int i = 0; i < iterations; ++i) {
     Pass(texels, w, h, w, 1, radius);
     Pass(texels, h, w, 1, w, radius);
   }
-  if (iterations > 0 && radius > 0) tex.SetPixels32(texels);
   tex.Apply();
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -34,30 +35,50 @@ std::vector<ItemOf<S>> OrderByHash(const S& l, Hash&& hash) {
   for (auto& entry : keyed) out.push_back(std::move(entry.second));
   return out;
 }
+// The item's own hash is asked for only when there is no seed text: a null item has none.
 template <class T>
 auto Hasher(const SeedFunc<T>& seedFunc) {
   return [&seedFunc](const T& item, int) {
-    return SeedHash(seedFunc ? seedFunc(item) : std::nullopt, OwnHash(item), "");
+    const std::optional<std::string> seed = seedFunc ? seedFunc(item) : std::nullopt;
+    return SeedHash(seed, seed ? 0 : OwnHash(item), "");
   };
 }
 template <class T>
 auto Hasher(const IndexedSeedFunc<T>& seedFunc) {
   return [&seedFunc](const T& item, int position) {
-    return SeedHash(seedFunc ? seedFunc(item, position) : std::nullopt, OwnHash(item),
-                    std::to_string(position));
+    const std::optional<std::string> seed = seedFunc ? seedFunc(item, position) : std::nullopt;
+    return SeedHash(seed, seed ? 0 : OwnHash(item), std::to_string(position));
   };
 }
+
+// The source that a lazy order walks at every pass. A container that the caller holds is
+// referred to, so that its later changes show (it must outlive the order); a temporary is kept.
 template <class S>
-Engine::Generator<ItemOf<S>> SeededWalk(S l, SeedFunc<ItemOf<S>> seedFunc, int count) {
-  const auto ordered = OrderByHash(l, Hasher(seedFunc));
+using Held = std::conditional_t<std::is_lvalue_reference_v<S>,
+                                std::reference_wrapper<const std::remove_reference_t<S>>,
+                                std::remove_cvref_t<S>>;
+template <class H>
+const auto& Source(const H& held) {
+  if constexpr (
+      requires { held.get(); } && !requires { held.begin(); })
+    return held.get();
+  else
+    return held;
+}
+template <class H>
+using HeldItem = ItemOf<std::remove_cvref_t<decltype(Source(std::declval<const H&>()))>>;
+
+template <class H>
+Engine::Generator<HeldItem<H>> SeededWalk(H held, SeedFunc<HeldItem<H>> seedFunc, int count) {
+  const auto ordered = OrderByHash(Source(held), Hasher(seedFunc));
   for (std::size_t i = 0; i < ordered.size() && (count < 0 || int(i) < count); ++i) {
     co_yield ordered[i];
   }
 }
-template <class S>
-Engine::Generator<ItemOf<S>> ShuffledWalk(S l) {
-  std::vector<std::pair<float, ItemOf<S>>> keyed;
-  for (const auto& item : l) keyed.emplace_back(Engine::Random::value(), item);
+template <class H>
+Engine::Generator<HeldItem<H>> ShuffledWalk(H held) {
+  std::vector<std::pair<float, HeldItem<H>>> keyed;
+  for (const auto& item : Source(held)) keyed.emplace_back(Engine::Random::value(), item);
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& entry : keyed) co_yield entry.second;
@@ -83,31 +104,37 @@ ItemOf<S> GetRandom(const S& l, const IndexedSeedFunc<ItemOf<S>>& seedFunc) {
   return ordered.empty() ? ItemOf<S>{} : ordered.front();
 }
 
-// The items ordered by seed hash, worked out afresh at every pass (so later changes to the
-// source show). No sequence at all (nullopt) when l has no item now.
 template <class S>
-std::optional<Engine::LazySequence<ItemOf<S>>> SeededShuffle(S l,
-                                                             SeedFunc<ItemOf<S>> seedFunc = {}) {
+using Order = std::optional<Engine::LazySequence<ItemOf<std::remove_cvref_t<S>>>>;
+
+// The items ordered by seed hash, worked out afresh at every pass, so that later changes to the
+// source show: a container passed by name is referred to and must outlive the order. No
+// sequence at all (nullopt) when l has no item now.
+template <class S>
+Order<S> SeededShuffle(S&& l, SeedFunc<ItemOf<std::remove_cvref_t<S>>> seedFunc = {}) {
   if (Detail::IsEmpty(l)) return std::nullopt;
-  return Engine::LazySequence<ItemOf<S>>::Of(&Detail::SeededWalk<S>, std::move(l),
-                                             std::move(seedFunc), -1);
+  using H = Detail::Held<S>;
+  return Order<S>::value_type::Of(&Detail::SeededWalk<H>, H(std::forward<S>(l)),
+                                  std::move(seedFunc), -1);
 }
 
 // The first count items of SeededShuffle(l, seedFunc); count <= 0 gives an empty sequence.
 template <class S>
-std::optional<Engine::LazySequence<ItemOf<S>>> GetRandom(S l, int count,
-                                                         SeedFunc<ItemOf<S>> seedFunc) {
+Order<S> GetRandom(S&& l, int count, SeedFunc<ItemOf<std::remove_cvref_t<S>>> seedFunc) {
   if (Detail::IsEmpty(l)) return std::nullopt;
-  return Engine::LazySequence<ItemOf<S>>::Of(&Detail::SeededWalk<S>, std::move(l),
-                                             std::move(seedFunc), std::max(count, 0));
+  using H = Detail::Held<S>;
+  return Order<S>::value_type::Of(&Detail::SeededWalk<H>, H(std::forward<S>(l)),
+                                  std::move(seedFunc), std::max(count, 0));
 }
 
 // The items in a random order, one value drawn per item at the start of every pass, so each
-// pass is an independent order. nullopt when l has no item.
+// pass is an independent order; the source is held as by SeededShuffle. nullopt when l has no
+// item.
 template <class S>
-std::optional<Engine::LazySequence<ItemOf<S>>> RandomShuffle(S l) {
+Order<S> RandomShuffle(S&& l) {
   if (Detail::IsEmpty(l)) return std::nullopt;
-  return Engine::LazySequence<ItemOf<S>>::Of(&Detail::ShuffledWalk<S>, std::move(l));
+  using H = Detail::Held<S>;
+  return Order<S>::value_type::Of(&Detail::ShuffledWalk<H>, H(std::forward<S>(l)));
 }
 
 }  // namespace Lumora::ArrayExtensions

@@ -27,7 +27,7 @@ void TransferValue(Axis axis, Engine::Vector3 from, Engine::Vector3& to);
 
 namespace Axis2DUtils {
 inline constexpr Axis2D Axes[] = {Axis2D::X, Axis2D::Y};
-// Any bit counts.
+// Unlike the 3D IsAll above, any one bit counts.
 constexpr bool IsAll(Axis2D v) { return int(v) == -1 || (int(v) & 3) != 0; }
 constexpr bool Contains(Axis2D v, Axis2D o) { return (int(v) & int(o)) != 0; }
 Engine::LazySequence<Axis2D> Separate(Axis2D v);

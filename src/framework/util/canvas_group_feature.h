@@ -23,7 +23,7 @@ inline constexpr CanvasGroupFeature Features[] = {
     CanvasGroupFeature::Alpha, CanvasGroupFeature::Interactable, CanvasGroupFeature::BlockRaycasts,
     CanvasGroupFeature::IgnoreParentGroups};
 inline constexpr CanvasGroupFeature AllFeature = CanvasGroupFeature(15);
-
+// Despite its name, IsAll holds for any one feature set (and for -1).
 constexpr bool IsAll(CanvasGroupFeature v) { return int(v) == -1 || (int(v) & 15) != 0; }
 constexpr bool Contains(CanvasGroupFeature v, CanvasGroupFeature o) {
   return (int(v) & int(o)) != 0;
@@ -55,7 +55,11 @@ void SetOne(CanvasGroupFeature e, G& g, float f, float threshold) {
       g.alpha = f;
       break;
     case CanvasGroupFeature::Interactable:
-      g.interactable = f >= threshold;
+      // Through the group's own setter where it has one, so the widgets below show the change.
+      if constexpr (requires { g.SetInteractable(true); })
+        g.SetInteractable(f >= threshold);
+      else
+        g.interactable = f >= threshold;
       break;
     case CanvasGroupFeature::BlockRaycasts:
       g.blocksRaycasts = f >= threshold;

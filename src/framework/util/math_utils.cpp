@@ -49,8 +49,10 @@ int Repeat(int value, int count) {
 float PingPong(float value, int max) {
   if (max <= 0) return 0.0f;
   const int n = Engine::Mathf::ToIntChecked(std::ceil(value / static_cast<float>(max)));
-  if (n % 2 != 0) return value - static_cast<float>(max * (n - 1));
-  return static_cast<float>(max * n) - value;
+  // Whole spans in 64 bits: near the int limits max * n no longer fits an int.
+  const std::int64_t span = max;
+  if (n % 2 != 0) return value - static_cast<float>(span * (n - 1));
+  return static_cast<float>(span * n) - value;
 }
 
 double Repeat(double d, double a, double b) {

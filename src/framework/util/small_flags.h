@@ -47,12 +47,12 @@ template <SmallFlag E>
 constexpr E operator|(E a, E b) {
   return E(int(a) | int(b));
 }
-
+// Despite its name, IsAll holds for any one stage set (and for -1).
 namespace LifecycleStageUtils {
 constexpr bool IsAll(LifecycleStage v) { return int(v) == -1 || (int(v) & 2046) != 0; }
 constexpr bool Contains(LifecycleStage v, LifecycleStage o) { return (int(v) & int(o)) != 0; }
 }  // namespace LifecycleStageUtils
-
+// IsAll here too holds for any one operator bit set (and for -1).
 namespace LogicOperatorTypeUtils {
 constexpr bool IsAll(LogicOperatorType v) { return int(v) == -1 || (int(v) & 7) != 0; }
 constexpr bool Contains(LogicOperatorType v, LogicOperatorType o) { return (int(v) & int(o)) != 0; }

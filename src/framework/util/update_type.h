@@ -9,7 +9,7 @@ namespace Lumora {
 enum class UpdateType : int { Normal = 1, Late = 2, Fixed = 4 };
 
 constexpr UpdateType operator|(UpdateType a, UpdateType b) { return UpdateType(int(a) | int(b)); }
-
+// Despite its name, IsAll holds for any one update type set (and for -1).
 namespace UpdateTypeExt {
 constexpr bool IsAll(UpdateType v) { return int(v) == -1 || (int(v) & 7) != 0; }
 // True when the two share a pass; the hub picks its sets with it.

@@ -1,8 +1,5 @@
 #include "game/data/localization.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/base/culture.h"
 #include "engine/base/log.h"
 #include "engine/reflect/type_builder.h"
@@ -12,26 +9,6 @@
 #include "game/data/universe_controller.h"
 
 namespace Mirou {
-
-namespace {
-
-// The placeholders of a format text, "{0}" and "{1:F2}" alike, by their index, sorted.
-std::vector<std::string> Placeholders(const std::string& text) {
-  std::vector<std::string> found;
-  for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
-    if (at + 1 < text.size() && text[at + 1] == '{') {
-      ++at;
-      continue;
-    }
-    std::size_t end = at + 1;
-    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
-    if (end > at + 1) found.push_back(text.substr(at + 1, end - at - 1));
-  }
-  std::sort(found.begin(), found.end());
-  return found;
-}
-
-}  // namespace
 
 std::string LocalizeSO::GetValue(const std::string& key) const {
   if (const std::string* text = Find(key)) return *text;
@@ -89,22 +66,6 @@ void LocalizeManagerCSO::LoadPersistentData(Lumora::Core::Data::PersistentData& 
   ComposedSO::LoadPersistentData(data);
   const CountryCode saved = data.Get<CountryCode>("Nation", CurrentCountry);
   if (Table(saved)) CurrentCountry = saved;
-}
-
-void LocalizeManagerCSO::OnValidate() {
-  const LocalizeSO* english = Table(CountryCode::en);
-  if (!english) return;
-  for (const auto& [code, table] : _localization) {
-    if (!table || table.Get() == english) continue;
-    for (const auto& [key, text] : english->Values()) {
-      const std::string* translated = table->Find(key);
-      if (!translated)
-        Engine::Log::Error(table->LogName() + ": no text \"" + key + "\"");
-      else if (Placeholders(*translated) != Placeholders(text))
-        Engine::Log::Error(table->LogName() + ": the text \"" + key +
-                           "\" has other placeholders than in English");
-    }
-  }
 }
 
 namespace LocalizeManagerExtensions {
@@ -179,8 +140,6 @@ void LocalizeItem::OnStart() {
 void LocalizeItem::OnDestroy() {
   LocalizeManagerExtensions::OnLanguageChanged().Remove(this, &LocalizeItem::Refresh);
 }
-
-void LocalizeItem::OnValidate() { text = Owner().GetComponent<Engine::Label>(); }
 
 void LocalizeSO::Describe(Engine::TypeBuilder<LocalizeSO>& type) {
   type.Base<Engine::DataAsset>()

@@ -51,8 +51,9 @@ class LocalizeManagerCSO : public Lumora::Composition::ComposedSO {
   void SavePersistentData(Lumora::Core::Data::PersistentData& data) override;
   // A saved language without a table gives way to the wake-up language.
   void LoadPersistentData(Lumora::Core::Data::PersistentData& data) override;
-  // Reports each key of the English table that another table lacks, or whose text there has
-  // other placeholders.
+  // Reports, naming the table's file, each key of the English table that another table lacks or
+  // whose text there has other placeholders, and each key that the game's code asks for that a
+  // table lacks. The manager is then the one that content items check their keys against.
   void OnValidate() override;
 
   static void Describe(Engine::TypeBuilder<LocalizeManagerCSO>& type);
@@ -77,7 +78,12 @@ void Describe();
 
 }  // namespace LocalizeManagerExtensions
 
-// Fills a label with the text of one key, and again whenever the language changes.
+// The keys that the game's code asks for by name (refusals, labels it fills itself): every table
+// must have them.
+const std::vector<std::string>& CodeLocalizeKeys();
+
+// Fills a label with the text of one key, and again whenever the language changes. Its
+// validation reports a key that a table of the last validated manager lacks.
 class LocalizeItem : public Engine::Component {
  public:
   std::string key;

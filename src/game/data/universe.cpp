@@ -5,7 +5,9 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/preferences.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/scene/resources.h"
 #include "framework/core/save/stored_value.h"
 #include "game/data/audio_manager.h"
 #include "game/data/catalogues.h"
@@ -49,6 +51,27 @@ std::string KeepCopy(const std::string& path) {
   return {};
 }
 
+// Removes key from the node of the tree that is `node`; false when no node of the tree is.
+bool DropValue(Lumora::Core::Data::PersistentData& tree, const void* node, const std::string& key) {
+  using Node = Lumora::Core::Data::AbstractPersistentData<std::string, Engine::Value>;
+  if (static_cast<const Node*>(&tree) == node) {
+    tree.Remove(key);
+    return true;
+  }
+  for (const auto& [name, value] : tree) {
+    if (auto* child = value.TryGet<Lumora::Core::Data::PersistentData>()) {
+      if (DropValue(*child, node, key)) return true;
+    } else if (auto* list = value.TryGet<Lumora::Core::Data::PersistentDataList>()) {
+      for (const auto& item : *list)
+        if (item && DropValue(*item, node, key)) return true;
+    }
+  }
+  return false;
+}
+
+// Past this many refused values in one asset, the whole asset keeps its start values.
+constexpr int kMaxRefusedValues = 100;
+
 }  // namespace
 
 void Universe::FillProperties() {
@@ -85,8 +108,26 @@ void Universe::FillProperties() {
       {_localizeManager, "LocalizeManagerCSO"},
       {_boosterManager, "BoosterManagerCSO"},
       {_staffManager, "StaffManagerCSO"}};
-  for (const auto& [manager, name] : managers)
-    if (!manager) Engine::Log::Error(LogName() + " lists no " + name);
+  _missing.clear();
+  for (const auto& [manager, name] : managers) {
+    if (manager) continue;
+    _missing.push_back(name);
+    Engine::Log::Error(LogName() + " lists no " + name);
+  }
+}
+
+std::string Universe::MissingContent() {
+  FillProperties();
+  if (_missing.empty()) return {};
+  std::string files;
+  for (const std::string& file : Engine::Resources::FailedFiles())
+    if (file.starts_with("content/data/")) files += (files.empty() ? "" : ", ") + file;
+  std::string managers;
+  for (const std::string& name : _missing) managers += (managers.empty() ? "" : ", ") + name;
+  return "The game cannot start: " +
+         (files.empty() ? LogName() + " lists no " + managers
+                        : files + " did not load, so there is no " + managers) +
+         ". Restore the content files, or install the game again.";
 }
 
 void Universe::Setup() {
@@ -110,6 +151,10 @@ void Universe::Teardown() {
 void Universe::SaveAllData() {
   SavePersistentData(*DataStorage().Data());
   Save();
+  // The preferences hold the installation's identity and the SDK's counters: they go to disk
+  // with every save, so a pause or a crash after it loses no more of them than of the game.
+  if (const Engine::FileResult saved = Engine::Preferences::Save(); !saved)
+    Engine::Log::Error("The preferences were not saved: " + saved.error);
 }
 
 void Universe::SavePersistentData(PersistentData& data) {
@@ -119,18 +164,26 @@ void Universe::SavePersistentData(PersistentData& data) {
 void Universe::LoadPersistentData(PersistentData& data) {
   bool copied = false;
   for (ComposedSO* asset : _csos) {
-    try {
-      data.Load(*asset, false);
-    } catch (const Lumora::Core::Data::ConversionError& e) {
-      // One unreadable value must not stop every later start: this asset starts afresh and the
-      // file the player had is kept beside the one the next save writes.
-      std::string aside;
-      if (!copied && _dataStorage) aside = KeepCopy(_dataStorage->Path);
-      copied = true;
-      Engine::Log::Error("[Universe] Could not load " + asset->LogName() + " (" + asset->ID() +
-                         "): " + e.what() + "; it keeps its start values" +
-                         (aside.empty() ? "" : ", and the save file was copied to " + aside));
-      asset->WakeUp();
+    // Each value that cannot be converted is dropped from the tree and the asset loads again
+    // from its wake-up values, so that it alone keeps its start value and the rest still loads.
+    for (int refused = 0;; ++refused) {
+      try {
+        data.Load(*asset, false);
+        break;
+      } catch (const Lumora::Core::Data::ConversionError& e) {
+        // The file the player had is kept beside the one that the next save writes.
+        std::string aside;
+        if (!copied && _dataStorage) aside = KeepCopy(_dataStorage->Path);
+        copied = true;
+        asset->WakeUp();
+        const bool dropped = refused < kMaxRefusedValues && DropValue(data, e.node, e.key);
+        Engine::Log::Error(
+            "[Universe] Could not load " + (dropped ? "\"" + e.key + "\" of " : std::string()) +
+            asset->LogName() + " (" + asset->ID() + "): " + e.what() +
+            (dropped ? "; it keeps its start value" : "; it keeps its start values") +
+            (aside.empty() ? "" : ", and the save file was copied to " + aside));
+        if (!dropped) break;
+      }
     }
   }
   KeepChoicesInRange();

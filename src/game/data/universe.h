@@ -60,8 +60,13 @@ class Universe : public Engine::DataAsset {
 
   // Wakes and sets up every asset, loads the save file, raises OnSetupCompleted, then AfterSetup.
   void Setup();
+  // Empty when every typed manager is listed; otherwise one line for the player that names the
+  // content files that did not load and the managers that are missing for it. The game cannot
+  // run without them.
+  std::string MissingContent();
   // Saves, then tears every asset down; the next Setup fills the typed properties again.
   void Teardown();
+  // Stores every asset in the save tree and writes the save file, then the preferences.
   void SaveAllData();
   void SavePersistentData(PersistentData& data);
   // Each asset reads its node. An asset whose node holds a value that cannot be converted is
@@ -94,6 +99,7 @@ class Universe : public Engine::DataAsset {
   LocalizeManagerCSO* _localizeManager = nullptr;
   BoosterManagerCSO* _boosterManager = nullptr;
   StaffManagerCSO* _staffManager = nullptr;
+  std::vector<std::string> _missing;  // type names of the managers the list lacks
 };
 
 }  // namespace Mirou

@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/scene/wait.h"
 
 namespace Mirou {
@@ -16,6 +17,13 @@ Mirou::Universe& UniverseController::Data() {
 }
 
 void UniverseController::OnEnable() {
+  // Every screen reads the managers without asking: rather than fall over at the first one
+  // missing, the game says once which file is broken and ends before anything is set up.
+  if (const std::string missing = Universe->MissingContent(); !missing.empty()) {
+    Engine::Log::Error(missing);
+    Engine::FrameLoop::Quit(1);
+    return;
+  }
   Universe->Setup();
   _saving = Engine::StartRoutine(*this, SaveRoutine());
 }
@@ -29,14 +37,14 @@ Engine::Routine UniverseController::SaveRoutine() {
 }
 
 void UniverseController::OnPause(bool paused) {
-  if (!paused) return;
+  if (!paused || !Universe->IsSetup) return;
   Engine::Log::Info("UniverseController OnApplicationPause");
   Universe->SaveAllData();
 }
 
 void UniverseController::OnDisable() {
   Engine::StopRoutine(_saving);
-  Universe->Teardown();
+  if (Universe->IsSetup) Universe->Teardown();
 }
 
 void UniverseController::Describe(Engine::TypeBuilder<UniverseController>& type) {

@@ -19,10 +19,11 @@ bool UpgradeCSO::CanUpgrade() const {
   return CurrencyExtensions::GetValue(CurrencyType::Coin) > GetCost();
 }
 
-void UpgradeCSO::LevelUp() {
-  if (Level == MaxLevel) return;
-  CurrencyExtensions::MinusValue(CurrencyType::Coin, GetCost(), true);
+bool UpgradeCSO::LevelUp() {
+  if (Level == MaxLevel) return false;
+  if (!CurrencyExtensions::MinusValue(CurrencyType::Coin, GetCost(), true)) return false;
   Level += 1;
+  return true;
 }
 
 void UpgradeCSO::WakeUp() {
@@ -69,9 +70,10 @@ bool ToppingCSO::CanUnlock() const {
   return UnlockedCost < CurrencyExtensions::GetValue(CurrencyType::Coin);
 }
 
-void ToppingCSO::Unlock() {
+bool ToppingCSO::Unlock() {
+  if (!CurrencyExtensions::MinusValue(CurrencyType::Coin, UnlockedCost, true)) return false;
   Unlocked = true;
-  CurrencyExtensions::MinusValue(CurrencyType::Coin, UnlockedCost, true);
+  return true;
 }
 
 bool ToppingCSO::GetChance() const { return Unlocked && Draw(OrderRate); }

@@ -41,7 +41,9 @@ class UpgradeCSO : public Lumora::Composition::ComposedSO {
   // CostPerLevel x (Level + 1) x map number.
   double GetCost() const;
   bool CanUpgrade() const;
-  void LevelUp();
+  // Charges GetCost() and goes up one level; false, changing nothing, at the top level or when
+  // the coins do not cover the cost.
+  bool LevelUp();
   void ResetLevel() { Level = 0; }
 
   void WakeUp() override;
@@ -94,7 +96,8 @@ class ToppingCSO : public Lumora::Composition::ComposedSO {
   int LikeRate = 0;
 
   bool CanUnlock() const;
-  void Unlock();
+  // Charges UnlockedCost and unlocks; false, changing nothing, when the coins do not cover it.
+  bool Unlock();
   void ResetUnlock() { Unlocked = false; }
   // False when locked; else a draw of 0 to 100 at or below OrderRate.
   bool GetChance() const;

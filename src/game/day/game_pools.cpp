@@ -21,13 +21,21 @@ void GamePools::OnCreate() {
     auto templates = pool.templates;
     Engine::Ref<Engine::Transform> parent = pool.parent;
     std::string poolName = pool.name;
-    Engine::Pools::Create(
-        pool.name, [templates, parent, poolName](const std::string& name) -> Engine::SceneObject& {
+    Engine::Pool& made = Engine::Pools::Create(
+        pool.name,
+        [templates, parent, poolName](const std::string& name) -> Engine::SceneObject& {
           const Engine::Ref<Engine::Template>* found = templates.Find(name);
           if (!found || !*found)
             throw std::invalid_argument("no template " + name + " in the pool " + poolName);
           return Engine::Instantiate(**found, parent.Get());
+        },
+        // A spawn may name its template by object too: a clone of that object.
+        [parent](const Engine::SceneObject& templateObject) -> Engine::SceneObject& {
+          return Engine::Instantiate(templateObject, parent.Get());
         });
+    // A spawn that names no parent, as every floating message is, lands under the pool's
+    // parent: at a root of the scene an interface item lies on no canvas and never shows.
+    made.SetDefaultParent(parent.Get());
     _made.push_back(pool.name);
   }
 }

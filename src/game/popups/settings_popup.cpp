@@ -1,5 +1,7 @@
 #include "game/popups/settings_popup.h"
 
+#include <algorithm>
+
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
@@ -7,6 +9,9 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_rebuild.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "framework/core/widgets/toggle_btn.h"
 #include "game/data/audio_manager.h"
 #include "game/data/localization.h"
@@ -73,7 +78,34 @@ void DropdownLang::Select(CountryCode code) {
 }
 
 void DropdownLang::FlipList() {
-  if (_dropdownList) _dropdownList->SetActive(!_dropdownList->ActiveSelf());
+  if (!_dropdownList) return;
+  _dropdownList->SetActive(!_dropdownList->ActiveSelf());
+  if (_dropdownList->ActiveSelf()) ScrollToCurrent();
+}
+
+void DropdownLang::ScrollToCurrent() {
+  // A list longer than its view opens with the current language in the middle, as near as the
+  // ends allow.
+  auto* scroll = _dropdownList->GetComponent<ScrollRect>();
+  if (!scroll || !scroll->content) return;
+  const CountryCode current = Languages().CurrentCountry;
+  auto item = std::find_if(_items.begin(), _items.end(), [&](const Ref<DropdownLangItem>& i) {
+    return i && i->CountryCodeOf() == current;
+  });
+  if (item == _items.end()) return;
+  auto* row = (*item)->Owner().GetComponent<RectTransform>();
+  RectTransform* viewport =
+      scroll->viewport ? scroll->viewport.Get() : _dropdownList->GetComponent<RectTransform>();
+  if (!row || !viewport) return;
+  LayoutRebuild::Run(*_dropdownList);
+  const Rect content = scroll->content->rect();
+  const float view = viewport->rect().height;
+  const float range = content.height - view;
+  if (range <= 0) return;
+  const float rowTop = (*item)->GetTransform().localPosition().y + row->rect().yMax();
+  const float fromTop = content.yMax() - rowTop + row->rect().height / 2 - view / 2;
+  scroll->StopMovement();
+  scroll->SetVerticalNormalizedPosition(1 - std::clamp(fromTop, 0.0f, range) / range);
 }
 
 void DropdownLang::Describe(TypeBuilder<DropdownLang>& type) {

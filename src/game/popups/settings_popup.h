@@ -57,6 +57,7 @@ class DropdownLang : public Engine::Component {
  private:
   void Select(CountryCode code);
   void FlipList();
+  void ScrollToCurrent();
 
   std::vector<Engine::Ref<DropdownLangItem>> _items;
   bool _initialized = false;

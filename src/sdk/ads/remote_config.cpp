@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/culture.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/base/number_text.h"
 #include "sdk/app_utils.h"
@@ -44,7 +45,7 @@ bool ParseTruth(const std::string& text) {
 }  // namespace
 
 std::optional<AdsConfig> AdsConfig::FromJson(const std::string& text) {
-  json j = json::parse(text);
+  json j = JsonText::ParseOrThrow(text);
   if (j.is_null()) return std::nullopt;
   if (!j.is_object()) throw std::invalid_argument("the ads configuration is no JSON object");
   AdsConfig c;
@@ -157,20 +158,26 @@ std::shared_ptr<RemoteConfig> RemoteConfig::FromStrings(
   auto c = std::make_shared<RemoteConfig>();
   const CultureInfo& inv = CultureInfo::Invariant();
   for (const auto& [key, text] : values) {
-    if (key == "testInt")
-      c->testInt = ParseInt(text, inv);
-    else if (key == "testStr")
-      c->testStr = text;
-    else if (key == "upAppVersion")
-      c->upAppVersion = ParseInt(text, inv);
-    else if (key == "adsConfigStr")
-      c->adsConfigStr = text;
-    else if (key == "logEnable")
-      c->logEnable = ParseTruth(text);
-    else if (key == "checkNoInternetEnable")
-      c->checkNoInternetEnable = ParseTruth(text);
-    else if (key == "ratioIAP")
-      c->ratioIAP = ParseFloat(text, inv);
+    // One value that does not convert keeps its default; the others still apply.
+    try {
+      if (key == "testInt")
+        c->testInt = ParseInt(text, inv);
+      else if (key == "testStr")
+        c->testStr = text;
+      else if (key == "upAppVersion")
+        c->upAppVersion = ParseInt(text, inv);
+      else if (key == "adsConfigStr")
+        c->adsConfigStr = text;
+      else if (key == "logEnable")
+        c->logEnable = ParseTruth(text);
+      else if (key == "checkNoInternetEnable")
+        c->checkNoInternetEnable = ParseTruth(text);
+      else if (key == "ratioIAP")
+        c->ratioIAP = ParseFloat(text, inv);
+    } catch (const std::exception&) {
+      Log::Warning("RemoteConfig: " + key + " keeps its default, since its value \"" +
+                   Log::Shorten(text, 64) + "\" does not convert");
+    }
   }
   return c;
 }

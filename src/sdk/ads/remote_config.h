@@ -76,7 +76,8 @@ class RemoteConfig {
   static void Init() {}
 
   // A new configuration from text values under the field names: each text converted to its
-  // field's type. Throws on a text that does not convert; other keys are ignored.
+  // field's type. A text that does not convert is logged and leaves its field at the default;
+  // keys of no field are ignored.
   static std::shared_ptr<RemoteConfig> FromStrings(
       const std::vector<std::pair<std::string, std::string>>& values);
   std::string ToJson() const;

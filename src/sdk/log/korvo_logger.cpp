@@ -41,32 +41,56 @@ void KorvoLogger::OnCreate() {
   s_instance = this;
   SceneManager::DontDestroyOnLoad(Owner());
   for (const auto& component : Owner().Components())
-    if (auto* logger = dynamic_cast<ILogger*>(component.get())) loggers.push_back(logger);
+    if (auto* logger = dynamic_cast<ILogger*>(component.get()); logger && component->Alive())
+      AddLogger(logger);
 }
 
 void KorvoLogger::OnDestroy() {
   if (s_instance.Raw() == this) s_instance = nullptr;
 }
 
-void KorvoLogger::AddLogger(ILogger* logger) { loggers.push_back(logger); }
+void KorvoLogger::AddLogger(ILogger* logger) {
+  if (!logger) throw std::invalid_argument("KorvoLogger: the logger is null");
+  auto* object = dynamic_cast<Object*>(logger);
+  if (!object || !object->Alive())
+    throw std::invalid_argument("KorvoLogger: a logger must be a live engine object");
+  loggers.push_back({logger, object});
+}
+
+std::vector<ILogger*> KorvoLogger::Loggers() const {
+  std::vector<ILogger*> live;
+  for (const Entry& entry : loggers)
+    if (entry.object) live.push_back(entry.logger);
+  return live;
+}
+
+template <class Call>
+void KorvoLogger::ForEach(const Call& call) {
+  std::erase_if(loggers, [](const Entry& entry) { return !entry.object; });
+  const std::vector<Entry> snapshot = loggers;
+  for (const Entry& entry : snapshot)
+    if (entry.object) call(*entry.logger);
+}
 
 void KorvoLogger::Log(const std::string& eventName, const KeyValues& parameters) {
   Engine::Log::Info("KorvoLogger: eventName=" + eventName +
                     ", params=" + KeyValuesJson(parameters));
-  for (ILogger* logger : loggers) logger->Log(eventName, parameters);
+  ForEach([&](ILogger& logger) { logger.Log(eventName, parameters); });
 }
 
 void KorvoLogger::LogAdRevenue(const std::string& source, double revenue,
                                const std::string& currencyCode, const KeyValues& otherParameters) {
-  for (ILogger* logger : loggers)
-    logger->LogAdRevenue(source, revenue, currencyCode, otherParameters);
+  ForEach([&](ILogger& logger) {
+    logger.LogAdRevenue(source, revenue, currencyCode, otherParameters);
+  });
 }
 
 void KorvoLogger::LogIAP(const std::string& productId, double revenue,
                          const std::string& currencyCode, const std::string& receipt,
                          const KeyValues& otherParameters) {
-  for (ILogger* logger : loggers)
-    logger->LogIAP(productId, revenue, currencyCode, receipt, otherParameters);
+  ForEach([&](ILogger& logger) {
+    logger.LogIAP(productId, revenue, currencyCode, receipt, otherParameters);
+  });
 }
 
 void AnalyticsLogger::Log(const std::string& eventName, const KeyValues& parameters) {

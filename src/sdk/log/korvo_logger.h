@@ -25,6 +25,8 @@ class KorvoLogger : public Engine::Component {
  public:
   static KorvoLogger* Instance();
 
+  // Loggers are engine objects (components, as a rule), tracked by handle: one that is destroyed
+  // is passed over and dropped. Null, or a logger that is no engine object, throws.
   void AddLogger(ILogger* logger);
   // Each forwards to every logger in list order; a logger's failure stops the loop and reaches
   // the caller.
@@ -34,7 +36,8 @@ class KorvoLogger : public Engine::Component {
   void LogIAP(const std::string& productId, double revenue, const std::string& currencyCode,
               const std::string& receipt, const KeyValues& otherParameters);
 
-  const std::vector<ILogger*>& Loggers() const { return loggers; }
+  // The live loggers, in list order.
+  std::vector<ILogger*> Loggers() const;
 
   void OnCreate() override;
   void OnDestroy() override;
@@ -42,8 +45,17 @@ class KorvoLogger : public Engine::Component {
   static void Describe(Engine::TypeBuilder<KorvoLogger>& type);
 
  private:
-  // Loggers are components of the same object, so they live as long as this list is used.
-  std::vector<ILogger*> loggers;
+  // The logger and the same thing as an engine object, whose handle tells whether it lives.
+  struct Entry {
+    ILogger* logger;
+    Engine::Ref<Engine::Object> object;
+  };
+  // Calls `call` on each live logger of the list as it stands, so that a logger that adds or
+  // destroys another does not disturb the walk; one destroyed on the way is passed over.
+  template <class Call>
+  void ForEach(const Call& call);
+
+  std::vector<Entry> loggers;
 };
 
 class AnalyticsLogger : public Engine::Component, public ILogger {

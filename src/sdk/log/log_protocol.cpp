@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/base/culture.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/base/number_text.h"
 #include "engine/net/http_client.h"
@@ -63,7 +64,7 @@ std::string JsonString(const json& j, const char* key) {
 }
 
 json ParseObject(std::string_view body) {
-  json j = json::parse(body);
+  json j = JsonText::ParseOrThrow(body);
   if (!j.is_object()) throw std::invalid_argument("the answer is no JSON object");
   return j;
 }
@@ -247,7 +248,7 @@ std::string MaskUrl(std::string_view url, std::string_view appToken) {
 }
 
 std::string MaskBody(std::string_view body) {
-  json j = json::parse(body, nullptr, false);
+  json j = JsonText::Parse(body);
   if (j.is_discarded() || !j.is_object()) return std::string(body);
   for (const char* key : {"sessionId", "accessToken", "token"})
     if (auto it = j.find(key); it != j.end() && it->is_string()) *it = Mask(it->get<std::string>());

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/base/culture.h"
 #include "engine/base/files.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/base/number_text.h"
 
@@ -42,13 +42,23 @@ void FileRemoteConfigService::SetDefaults(const std::map<std::string, std::strin
 
 void FileRemoteConfigService::FetchAndActivate(std::function<void()> done) {
   active_ = defaults_;
-  std::ifstream in(DataPaths::DataFolder() / kFileName, std::ios::binary);
-  if (in) {
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+  const std::filesystem::path path = DataPaths::DataFolder() / kFileName;
+  std::string text;
+  const FileResult read = ReadFile(path, text, kMaxFileBytes);
+  if (!read && read.fault != FileFault::Missing) {
+    std::string note = "Remote config: " + read.error + "; ignored";
+    // What cannot be a configuration at all is moved out of the way, so that the next start
+    // does not meet it again; one closed to us only is left alone.
+    std::filesystem::path aside;
+    if (read.fault != FileFault::NoAccess && SetFileAside(path, &aside))
+      note += ", and set aside as " + aside.string();
+    Log::Warning(note);
+  } else if (read) {
+    nlohmann::json j = JsonText::Parse(text);
     if (j.is_discarded() || !j.is_object()) {
-      Log::Warning(std::string("Remote config: ") + kFileName + " is no JSON object; ignored");
+      std::string note = "Remote config: ";
+      note.append(kFileName).append(" is no JSON object; ignored");
+      Log::Warning(note);
     } else {
       for (auto& [key, value] : j.items())
         active_[key] = value.is_string() ? value.get<std::string>() : value.dump();

@@ -3,6 +3,7 @@
 // activates what it got, and text values under keys. The stand-in reads an optional JSON object
 // from remote_config.json in the data folder at each fetch.
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -41,13 +42,16 @@ class IRemoteConfigService {
 class FileRemoteConfigService final : public IRemoteConfigService {
  public:
   static constexpr const char* kFileName = "remote_config.json";
+  // Far above any real configuration.
+  static constexpr std::size_t kMaxFileBytes = 1 << 20;
 
   void SetConfigSettings(int fetchTimeoutMs, int minimumFetchIntervalMs,
                          std::function<void()> done) override;
   void SetDefaults(const std::map<std::string, std::string>& defaults,
                    std::function<void()> done) override;
   // Reads the file: an object whose values become text (strings as they are, anything else as
-  // its JSON). A missing file gives the defaults alone; an unreadable one is logged as a warning.
+  // its JSON). A missing file gives the defaults alone; an unreadable one is logged as a warning,
+  // and set aside when it is too large, no regular file or a broken link.
   void FetchAndActivate(std::function<void()> done) override;
   std::vector<std::string> Keys() const override;
   std::optional<RemoteValue> GetValue(const std::string& key) const override;

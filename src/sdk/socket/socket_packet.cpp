@@ -5,6 +5,8 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "engine/base/json_text.h"
+
 namespace Korvo {
 
 using nlohmann::json;
@@ -40,13 +42,13 @@ std::optional<SocketPacket> SocketPacket::Decode(std::string_view text) {
     at = digits;
   }
   p.payload = std::string(text.substr(at));
-  if (!p.payload.empty() && !json::accept(p.payload)) return std::nullopt;
+  if (!p.payload.empty() && Engine::JsonText::Parse(p.payload).is_discarded()) return std::nullopt;
   return p;
 }
 
 std::optional<SocketPacket::EventCall> SocketPacket::AsEvent() const {
   if (type != PacketType::Event && type != PacketType::Ack) return std::nullopt;
-  const json j = json::parse(payload, nullptr, false);
+  const json j = Engine::JsonText::Parse(payload);
   if (!j.is_array() || j.empty() || (type == PacketType::Event && !j[0].is_string()))
     return std::nullopt;
   EventCall call;
@@ -73,7 +75,7 @@ namespace JsonEncoder {
 std::string Encode(const std::vector<std::string>& items) {
   json array = json::array();
   for (const std::string& item : items) {
-    json j = json::parse(item, nullptr, false);
+    json j = Engine::JsonText::Parse(item);
     if (j.is_discarded()) throw std::invalid_argument("an argument is no JSON: " + item);
     array.push_back(std::move(j));
   }
@@ -81,7 +83,7 @@ std::string Encode(const std::vector<std::string>& items) {
 }
 
 std::vector<std::string> Decode(std::string_view text) {
-  const json j = json::parse(text, nullptr, false);
+  const json j = Engine::JsonText::Parse(text);
   if (!j.is_array()) throw std::invalid_argument("the payload is no JSON array");
   std::vector<std::string> items;
   for (const json& item : j) items.push_back(item.dump());
@@ -93,7 +95,7 @@ std::string Quote(std::string_view text) {
 }
 
 std::string StringMember(std::string_view objectJson, const std::string& name) {
-  const json j = json::parse(objectJson, nullptr, false);
+  const json j = Engine::JsonText::Parse(objectJson);
   if (!j.is_object() || !j.contains(name) || !j[name].is_string()) return {};
   return j[name].get<std::string>();
 }

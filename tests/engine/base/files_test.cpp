@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+
+#include "support/other_user.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using Engine::FileFault;
 using Engine::WriteStep;
 
 std::string Read(const fs::path& path) {
@@ -111,6 +118,108 @@ TEST(Files, RealFailuresAreReportedNotThrown) {
   fs::path file = Engine::DataPaths::InData("plain");
   ASSERT_TRUE(Engine::WriteFileAtomic(file, std::string_view("p")));
   EXPECT_FALSE(Engine::WriteFileAtomic(file / "child", std::string_view("c")));
+}
+
+TEST(Files, OnlyRegularFilesAreReadAndNoneBlocks) {
+  const fs::path folder = Engine::DataPaths::InData("odd");
+  fs::create_directories(folder / "folder");
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", folder / "endless");
+  fs::create_symlink(folder / "nowhere", folder / "dangling");
+  fs::create_symlink(folder / "loop2", folder / "loop1");
+  fs::create_symlink(folder / "loop1", folder / "loop2");
+  ASSERT_TRUE(Engine::WriteFileAtomic(folder / "big", std::string(1001, 'x')));
+  ASSERT_TRUE(Engine::WriteFileAtomic(folder / "fits", std::string(1000, 'x')));
+  const std::pair<const char*, FileFault> cases[] = {
+      {"folder", FileFault::NotRegular},  {"pipe", FileFault::NotRegular},
+      {"endless", FileFault::NotRegular}, {"dangling", FileFault::BrokenLink},
+      {"loop1", FileFault::BrokenLink},   {"absent", FileFault::Missing},
+      {"big", FileFault::TooLarge},       {"fits", FileFault::None}};
+  const auto start = std::chrono::steady_clock::now();
+  for (const auto& [name, fault] : cases) {
+    std::string bytes = "stale";
+    const Engine::FileResult read = Engine::ReadFile(folder / name, bytes, 1000);
+    EXPECT_EQ(read.fault, fault) << name << ": " << read.error;
+    EXPECT_EQ(bytes.size(), fault == FileFault::None ? 1000u : 0u) << name;
+    if (!read) {
+      EXPECT_NE(read.error.find(name), std::string::npos) << read.error;
+    }
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST(Files, AFileClosedToTheReaderIsNoAccess) {
+  const fs::path path = Engine::DataPaths::InData("private.sav");
+  ASSERT_TRUE(Engine::WriteFileAtomic(path, std::string_view("mine")));
+  fs::permissions(path, fs::perms::none);
+  const int fault = TestSupport::AsOtherUser([&] {
+    std::string bytes;
+    return int(Engine::ReadFile(path, bytes).fault);
+  });
+  EXPECT_EQ(fault, int(FileFault::NoAccess));
+}
+
+TEST(Files, AWriteFollowsALinkAndReplacesOnlyRegularFiles) {
+  const fs::path folder = Engine::DataPaths::InData("links");
+  const fs::path elsewhere = Engine::DataPaths::InData("elsewhere");
+  fs::create_directories(elsewhere);
+  fs::create_directories(folder);
+  ASSERT_TRUE(Engine::WriteFileAtomic(elsewhere / "real.sav", std::string_view("old")));
+  fs::create_symlink("../elsewhere/real.sav", folder / "game.sav");
+  ASSERT_TRUE(Engine::WriteFileAtomic(folder / "game.sav", std::string_view("new")));
+  EXPECT_TRUE(fs::is_symlink(folder / "game.sav"));
+  EXPECT_EQ(Read(elsewhere / "real.sav"), "new");
+  EXPECT_EQ(OtherFiles(folder, folder / "game.sav"), 0);
+  EXPECT_EQ(OtherFiles(elsewhere, elsewhere / "real.sav"), 0);
+
+  // A pipe (as a device would) at the path or at the link's end, a folder, a loop: all refused
+  // and left as they were.
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0644), 0);
+  fs::create_symlink("pipe", folder / "to-pipe");
+  fs::create_directories(folder / "folder");
+  fs::create_symlink("loop", folder / "loop");
+  for (const char* name : {"pipe", "to-pipe", "folder", "loop"}) {
+    const Engine::FileResult written =
+        Engine::WriteFileAtomic(folder / name, std::string_view("png"));
+    EXPECT_FALSE(written) << name;
+    EXPECT_NE(written.error.find(name), std::string::npos) << written.error;
+  }
+  EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
+  EXPECT_TRUE(fs::is_symlink(folder / "to-pipe"));
+  EXPECT_TRUE(fs::is_directory(folder / "folder"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 5);
+}
+
+TEST(Files, SetAsideTakesTheFirstFreeNameAndMovesTheEntryItself) {
+  const fs::path path = Engine::DataPaths::InData("mirou.sav");
+  ASSERT_TRUE(Engine::WriteFileAtomic(path, std::string_view("first")));
+  ASSERT_TRUE(Engine::SetFileAside(path));
+  fs::create_symlink("nowhere", path);
+  fs::path aside;
+  ASSERT_TRUE(Engine::SetFileAside(path, &aside));
+  EXPECT_EQ(aside.filename(), "mirou.sav.unreadable.1");
+  EXPECT_TRUE(fs::is_symlink(aside));
+  EXPECT_EQ(Read(Engine::DataPaths::InData("mirou.sav.unreadable")), "first");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+  EXPECT_FALSE(Engine::SetFileAside(path));  // nothing left to move
+}
+
+TEST(DataPaths, TheFolderLockKeepsOutASecondHolder) {
+  ASSERT_TRUE(Engine::DataPaths::LockDataFolder());
+  ASSERT_TRUE(Engine::DataPaths::LockDataFolder());  // the same process again
+  // Another open of the lock file is another holder, as another process would be.
+  const fs::path lockFile = Engine::DataPaths::InData("mirou.lock");
+  const int other = ::open(lockFile.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(other, 0);
+  EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+  Engine::DataPaths::Reset();  // lets go
+  Engine::DataPaths::SetDataFolder(lockFile.parent_path());
+  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  const Engine::FileResult second = Engine::DataPaths::LockDataFolder();
+  EXPECT_FALSE(second);
+  EXPECT_NE(second.error.find("another game"), std::string::npos) << second.error;
+  ::close(other);
+  EXPECT_TRUE(Engine::DataPaths::LockDataFolder());
 }
 
 TEST(DataPaths, FollowsXdgAndTheOverride) {

@@ -46,6 +46,22 @@ TEST(Log, LevelsContextsAndFormattedLines) {
   EXPECT_EQ(rec.lines.back().message, "1.5");
 }
 
+TEST(Log, AHugeLineIsCutAtACharacterWithItsLength) {
+  Recorder rec;
+  // Two-byte characters, so that the cut falls inside one unless it steps back.
+  std::string huge = "x";
+  while (huge.size() < 100'000) huge += "\xC3\xA9";
+  Log::Warning(huge);
+  ASSERT_EQ(rec.lines.size(), 1u);
+  const std::string& line = rec.lines[0].message;
+  EXPECT_LE(line.size(), Log::MaxMessageLength + 40);
+  EXPECT_NE(line.find("(100001 bytes in all)"), std::string::npos) << line.substr(line.size() - 40);
+  const std::size_t cut = line.find("...");
+  ASSERT_NE(cut, std::string::npos);
+  EXPECT_EQ(cut % 2, 1u);  // "x", then whole characters
+  EXPECT_EQ(Log::Shorten("short", 64), "short");
+}
+
 TEST(Log, MinimumLevelFiltersButErrorsAreAlwaysCounted) {
   Recorder rec;
   Log::SetMinimumLevel(LogLevel::Exception);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "support/log_capture.h"
@@ -49,15 +51,37 @@ TEST(Preferences, DefaultsAndTypes) {
   EXPECT_FALSE(Prefs::HasKey("count"));
 }
 
-TEST(Preferences, ABrokenFileIsReportedAndTheStoreStartsEmpty) {
-  std::filesystem::path file = Engine::DataPaths::InData("preferences.json");
-  ASSERT_TRUE(Engine::WriteFileAtomic(file, std::string_view("{not json")));
-  TestSupport::ExpectLogError("preferences");
-  EXPECT_EQ(Prefs::GetInt("anything", 5), 5);
-  Prefs::SetInt("anything", 6);
-  ASSERT_TRUE(Prefs::Save());
-  Prefs::Reset();
-  EXPECT_EQ(Prefs::GetInt("anything"), 6);
+TEST(Preferences, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
+  namespace fs = std::filesystem;
+  const fs::path file = Engine::DataPaths::InData("preferences.json");
+  const fs::path aside = Engine::DataPaths::InData("preferences.json.unreadable");
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::string oversized = "{\"strings\": {\"id\": \"" + std::string(1 << 20, 'x') + "\"}}";
+  fs::create_directories(file.parent_path());
+  for (const std::string& damaged : {std::string("{not json"), deep, oversized, std::string()}) {
+    if (damaged.empty()) {
+      fs::remove(file);
+      ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);  // an empty string stands for a pipe
+    } else {
+      ASSERT_TRUE(Engine::WriteFileAtomic(file, damaged));
+    }
+    TestSupport::ExpectLogError("set aside");
+    EXPECT_EQ(Prefs::GetInt("anything", 5), 5);
+    Prefs::SetInt("anything", 6);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Reset();
+    EXPECT_EQ(Prefs::GetInt("anything"), 6);
+    // What the file held stays beside the fresh one.
+    if (damaged.empty()) {
+      EXPECT_TRUE(fs::is_fifo(aside));
+    } else {
+      std::string kept;
+      ASSERT_TRUE(Engine::ReadFile(aside, kept));
+      EXPECT_EQ(kept, damaged);
+    }
+    fs::remove(aside);
+    Prefs::Reset();
+  }
 }
 
 TEST(Preferences, AFailedSaveKeepsTheOldFileAndTheChanges) {

@@ -1,11 +1,13 @@
 #include "engine/platform/device.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/base/files.h"
+#include "engine/platform/platform.h"
 
 namespace {
 
@@ -52,6 +54,19 @@ TEST(Device, IdentifierIsMadeOnceAndKeptInTheDataFolder) {
   Device::Reset();
   DataPaths::Reset();
   std::filesystem::remove_all(folder);
+}
+
+// An offscreen run counts the request but reaches for no haptic device.
+TEST(Device, VibratingOffscreenTouchesNoHapticDevice) {
+  Platform::Init(VideoMode::Offscreen);
+  Device::Reset();
+  Device::Vibrate();
+  Device::Vibrate(100);
+  EXPECT_EQ(Device::VibrationRequests(), 2);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_HAPTIC), 0u);
+  Device::Reset();
+  EXPECT_EQ(Device::VibrationRequests(), 0);
+  Platform::Shutdown();
 }
 
 }  // namespace

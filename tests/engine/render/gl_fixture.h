@@ -1,6 +1,6 @@
 #pragma once
 // Starts the window system offscreen with a real GL ES context for tests that draw, or skips
-// them with the reason when the machine cannot give one.
+// them with the reason when the machine cannot give one (under CI, fails them).
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
 #include "engine/render/render_device.h"
+#include "support/facility.h"
 
 namespace RenderTest {
 
@@ -21,7 +22,7 @@ class GlFixture : public testing::Test {
       window_ = std::make_unique<Engine::Window>(Engine::WindowOptions{"test", 64, 64});
       device_ = Engine::CreateGlesDevice();
     } catch (const std::exception& e) {
-      GTEST_SKIP() << "no offscreen GL ES 3.0 context here, drawing is not tested: " << e.what();
+      MIROU_SKIP_WITHOUT(std::string("an offscreen GL ES 3.0 context (") + e.what() + ")");
     }
   }
   void TearDown() override {

@@ -72,6 +72,8 @@ TEST_F(ContentSceneTest, ScenesLoadByNameAndIndexSingleOrAdditive) {
 TEST_F(ContentSceneTest, AMissingSceneFileLeavesAnEmptySceneAndSaysSo) {
   Write("scenes/build.json", R"({"scenes": ["Gone", 3]})");
   TestSupport::ExpectLogError("content/scenes/build.json: /scenes/1: a scene name is text");
+  // The list's entry is named as well as the file that is not there.
+  TestSupport::ExpectLogError("content/scenes/build.json: /scenes/0: no scene \"Gone\"");
   TestSupport::ExpectLogError("content/scenes/Gone.json: /: cannot be read");
   ASSERT_EQ(Engine::ContentScenes::AddBuildList(), 1);
   EXPECT_EQ(SceneManager::LoadScene("Gone").RootCount(), 0u);

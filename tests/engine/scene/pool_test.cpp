@@ -83,6 +83,21 @@ TEST_F(Pooling, DespawnedInstancesWaitInactiveAndComeBackLastFirst) {
   EXPECT_EQ(placed.GetTransform().position(), Vector3(4, 0, 0));
 }
 
+TEST_F(Pooling, SpawnsThatNameNoParentGoUnderTheDefaultOne) {
+  Pool& pool = MakePool();
+  SceneObject& canvas = SceneObject::Create("canvas");
+  SceneObject& other = SceneObject::Create("other");
+  pool.SetDefaultParent(&canvas.GetTransform());
+  SceneObject& a = pool.Spawn("A");
+  EXPECT_EQ(a.GetTransform().parent(), &canvas.GetTransform());
+  pool.Despawn(a);
+  EXPECT_EQ(&pool.Spawn("A"), &a);  // a reused one too
+  EXPECT_EQ(a.GetTransform().parent(), &canvas.GetTransform());
+  EXPECT_EQ(pool.Spawn("B", &other.GetTransform()).GetTransform().parent(), &other.GetTransform());
+  pool.SetDefaultParent(nullptr);
+  EXPECT_EQ(pool.Spawn("A").GetTransform().parent(), nullptr);
+}
+
 TEST_F(Pooling, SecondDespawnIsIgnoredAndForeignObjectsAreRefused) {
   Pool& pool = MakePool();
   SceneObject& a = pool.Spawn("A");

@@ -6,6 +6,7 @@
 #include "engine/graphics/camera_component.h"
 #include "engine/graphics/render_system.h"
 #include "engine/render/render_device.h"
+#include "engine/scene/destroy.h"
 #include "framework/components/camera/camera_blender.h"
 #include "framework/components/camera/camera_maintainer.h"
 #include "motion_fixture.h"
@@ -160,6 +161,22 @@ TEST_F(CameraComponentsTest, CopyAnotherAtOnceOrAnimated) {
   EXPECT_EQ(before, after);
   // 90 degrees wide at 9:16 is 2 atan(16 / 9) tall; the smaller candidate is 30.
   EXPECT_FLOAT_EQ(eye.fieldOfView, 30);
+}
+
+TEST_F(CameraComponentsTest, AnAnimatedCopyStopsWithTheMaintainerAlone) {
+  Engine::SceneObject& rig = Make("rig");
+  auto& fit = At<CameraMaintainer>(rig, "Eye");
+  auto& other = At<CameraMaintainer>(rig, "Other");
+  int steps = 0;
+  Engine::Tween copy = fit.CopyAnother(&other, 1, true, [&] { ++steps; });
+  Step();
+  ASSERT_GT(steps, 0);
+  const int stepsThen = steps;
+  Engine::DestroyImmediate(&fit);  // the object and its camera stay
+  Step(3);                         // the component's memory is released at the first frame's end
+  EXPECT_EQ(steps, stepsThen);
+  EXPECT_FALSE(copy);
+  EXPECT_TRUE(At<CameraComponent>(rig, "Eye").Alive());
 }
 
 }  // namespace

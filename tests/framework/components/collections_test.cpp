@@ -136,18 +136,34 @@ TEST(DoubleDictionary, InnerDictionariesAreMadeByTheReadersThatMayMakeThem) {
   EXPECT_FALSE(d.ContainsKey("a", 1));
   EXPECT_FALSE(d.TryGetValue("a", 1, value));
   EXPECT_EQ(value, 0.0f);
-  EXPECT_EQ(d.size(), 0u);
-  EXPECT_TRUE(d["a"].empty());
-  EXPECT_EQ(d.size(), 1u);
+  EXPECT_EQ(d.Count(), 0u);
+  EXPECT_TRUE(d["a"].Empty());
+  EXPECT_EQ(d.Count(), 1u);
   EXPECT_THROW(d("b", 1), Lumora::KeyNotFoundError);
-  EXPECT_EQ(d.size(), 2u);
+  EXPECT_EQ(d.Count(), 2u);
   d.Set("c", 1, 0.5f);
   d.Set("c", 2, 0.25f);
   d.Set("c", 2, 0.75f);
-  EXPECT_EQ(d["c"].size(), 2u);
+  EXPECT_EQ(d["c"].Count(), 2u);
   EXPECT_EQ(d("c", 2), 0.75f);
-  d.erase("c");
+  d.Remove("c");
   EXPECT_FALSE(d.ContainsKey("c", 1));
+}
+
+TEST(DoubleDictionary, BothLevelsKeepTheOrderOfFirstStoring) {
+  Lumora::DoubleDictionary<std::string, int, int> d;
+  std::vector<std::string> firsts;
+  for (const char* key : {"taro", "matcha", "oolong", "jasmine", "brown sugar", "mango"}) {
+    firsts.push_back(key);
+    for (int second : {9, 3, 7, 1, 5}) d.Set(key, second, second * 10);
+  }
+  d.Set("taro", 3, 0);  // a new value keeps its place
+  std::vector<std::string> keys;
+  for (const auto& [key, inner] : d) keys.push_back(key);
+  EXPECT_EQ(keys, firsts);
+  std::vector<int> seconds;
+  for (const auto& [key, value] : d["taro"]) seconds.push_back(key);
+  EXPECT_EQ(seconds, (std::vector<int>{9, 3, 7, 1, 5}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "framework/components/triggers/frame_triggers.h"
 #include "components_fixture.h"
+#include "engine/render/debug_draw.h"
 #include "support/log_capture.h"
 
 namespace ComponentTesting {
@@ -63,6 +64,15 @@ TEST_F(ComponentTest, APassingWithinTheRadiusIsNoticedAtTheClosestPoint) {
   t.SetReference(&o.GetTransform());
   EXPECT_FALSE(t.PrevDistSqr1.has_value());
   t.SetReference(&o.GetTransform());
+
+  // Its gizmo is the radius around the object.
+  Engine::DebugDraw::Reset();
+  o.GetTransform().SetPosition({2, 0, 1});
+  t.OnDrawGizmos();
+  ASSERT_EQ(Engine::DebugDraw::GizmoSpheres().size(), 1u);
+  EXPECT_EQ(Engine::DebugDraw::GizmoSpheres()[0].center, Engine::Vector3(2, 0, 1));
+  EXPECT_EQ(Engine::DebugDraw::GizmoSpheres()[0].radius, 0.5f);
+  Engine::DebugDraw::Reset();
 }
 
 TEST_F(ComponentTest, AnEnumTriggerSwitchesTheMatchingEntries) {

@@ -70,6 +70,30 @@ TEST_F(GrouperTest, FoldsItsChildrenFromTheSeedAndTellsContentInEveryNumberKind)
   EXPECT_EQ(pearls.Value(), 0.100000001490116119384765625);
 }
 
+TEST_F(GrouperTest, TheIntegerEventsCarryEveryValueThatFitsTheirType) {
+  Engine::SceneObject& tray = Make("tray");
+  Recorder& r = At<Recorder>(tray);
+  At<NumberGroupee>(tray, "Jelly").SetValue(0.0);
+  At<NumberGroupee>(tray, "Foam").SetValue(0.0);
+  struct Case {
+    double value;  // exact in single precision
+    const char* asLong;
+    const char* asInt;
+  };
+  for (const Case& c : {Case{2147483520.0, "long 2147483520", "int 2147483520"},
+                        Case{-2147483648.0, "long -2147483648", "int -2147483648"},
+                        Case{-9223372036854775808.0, "long -9223372036854775808", nullptr},
+                        Case{9.2233715e18, "long 9223371487098961920", nullptr}}) {
+    r.heard.clear();
+    At<NumberGroupee>(tray, "Pearls").SetValue(c.value);
+    ASSERT_EQ(r.heard.size(), 4u);
+    EXPECT_EQ(r.heard[2], c.asLong);
+    if (c.asInt) {  // beyond the type, any number will do
+      EXPECT_EQ(r.heard[3], c.asInt);
+    }
+  }
+}
+
 TEST_F(GrouperTest, DisabledChildrenAndGroupersFollowTheirSettings) {
   Engine::SceneObject& tray = Make("tray");
   NumberGrouper& g = At<NumberGrouper>(tray);

@@ -30,6 +30,21 @@ TEST_F(ComponentTest, ASelfInstantiatorMakesItsInstanceOnceUnlessToldOtherwise) 
   maker.clearAll = false;
   maker.DoInstantiate();
   EXPECT_EQ(tray.GetTransform().childCount(), 2);
+
+  // A scene object serves as well, cloned with its components and placed at the identity.
+  Engine::SceneObject& saucer = Engine::SceneObject::Create("Saucer");
+  saucer.AddComponent<Recorder>();
+  saucer.GetTransform().SetLocalPosition(Engine::Vector3(1, 2, 3));
+  maker._template = &saucer;
+  maker.clearAll = true;
+  maker.DoInstantiate();
+  ASSERT_EQ(tray.GetTransform().childCount(), 1);
+  Engine::Transform& clone = tray.GetTransform().GetChild(0);
+  EXPECT_NE(&clone.Owner(), &saucer);
+  EXPECT_NE(clone.Owner().GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(clone.localPosition(), Engine::Vector3::zero);
+  maker._template = nullptr;
+  EXPECT_THROW(maker.DoInstantiate(), std::logic_error);
 }
 
 TEST_F(ComponentTest, AnEmptiedObjectGoesAndDestroyedInstancesGoWithTheirKeeper) {

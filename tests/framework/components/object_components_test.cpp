@@ -29,10 +29,14 @@ TEST_F(ComponentTest, ATogglerSwitchesObjectsAndComponentsAndReportsTheRest) {
   Engine::SceneObject& a = o.GetTransform().Find("A")->Owner();
   r.SetEnabled(false);
   t.objects.push_back(&o.GetScene());
+  t.objects.push_back(&a.GetTransform());  // it has a flag, but no switch
   TestSupport::ExpectLogError("can not be toggled");
+  TestSupport::ExpectLogError("does not have enabled property");
   t.Toggle();
   EXPECT_FALSE(a.ActiveSelf());
   EXPECT_TRUE(r.Enabled());
+  EXPECT_TRUE(a.GetTransform().Enabled());
+  t.objects.pop_back();
   t.objects.pop_back();
   t.SetAll(false);
   t.SetAll(false);
@@ -159,12 +163,21 @@ TEST_F(ComponentTest, ATextureRunnerScrollsTheOffsetOfItsRenderer) {
   EXPECT_EQ(st.x, 2);
   EXPECT_EQ(material->GetVector("_MainTex_ST").z, 0.1f);
 
-  // Standing still keeps the offset; a slot of its own leaves the whole renderer's block alone.
+  // Standing still writes nothing; a slot of its own leaves the whole renderer's block alone.
   runner.speed = Engine::Vector2::zero;
   runner.matIndex = 0;
   Frame(0.25f);
   art.GetPropertyBlock(block, 0);
-  EXPECT_NEAR(std::get<Engine::Vector4>(*block.Get("_MainTex_ST")).z, 0.6f, 1e-4f);
+  EXPECT_EQ(block.Get("_MainTex_ST"), nullptr);
+  runner.speed = Engine::Vector2(0, 1);
+  Frame(0.25f);
+  art.GetPropertyBlock(block, 0);
+  ASSERT_NE(block.Get("_MainTex_ST"), nullptr);
+  const Engine::Vector4 slot = std::get<Engine::Vector4>(*block.Get("_MainTex_ST"));
+  EXPECT_NEAR(slot.z, 0.6f, 1e-4f);
+  EXPECT_EQ(slot.w, 0.25f);
+  art.GetPropertyBlock(block);
+  EXPECT_EQ(std::get<Engine::Vector4>(*block.Get("_MainTex_ST")).w, 0);
 }
 
 }  // namespace

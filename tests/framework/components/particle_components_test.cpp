@@ -72,6 +72,24 @@ TEST_F(ParticleComponentsTest, AutoEventsReportTheStopAndLaterTheEnd) {
   EXPECT_EQ(r.heard.size(), 6u);
 }
 
+TEST_F(ParticleComponentsTest, WaitsOutliveADisablingOfTheComponentAlone) {
+  Engine::SceneObject& puff = Make("puff");
+  Recorder& r = At<Recorder>(puff);
+  At<ParticlesWrapper>(puff).SetEnabled(false);
+  Step(4);
+  EXPECT_EQ(r.heard, (Words{"stop", "complete"}));
+
+  Engine::SceneObject& show = Make("fireworks");
+  Recorder& heard = At<Recorder>(show);
+  auto& listener = At<MultipleParticlesListener>(show);
+  listener.SetEnabled(false);
+  heard.heard.clear();
+  listener.SetEnabled(true);  // now that the systems play, the waits have something to wait for
+  listener.SetEnabled(false);
+  Step(4);
+  EXPECT_EQ(heard.heard, (Words{"stopped", "stopped", "done", "done"}));
+}
+
 TEST_F(ParticleComponentsTest, SwitchesActOnTheSystemAloneOrWithItsChildren) {
   Engine::SceneObject& puff = Make("puff");
   auto& wrapper = At<ParticlesWrapper>(puff);

@@ -44,6 +44,8 @@ TEST(SerializableDictionary, GrowsThroughThePrimesAndReusesTheLastFreedSlotFirst
   EXPECT_EQ(KeysInOrder(abc), (std::vector<std::string>{"f", "d", "e"}));
   EXPECT_EQ(abc.Keys(), KeysInOrder(abc));
   EXPECT_EQ(abc.Values(), (std::vector<int>{6, 4, 5}));
+  const auto copy = abc.AsDictionary();
+  EXPECT_EQ(std::vector<std::string>(copy.Keys().begin(), copy.Keys().end()), KeysInOrder(abc));
 }
 
 TEST(SerializableDictionary, CallersMistakesThrowAndChangeNothing) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/render/texture_2d.h"
@@ -91,6 +92,37 @@ TEST(TextureMask, CellsOutsideTheTextureOrTheLengthAreNotCells) {
   EXPECT_EQ(i, 5);
   EXPECT_THROW(TextureMask(2, 2, 5, 1), std::invalid_argument);
   EXPECT_THROW(TextureMask(-1, 0.5f), std::invalid_argument);
+}
+
+// Coordinates far off the texture are simply off it; NaN has no place and is a caller's error.
+TEST(TextureMask, FarAndNaNCoordinatesAndWholeProtection) {
+  TextureMask mask(4, 2, 6, 1);
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    float x, y;
+    bool cell;
+  };
+  const Case cases[] = {{1e30f, 0, false}, {-1e30f, 0.5f, false}, {0, 1e12f, false},
+                        {inf, 0, false},   {0, -inf, false},      {0.3f, 0.6f, true}};
+  for (const Case& c : cases) {
+    int i = 0;
+    EXPECT_EQ(mask.GetIndexFloat(c.x, c.y, i), c.cell) << c.x << ", " << c.y;
+  }
+  int i = 0;
+  EXPECT_FALSE(mask.GetIndex(std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), i));
+  EXPECT_THROW(mask.GetIndexFloat(nan, 0, i), std::invalid_argument);
+  EXPECT_THROW(mask.GetIndexFloat(0, nan, i), std::invalid_argument);
+
+  // A share of 1 or more leaves nothing of the cell to mask.
+  mask.SetNonMaskable(0, 1.5f);
+  mask.Modify([&](std::span<Color32> t) { mask.Mask(t, 0, 1, Op::Set); }, true);
+  EXPECT_EQ(mask.GetMask(0), 0);
+  EXPECT_EQ(mask.maskedCount(), 0);
+  EXPECT_EQ(Texel(mask, 0), Color32(0, 0, 0, 0));
+  EXPECT_THROW(mask.Modify([&](std::span<Color32> t) { mask.Mask(t, 1, nan, Op::Set); }, true),
+               std::invalid_argument);
+  EXPECT_EQ(mask.GetMask(1), 0);
 }
 
 TEST(TextureMask, ChangesAreUploadedOnceWhenAskedAndNeverAfterDestroy) {

@@ -44,6 +44,14 @@ TEST_F(TweenSpeedupTest, AChangeRescalesTheLiveTweensOfItsIdentityOnly) {
   EXPECT_NEAR(c, 0.3f, 0.11f);
   EXPECT_GT(a, c + 0.2f);
 
+  // Rescales share one list, which keeps its room and lets go of the tweens.
+  const Engine::Tween* room = TweenSpeedup::CachedTweens().data();
+  ASSERT_NE(room, nullptr);
+  speed.SetTimeScale(3);
+  EXPECT_EQ(TweenSpeedup::CachedTweens().data(), room);
+  EXPECT_TRUE(TweenSpeedup::CachedTweens().empty());
+  speed.SetTimeScale(2);
+
   // A custom identity that was never given rescales nothing.
   speed.UseCustomTweenID = true;
   speed.SetTimeScale(0.5f);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -28,6 +31,34 @@ TEST(GridExtensionsTest, CellsAndPositions) {
   auto loop = VectorExtension::GetTransformPath(path, Vector3{1, 0, 0}, true);
   ASSERT_EQ(loop.size(), 4u);
   EXPECT_EQ(loop.back(), (Vector3{1, 0, 0}));
+}
+
+// A cell or hexagon that no int can name is a caller's error, not a wrapped number.
+TEST(GridExtensionsTest, CoordinatesOutsideTheIntRangeThrow) {
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(VectorExtension::ToCoord({2e9f, 0, -2e9f}, {1, 1, 1}),
+            (Vector2Int{2000000000, -2000000000}));
+  EXPECT_EQ(GridExtension::HexRound(-2e9f, 2e9f), (Vector2Int{-2000000000, 2000000000}));
+  const std::function<void()> calls[] = {
+      [] {
+        VectorExtension::ToCoord({nan, 0, 0}, {1, 1, 1});
+      },
+      [] {
+        VectorExtension::ToCoord({0, 0, 3e9f}, {1, 1, 1});
+      },
+      [] {
+        VectorExtension::ToCoord({1e-3f, 0, 0}, {1e-40f, 1, 1});
+      },
+      [] {
+        VectorExtension::ToCoord({1, 0, 1}, {0, 1, 1});
+      },  // a cell size of 0
+      [] { GridExtension::HexRound(nan, 0); },
+      [] { GridExtension::HexRound(0, nan); },
+      [] { GridExtension::HexRound(3e9f, 0); },
+      [] { GridExtension::HexRound(0, -3e9f); },
+  };
+  for (std::size_t i = 0; i < std::size(calls); ++i)
+    EXPECT_THROW(calls[i](), std::out_of_range) << "call " << i;
 }
 
 TEST(GridExtensionsTest, RangeAngleFindsTheSmallestCoveringArc) {

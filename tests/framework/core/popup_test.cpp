@@ -34,6 +34,10 @@ class OtherPopup : public NotePopup {
  public:
   static void Describe(TypeBuilder<OtherPopup>& type) { type.Base<NotePopup>().Constructor<>(); }
 };
+class ThirdPopup : public NotePopup {
+ public:
+  static void Describe(TypeBuilder<ThirdPopup>& type) { type.Base<NotePopup>().Constructor<>(); }
+};
 class MissingPopup : public NotePopup {
  public:
   static void Describe(TypeBuilder<MissingPopup>& type) { type.Base<NotePopup>().Constructor<>(); }
@@ -239,6 +243,22 @@ TEST_F(PopupTest, DestroyingAPopupReleasesTheQueue) {
   NotePopup* fresh = manager->ShowImmediately<NotePopup>({});
   ASSERT_TRUE(fresh);
   EXPECT_NE(Ref<NotePopup>(fresh), old);
+}
+
+TEST_F(PopupTest, DestroyingTheQueuedPopupLeavesTheQueueHeldByAnImmediateOne) {
+  Register<ThirdPopup>();
+  holder->_popupList.push_back(&MakeTemplate<ThirdPopup>("ThirdPopup"));
+  NotePopup* up = manager->ShowPopupInQueue<NotePopup>(std::string("up"));
+  ThirdPopup* waiting = manager->ShowPopupInQueue<ThirdPopup>(std::string("waiting"));
+  OtherPopup* now = manager->ShowImmediately<OtherPopup>({});
+  ASSERT_TRUE(up && waiting && now);
+  up->HideDestroyPopup<NotePopup>();
+  EXPECT_FALSE(waiting->Owner().ActiveSelf());
+  EXPECT_EQ(manager->CurrentQueueConfig(), nullptr);
+  now->HidePopup();
+  Frame(0.1f, 4);
+  EXPECT_TRUE(waiting->Owner().ActiveSelf());
+  EXPECT_EQ(waiting->loaded, "waiting");
 }
 
 TEST_F(PopupTest, AQueuedPopupDestroyedWhileWaitingDoesNotHoldTheQueue) {

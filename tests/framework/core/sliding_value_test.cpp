@@ -79,6 +79,14 @@ TEST_F(SlidingValueTest, SliderWritesItsLabelAndReportsTheRelease) {
   Down(At(Vector2(0, -500)));
   Up(At(Vector2(0, -500)));
   EXPECT_EQ(releases, 1);
+
+  // After a drag the pointer that stays over it shows the hover, not the press.
+  Down(At(Vector2(-200, -500)));
+  Move(At(Vector2(100, -500)));
+  Up(At(Vector2(100, -500)));
+  EXPECT_EQ(releases, 2);
+  EXPECT_FALSE(s.IsPressed());
+  EXPECT_EQ(s.currentSelectionState(), Selectable::SelectionState::Highlighted);
 }
 
 }  // namespace

@@ -123,6 +123,48 @@ TEST(FormulaParserTest, PrecedenceAndBrackets) {
   EXPECT_EQ(Eval("a = a", {{"a", NAN}}), 0);
 }
 
+// A sign where no operand stands before it (at the start, after "(", a comma or another operator)
+// belongs to the term after it, which binds tighter than * and / but not as tight as ^.
+TEST(FormulaParserTest, ASignBelongsToTheTermAfterIt) {
+  struct Case {
+    const char* text;
+    double value;
+  } cases[] = {{"4*-3", -12}, {"2^-1", 0.5},  {"5--2", 7},      {"x>-1", 1},        {"x*-x", -25},
+               {"4*+3", 12},  {"--3", 3},     {"1+-2*3", -5},   {"8/-2*4", -16},    {"1*-2^2", -4},
+               {"-2^2", -4},  {"2*-3+1", -5}, {"max(1,-2)", 1}, {"min(-1,-x)", -5}, {"2*(-3)", -6},
+               {"!-1", 1},    {"-1|0", -1},   {"3 - - - 1", 2}, {"abs(-x)*-1", -5}, {"x<=-x", 0}};
+  for (const Case& c : cases) EXPECT_EQ(Eval(c.text, {{"x", 5}}), c.value) << c.text;
+  EXPECT_TRUE(FormulaParser::Parse("4*-3")->MainSection().IsValid());
+}
+
+// The sign of an exponent is part of its number, not an operator.
+TEST(FormulaParserTest, AnExponentKeepsItsSign) {
+  EXPECT_EQ(Tokens("1e-5+x"), "1e-5 + x");
+  EXPECT_EQ(Eval("1e-5"), 1e-5);
+  EXPECT_EQ(Eval("2*1E+2"), 200);
+  EXPECT_EQ(Eval("1.5e2"), 150);
+  EXPECT_EQ(Eval(".5e-1-1"), 0.05 - 1);
+  // A name that merely ends in e, and an e with no digit after its sign, are not exponents.
+  EXPECT_EQ(Eval("x2e-1", {{"x2e", 4}}), 3);
+  EXPECT_EQ(Eval("1e-x", {{"x", 2}, {"1e", 7}}), 5);
+}
+
+TEST(FormulaParserTest, AFormulaCannotBeEvaluatedAgainFromItsOwnCallback) {
+  auto formula = FormulaParser::Parse("x*3+1");
+  auto inner = FormulaParser::Parse("y+1");
+  // Another formula may be evaluated from the callback.
+  EXPECT_EQ(formula->GetValue([&](const std::string&) {
+    return inner->GetValue([](const std::string&) { return 9.0; });
+  }),
+            31);
+  EXPECT_THROW(formula->GetValue([&](const std::string&) {
+    return formula->GetValue([](const std::string&) { return 2.0; });
+  }),
+               std::logic_error);
+  // The refusal leaves the formula as it was.
+  EXPECT_EQ(formula->GetValue([](const std::string&) { return 10.0; }), 31);
+}
+
 TEST(FormulaParserTest, VariablesComeFromTheCallbackEachTimeTheyAreRead) {
   auto formula = FormulaParser::Parse("cost * 2");
   std::vector<std::string> asked;
@@ -149,8 +191,16 @@ TEST(FormulaParserTest, CachesByExactTextAndRefusesWhatItCannotRead) {
   Formula& a = FormulaParser::GetCachedFormula("1+1");
   EXPECT_EQ(&a, &FormulaParser::GetCachedFormula("1+1"));
   EXPECT_NE(&a, &FormulaParser::GetCachedFormula("1 + 1"));
-  EXPECT_THROW(FormulaParser::GetCachedFormula("a,b,c"), FormulaParseError);
-  EXPECT_THROW(FormulaParser::Parse("max(1,2),"), FormulaParseError);
+  // A comma that opens or closes the whole text separates nothing and is read past; any other
+  // comma outside a bracket is refused.
+  for (const char* text : {"a,b,c", "1,2,", ",,1", "1,,"}) {
+    EXPECT_THROW(FormulaParser::GetCachedFormula(text), FormulaParseError) << text;
+  }
+  EXPECT_EQ(FormulaParser::GetCachedFormula(",-1").GetValue(nullptr), -1);
+  EXPECT_EQ(FormulaParser::Parse("max(1,2),")->GetValue(nullptr), 2);
+  EXPECT_EQ(FormulaParser::Parse(",1,")->GetValue(nullptr), 1);
+  // Also inside a bracket that the text leaves open: no empty argument after it.
+  EXPECT_EQ(FormulaParser::Parse("min(1,2,")->GetValue(nullptr), 1);
   std::string brackets(5000, '('), nots(5000, '!');
   brackets.push_back('1');
   nots.push_back('1');
@@ -165,13 +215,13 @@ TEST(FormulaParserTest, NumbersUseADecimalPointInEveryCulture) {
   Engine::CultureInfo::SetCurrent(previous);
 }
 
-// Random formulas over the operators both evaluators share, with variables, compared with the
-// reference evaluator.
+// Random formulas over the operators both evaluators share, with variables and signs, compared
+// with the reference evaluator.
 class RandomFormula {
  public:
   explicit RandomFormula(unsigned seed) : rng_(seed) {}
   std::string Next(int depth = 0) {
-    const int pick = Pick(depth > 3 ? 2 : 9);
+    const int pick = Pick(depth > 3 ? 2 : 10);
     switch (pick) {
       case 0:
         return Number();
@@ -188,8 +238,14 @@ class RandomFormula {
       case 7:
         return std::string(Pick(2) ? "min(" : "max(") + Next(depth + 1) + "," + Next(depth + 1) +
                (Pick(2) ? "," + Next(depth + 1) : "") + ")";
-      default:
+      case 8:
         return Next(depth + 1) + " " + Comparison() + " " + Next(depth + 1);
+      default: {  // a sign, so also straight after an operator, a bracket or a comma
+        std::string term = Next(depth + 1);
+        // The reference refuses a sign straight after a sign.
+        if (term[0] == '-' || term[0] == '+') term = "(" + term + ")";
+        return std::string(Pick(4) ? "-" : "+") + term;
+      }
     }
   }
 
@@ -215,8 +271,14 @@ TEST(FormulaParserTest, RandomFormulasAgreeWithTheReferenceEvaluator) {
   RandomFormula random(20240611);
   for (int i = 0; i < 3000; ++i) {
     const std::string text = random.Next();
-    reference.SetExpr(text);
-    const double expected = reference.Eval();
+    double expected = 0;
+    try {
+      reference.SetExpr(text);
+      expected = reference.Eval();
+    } catch (const mu::Parser::exception_type& e) {
+      ADD_FAILURE() << text << ": " << e.GetMsg();
+      continue;
+    }
     const double actual = Eval(text, {{"x", x}, {"y", y}, {"z", z}});
     if (std::isnan(expected)) {
       EXPECT_TRUE(std::isnan(actual)) << text;

@@ -44,7 +44,7 @@ TEST(PipePath, ChangesReachListenersOnceAsAUnion) {
   PipePath path;
   path.AppendPoint(kBend[0]);
   std::vector<int> reports;
-  path.GetPoint(0).OnChanged = [&](PipePoint&, Flags f) { reports.push_back(int(f)); };
+  path.GetPoint(0).OnChanged.Add([&](PipePoint&, Flags f) { reports.push_back(int(f)); });
   path.AppendPoint(kBend[1]);
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_TRUE(reports[0] & int(Flags::Next));
@@ -145,6 +145,30 @@ TEST(PipeMesh, ASecondSetupLeavesNoOldGeometryAndAppendsGrowTheTube) {
   tube.mesh.WriteMesh();
   EXPECT_EQ(tube.target->TriangleCount(), 32);
   tube.mesh.CleanUp();  // before the path it follows goes
+}
+
+TEST(PipeMesh, AMeshSharesItsPathAndPointsWithOtherListeners) {
+  Tube tube(kBend);
+  std::vector<int> moves, appends;
+  tube.path.GetPoint(2).OnChanged.Add([&](PipePoint&, Flags f) { moves.push_back(int(f)); });
+  tube.path.OnPointAppended.Add([&](PipePoint& p) { appends.push_back(p.Index()); });
+  tube.mesh.WriteMesh();
+  const Vector3 lastBefore = tube.mesh.MeshWriter.Verts[20];
+  tube.path.GetPoint(2).SetRadius(2);
+  EXPECT_EQ(moves, (std::vector<int>{int(Flags::Radius)}));
+  EXPECT_FALSE(tube.mesh.MeshWriter.Verts[20] == lastBefore);  // the ring heard it too
+  tube.path.AppendPoint({{4, 8, 0}, 1});
+  EXPECT_EQ(appends, (std::vector<int>{3}));
+  EXPECT_EQ(tube.mesh.Rings.size(), 4u);
+
+  // A second setup replaces the mesh's own subscriptions and leaves the others.
+  tube.mesh.Setup({8, true}, &tube.path);
+  tube.path.AppendPoint({{4, 12, 0}, 1});
+  EXPECT_EQ(tube.mesh.Rings.size(), 5u);
+  EXPECT_EQ(appends, (std::vector<int>{3, 4}));
+  tube.path.GetPoint(2).SetRadius(3);
+  EXPECT_EQ(moves.size(), 3u);  // the radius, the link to the point after it, the radius
+  tube.mesh.CleanUp();
 }
 
 TEST(PipeMesh, ARingWithoutSlotsLogsAndWritesNothing) {

@@ -55,6 +55,17 @@ TEST_F(VolumeLightsTest, ShapesFadeInsideTheirSoftEdge) {
   EXPECT_EQ(mesh.GetValue({-10, 0.9f, 0}), 1);
   EXPECT_NEAR(mesh.GetValue({-10, 1.125f, 0}), 0.5f, 1e-4f);
   EXPECT_EQ(mesh.GetValue({-10, 5, 0}), 0);
+
+  // Another mesh, or new geometry in the same one, is measured afresh.
+  mesh.mesh = BoxMesh({-2, -2, -2}, {2, 2, 2});
+  EXPECT_EQ(mesh.GetValue({-10, 1.5f, 0}), 1);
+  std::vector<Vector3> shrunk = mesh.mesh->Vertices();
+  for (Vector3& v : shrunk) v = v * 0.25f;  // a box from -0.5 to 0.5
+  mesh.mesh->SetVertices(shrunk);
+  mesh.mesh->RecalculateNormals();
+  EXPECT_NEAR(mesh.GetValue({-10, 0.625f, 0}), 0.5f, 1e-4f);
+  mesh.mesh = nullptr;
+  EXPECT_EQ(mesh.GetValue({-10, 0, 0}), 0);
 }
 
 TEST_F(VolumeLightsTest, ABakeSumsClampsAndFillsTheGrid) {

@@ -52,6 +52,29 @@ TEST(AppendingPathTest, TrimsItsStart) {
   EXPECT_TRUE(trail.Points().empty());
 }
 
+// Samples outlive the points that a trim or a clear cuts off: they keep those points as they were
+// last, with no links into the trail, and follow the points that stay.
+TEST(AppendingPathTest, SamplesKeepThePointsThatAreCutOff) {
+  AppendingPath trail;
+  for (Vector3 v : {Vector3(0, 0, 0), Vector3(2, 0, 0), Vector3(2, 0, 2), Vector3(4, 0, 2)})
+    trail.Append(v);
+  auto first = trail.Interpolate(1);   // between the two points the trim cuts off
+  auto corner = trail.Interpolate(3);  // from a point cut off to the one kept
+  auto end = trail.InterpolateFromEnd(0);
+  trail.TrimStart(4.5f);
+  ASSERT_EQ(trail.Points().size(), 2u);
+  EXPECT_EQ(first->position(), Vector3(1, 0, 0));
+  EXPECT_EQ(first->totalDist(), 1);
+  EXPECT_EQ(first->smoothPosition(), first->position());
+  EXPECT_EQ(corner->point1()->next(), nullptr);
+  EXPECT_EQ(corner->smoothPosition(), corner->position());
+  EXPECT_EQ(corner->point2()->pos, Vector3(2.5f, 0, 2));  // the kept point, moved by the trim
+  trail.Clear();
+  EXPECT_EQ(end->position(), Vector3(4, 0, 2));
+  EXPECT_EQ(end->point1()->prev(), nullptr);
+  EXPECT_EQ(trail.InterpolateFromEnd(0), nullptr);
+}
+
 TEST(AppendingPathTest, HandlesOfAControlPointReadZeroWithoutAType) {
   ComplexControlPoint p;
   p.SetPrevHandle({1, 2, 3});

@@ -85,6 +85,12 @@ TEST(LinkedPointsTest, InterpolatesByIndexAndBlendsClamped) {
   EXPECT_FALSE((Interpolator::InterpolateIndex<LinkedPoint, Interpolation>(chain, -1, false)));
   EXPECT_FALSE((Interpolator::InterpolateIndex<LinkedPoint, Interpolation>(chain, 4, true)));
   EXPECT_FALSE((Interpolator::InterpolateIndex<LinkedPoint, Interpolation>(chain, NAN, true)));
+  const std::vector<std::unique_ptr<LinkedPoint>> none;
+  for (float index : {-1.0f, -0.5f, 0.0f})
+    for (bool clamped : {true, false})
+      EXPECT_FALSE(
+          (Interpolator::InterpolateIndex<LinkedPoint, Interpolation>(none, index, clamped)))
+          << index << " " << clamped;
   auto last = Interpolator::InterpolateIndex<LinkedPoint, Interpolation>(chain, 3.5f, false);
   EXPECT_EQ(last->B(), chain[3].get());
 

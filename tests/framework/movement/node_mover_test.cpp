@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "engine/scene/destroy.h"
@@ -24,6 +25,28 @@ class NodeMoverTest : public MovementTesting::MovementTest {
   void TearDown() override {
     MovementTest::TearDown();
     NodeMoverUtils::Reset();
+  }
+  // Three nodes a (0, 0, 0), b (3, 0, 0) and c (3, 0, 4) in one group, joined a to b, b to c
+  // and straight from a to c.
+  struct Triangle {
+    OWNodeGroup* group;
+    OWNode *a, *b, *c;
+  };
+  Triangle MakeTriangle() {
+    OWNodeGroup& g = SceneObject::Create("g").AddComponent<OWNodeGroup>();
+    auto node = [&](Vector3 at) -> OWNode& {
+      SceneObject& o = SceneObject::Create("n");
+      o.GetTransform().SetParent(&g.GetTransform(), false);
+      o.GetTransform().SetPosition(at);
+      return o.AddComponent<OWNode>();
+    };
+    OWNode& a = node({0, 0, 0});
+    OWNode& b = node({3, 0, 0});
+    OWNode& c = node({3, 0, 4});
+    a.Connect(&b);
+    b.Connect(&c);
+    a.Connect(&c);
+    return {&g, &a, &b, &c};
   }
   void LoadLane() {
     lane = &Load("lane");
@@ -72,6 +95,44 @@ TEST_F(NodeMoverTest, AFasterMoverQueuesBehindASlowerOneAndFollowsItOn) {
   fast->MoveNodes(fast->LastAt.Get(), n[3], nullptr);
   Frame(0.1f, 5);
   EXPECT_NEAR(X(fast), x, 1e-4f);
+}
+
+// A re-plan part way along a segment starts a new move from where the mover stands; the queue
+// still measures both movers from the segment's start, so the one held behind stays behind.
+TEST_F(NodeMoverTest, AReplanPartWayAlongASegmentKeepsTheQueue) {
+  struct Case {
+    const char* name;
+    std::function<void()> replan;
+  };
+  const Case cases[] = {
+      {"the node ahead changes", [this] { n[1]->InvokeOnChanged(); }},
+      {"the follower is sent again", [this] { fast->MoveNodes(fast->LastAt.Get(), n[3]); }},
+      {"the leader is sent again",
+       [this] { slow->MoveNodes(slow->LastAt.Get(), n[3], slow->CurrParams); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    LoadLane();
+    bool arrived = false;
+    auto done = std::make_shared<Params>();
+    done->onComplete = [&] { arrived = true; };
+    slow->MoveNodes(n[0], n[3], done);
+    Frame(0.1f, 30);
+    fast->MoveNodes(n[0], n[3]);
+    for (int i = 0; i < 20 && !fast->ChainPaused(); ++i) Frame(0.1f);
+    ASSERT_TRUE(fast->ChainPaused());
+    ASSERT_EQ(fast->LatestSegment(), slow->LatestSegment());
+    c.replan();
+    float closest = 100;
+    for (int i = 0; i < 400 && !arrived; ++i) {
+      Frame(0.1f);
+      closest = std::min(closest, X(slow) - X(fast));
+    }
+    EXPECT_TRUE(arrived);
+    EXPECT_GE(closest, 0.5f);
+  }
 }
 
 TEST_F(NodeMoverTest, EqualDistancesLetTheLaterSiblingGoFirst) {
@@ -148,19 +209,9 @@ TEST_F(NodeMoverTest, ANodeDestroyedAheadLeavesTheQueueAndTheLinksSound) {
 }
 
 TEST_F(NodeMoverTest, OccupiedSegmentsAreAvoidedAndLengthsSumSquares) {
-  OWNodeGroup& g = SceneObject::Create("g").AddComponent<OWNodeGroup>();
-  auto node = [&](Vector3 at) -> OWNode& {
-    SceneObject& o = SceneObject::Create("n");
-    o.GetTransform().SetParent(&g.GetTransform(), false);
-    o.GetTransform().SetPosition(at);
-    return o.AddComponent<OWNode>();
-  };
-  OWNode& a = node({0, 0, 0});
-  OWNode& b = node({3, 0, 0});
-  OWNode& c = node({3, 0, 4});
-  a.Connect(&b);
-  b.Connect(&c);
-  a.Connect(&c);
+  const Triangle t = MakeTriangle();
+  OWNodeGroup& g = *t.group;
+  OWNode &a = *t.a, &b = *t.b, &c = *t.c;
   NodeMover& holder = SceneObject::Create("holder").AddComponent<NodeMover>();
   NodeMover& other = SceneObject::Create("other").AddComponent<NodeMover>();
   std::vector<OWNode*> route;
@@ -178,6 +229,29 @@ TEST_F(NodeMoverTest, OccupiedSegmentsAreAvoidedAndLengthsSumSquares) {
   EXPECT_FALSE(NodeMoverUtils::IsOccupied(OWSegment{&a, &c}));
   EXPECT_EQ(NodeMoverUtils::FindPathLength(&c, &a), -1);
   EXPECT_EQ(NodeMoverUtils::FindNearestPathableNode({3, 0, 1}, &c, &g.Nodes()), &b);
+}
+
+TEST_F(NodeMoverTest, ADestroyedHolderFreesItsSegment) {
+  const Triangle t = MakeTriangle();
+  OWNode &a = *t.a, &c = *t.c;
+  const std::vector<OWNode*> direct{&a, &c};
+  NodeMover& holder = SceneObject::Create("holder").AddComponent<NodeMover>();
+  NodeMover& other = SceneObject::Create("other").AddComponent<NodeMover>();
+  ASSERT_TRUE(NodeMoverUtils::Occupy(&holder, &a, &c));
+  Engine::Destroy(&holder.Owner());
+  Frame();
+  std::vector<OWNode*> route;
+  ASSERT_TRUE(NodeMoverUtils::FindPath(&a, &c, &route));
+  EXPECT_EQ(route, direct);
+  EXPECT_FALSE(NodeMoverUtils::IsOccupied(OWSegment{&a, &c}));
+  EXPECT_FALSE(NodeMoverUtils::IsOccupied(OWPairHash(&a, &c)));
+
+  // Taken and given back once more, it is as free as before.
+  ASSERT_TRUE(NodeMoverUtils::Occupy(&other, &a, &c));
+  EXPECT_TRUE(NodeMoverUtils::Release(&other, OWSegment{&a, &c}));
+  ASSERT_TRUE(NodeMoverUtils::FindPath(&a, &c, &route));
+  EXPECT_EQ(route, direct);
+  EXPECT_TRUE(NodeMoverUtils::GetOccupiedConnections(&a).ToVector().empty());
 }
 
 // Fifty movers of mixed speeds set off from one node for one goal, one a second, as customers

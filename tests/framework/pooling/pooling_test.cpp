@@ -147,6 +147,56 @@ TEST_F(PoolingTest, StrangersAndTemplatesAreRefused) {
   EXPECT_FALSE(gone);
 }
 
+// An instance that another pool clones as its template is still an instance of the pool that
+// made it, and goes back there; only a template that no pool made is refused.
+TEST_F(PoolingTest, AnInstanceClonedByAnotherPoolGoesBackToItsOwn) {
+  Cup& templ = MakeCup();
+  Cup* cup = Lumora::Pooling::Spawn(&templ);
+  Cup* copy = Lumora::Pooling::Spawn(cup);  // a second pool, with the first one's instance
+  ASSERT_TRUE(cup && copy);
+  ASSERT_EQ(Lumora::Pooling::Pools().size(), 2u);
+  Lumora::Pool* own = Lumora::Pooling::Pools()[0].Get();
+  Lumora::Pool* other = Lumora::Pooling::Pools()[1].Get();
+  EXPECT_EQ(other->Template(), cup);
+
+  EXPECT_TRUE(Lumora::Pooling::Despawn(cup));
+  EXPECT_EQ(own->PooledCount(), 1);
+  EXPECT_EQ(other->PooledCount(), 0);
+  EXPECT_EQ(cup->GetTransform().parent(), &own->GetTransform());
+  EXPECT_TRUE(Lumora::Pooling::Despawn(copy));
+  EXPECT_EQ(other->PooledCount(), 1);
+  EXPECT_EQ(Lumora::Pooling::Spawn(&templ), cup);
+  EXPECT_EQ(Lumora::Pooling::Spawn(cup), copy);
+}
+
+// The count is of the entries given back. Each is handed out whatever became of the template
+// since; one destroyed while it waited still counts until a spawn takes it and makes a fresh
+// instance in its place.
+TEST_F(PoolingTest, WaitingEntriesCountAndGoOutWhateverBecameOfTheTemplate) {
+  Cup& templ = MakeCup();
+  Cup& later = MakeCup("Later");
+  Cup* a = Lumora::Pooling::Spawn(&templ);
+  Cup* b = Lumora::Pooling::Spawn(&templ);
+  Lumora::Pool* pool = Lumora::Pooling::GetOrCreatePool(&templ, true);
+  Lumora::Pooling::Despawn(a);
+  Lumora::Pooling::Despawn(b);
+  pool->SetTemplate(&later);
+  EXPECT_EQ(pool->PooledCount(), 2);
+  EXPECT_EQ(Lumora::Pooling::Spawn(&later), b);
+  EXPECT_EQ(b->unpooled, 1);
+
+  Engine::DestroyImmediate(&a->Owner());
+  EXPECT_EQ(pool->PooledCount(), 1);
+  Cup* fresh = Lumora::Pooling::Spawn(&later);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->made, 1);
+  EXPECT_EQ(fresh->unpooled, 0);
+  EXPECT_EQ(pool->PooledCount(), 0);
+  EXPECT_EQ(pool->InstancedCount(), 3);  // the destroyed one until the pool is cleared
+  EXPECT_FALSE(pool->Clear(false));
+  EXPECT_EQ(pool->InstancedCount(), 2);
+}
+
 TEST_F(PoolingTest, ClearDestroysTheWaitingAndOnRequestTheInUse) {
   Cup& templ = MakeCup();
   Cup* inUse = Lumora::Pooling::Spawn(&templ);

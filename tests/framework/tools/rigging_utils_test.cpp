@@ -1,10 +1,11 @@
-// Skinning weights: influences per vertex, trimming and normalising, and the bone list, slots
-// and bind poses that rigging makes of them.
+// Skinning weights: influences per vertex, trimming and normalising, the bone list, slots and
+// bind poses that rigging makes of them, and the mesh they bend.
 
 #include "framework/tools/rigging_utils.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/scene_object.h"
@@ -14,7 +15,15 @@
 namespace {
 
 using namespace Lumora::RiggingUtils;
+using Engine::SceneObject;
+using Engine::SkinnedMeshRenderer;
 using Engine::Transform;
+using Engine::Vector3;
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+  EXPECT_LT((actual - expected).magnitude(), 1e-5f)
+      << actual.x << ", " << actual.y << ", " << actual.z;
+}
 
 class Rigging : public testing::Test {
  protected:
@@ -90,8 +99,9 @@ TEST_F(Rigging, TrimKeepsTheHeaviestUpToOneAndNormaliseScales) {
 TEST_F(Rigging, RigListsLiveBonesFillsFourSlotsAndBindPoses) {
   Engine::Mesh mesh;
   mesh.SetVertices({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
-  Transform& renderer = Engine::SceneObject::Create("renderer").GetTransform();
-  renderer.SetPosition({0, 1, 0});
+  SceneObject& holder = SceneObject::Create("renderer");
+  holder.GetTransform().SetPosition({0, 1, 0});
+  auto& smr = holder.AddComponent<SkinnedMeshRenderer>();
   bones[1]->SetPosition({3, 0, 0});
 
   VertexRigData data;
@@ -101,18 +111,60 @@ TEST_F(Rigging, RigListsLiveBonesFillsFourSlotsAndBindPoses) {
   data.AddInfluence(7, bones[4], 1);  // past the vertices: no record
   Engine::DestroyImmediate(&bones[3]->Owner());
 
-  Skin skin;
-  Rig(renderer, mesh, data, skin);
-  EXPECT_EQ(skin.bones,
-            (std::vector<Transform*>{bones[0], bones[1], bones[2], bones[4], bones[5]}));
-  ASSERT_EQ(skin.boneWeights.size(), 3u);
+  Rig(smr, mesh, data);
+  std::vector<Transform*> listed;
+  for (const auto& bone : smr.bones) listed.push_back(bone.Get());
+  EXPECT_EQ(listed, (std::vector<Transform*>{bones[0], bones[1], bones[2], bones[4], bones[5]}));
+  const auto& records = mesh.BoneWeights();
+  ASSERT_EQ(records.size(), 3u);
   // The destroyed bone takes no slot; the sixth bone finds no free one.
-  EXPECT_EQ(skin.boneWeights[0].boneIndex, (std::array<int, 4>{0, 1, 2, 3}));
-  EXPECT_EQ(skin.boneWeights[0].weight, (std::array<float, 4>{0.1f, 0.2f, 0.3f, 0.5f}));
-  EXPECT_EQ(skin.boneWeights[1].boneIndex, (std::array<int, 4>{4, 2, 0, 0}));
-  EXPECT_EQ(skin.boneWeights[2], BoneWeight());
-  ASSERT_EQ(skin.bindposes.size(), 5u);
-  EXPECT_EQ(skin.bindposes[1].MultiplyPoint3x4({0, 0, 0}), Engine::Vector3(-3, 1, 0));
+  EXPECT_EQ(records[0].boneIndex, (std::array<int, 4>{0, 1, 2, 3}));
+  EXPECT_EQ(records[0].weight, (std::array<float, 4>{0.1f, 0.2f, 0.3f, 0.5f}));
+  EXPECT_EQ(records[1].boneIndex, (std::array<int, 4>{4, 2, 0, 0}));
+  EXPECT_EQ(records[2], Engine::BoneWeight());
+  ASSERT_EQ(mesh.bindposes.size(), 5u);
+  EXPECT_EQ(mesh.bindposes[1].MultiplyPoint3x4({0, 0, 0}), Vector3(-3, 1, 0));
+}
+
+// The rigged mesh drawn: a vertex on the upper bone swings with it, one shared half and half
+// between a still bone and the swung one lands halfway between where each alone would put it.
+TEST_F(Rigging, RiggedMeshBendsWithItsBones) {
+  SceneObject& holder = SceneObject::Create("renderer");
+  holder.GetTransform().SetPosition({4, 0, 0});
+  auto& smr = holder.AddComponent<SkinnedMeshRenderer>();
+  Transform& lower = *bones[0];
+  Transform& upper = *bones[1];
+  lower.SetPosition({4, 0, 0});
+  upper.SetParent(&lower);
+  upper.SetLocalPosition({0, 1, 0});
+
+  auto mesh = std::make_shared<Engine::Mesh>();
+  mesh->SetVertices({{0, 0.5f, 0}, {0, 2, 0}, {0, 2, 0}});
+  VertexRigData data;
+  data.AddInfluence(0, &lower, 1);
+  data.AddInfluence(1, &upper, 1);
+  data.AddInfluence(2, &lower, 0.5f);
+  data.AddInfluence(2, &upper, 0.5f);
+  Rig(smr, *mesh, data);
+  smr.sharedMesh = mesh;
+
+  Engine::Mesh posed;
+  smr.BakeMesh(posed);
+  EXPECT_EQ(posed.Vertices(), mesh->Vertices()) << "in the bind pose nothing moves";
+
+  upper.SetLocalEulerAngles({0, 0, 90});
+  smr.BakeMesh(posed);
+  const Vector3 swung = upper.TransformPoint({0, 1, 0}) - holder.GetTransform().position();
+  ExpectNear(swung, {-1, 1, 0});  // a quarter turn about z takes up to the left
+  ExpectNear(posed.Vertices()[0], {0, 0.5f, 0});
+  ExpectNear(posed.Vertices()[1], swung);
+  ExpectNear(posed.Vertices()[2], (Vector3(0, 2, 0) + swung) * 0.5f);
+
+  // Moving the whole rig with the renderer leaves the mesh as it was in the renderer's space.
+  lower.SetParent(&holder.GetTransform());
+  holder.GetTransform().SetPosition({-2, 3, 1});
+  smr.BakeMesh(posed);
+  ExpectNear(posed.Vertices()[2], (Vector3(0, 2, 0) + swung) * 0.5f);
 }
 
 }  // namespace

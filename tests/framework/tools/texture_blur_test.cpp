@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "allocation_counter.h"
 #include "engine/render/texture_2d.h"
 
 namespace {
@@ -57,6 +58,17 @@ TEST(TextureBlur, OneColourStaysAndNoIterationsChangeNothing) {
   EXPECT_EQ(noisy.GetPixels32(), Noise(12));
   Lumora::_textureBlur::FastBlur(noisy, 2, 1);
   EXPECT_NE(noisy.GetPixels32(), Noise(12));
+}
+
+TEST(TextureBlur, WorksInTheTexturesOwnPixelsAndUploadsOnce) {
+  Texture2D tex(64, 64);
+  tex.SetPixels32(Noise(64 * 64));
+  const auto version = tex.Version();
+  ToolsTesting::CountAllocations(true);
+  Lumora::_textureBlur::FastBlur(tex, 3, 2);
+  ToolsTesting::CountAllocations(false);
+  EXPECT_EQ(ToolsTesting::AllocationsCounted(), 0);
+  EXPECT_EQ(tex.Version(), version + 1);
 }
 
 }  // namespace

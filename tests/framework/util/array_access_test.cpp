@@ -143,6 +143,29 @@ TEST(ArrayAccess, SeededOrdersAreLazyAndAbsentForNothing) {
   const auto shuffled = AE::SeededShuffle(live, kOwnText);
   source->push_back("0");
   EXPECT_EQ(shuffled->Count(), 4u);
+  // A container too: the orders refer to it rather than to a copy.
+  std::vector<std::string> kept = items;
+  const auto seeded = AE::SeededShuffle(kept, kOwnText);
+  const auto firstOne = AE::GetRandom(kept, 1, kOwnText);
+  const auto random = AE::RandomShuffle(kept);
+  kept.push_back("jelly");  // 22d8..., before c 2e7d..., b 3e23... and a ca97...
+  EXPECT_EQ(seeded->ToVector(), (std::vector<std::string>{"jelly", "c", "b", "a"}));
+  EXPECT_EQ(firstOne->ToVector(), (std::vector<std::string>{"jelly"}));
+  EXPECT_EQ(random->Count(), 4u);
+}
+
+TEST(ArrayAccess, ANullItemNeedsASeedTextOnlyWhereItsOwnHashWouldDo) {
+  const int pearl = 1;
+  const std::vector<const int*> items{nullptr, &pearl};
+  const AE::SeedFunc<const int*> named = [](const int* const& p) {
+    return std::optional<std::string>(p ? "pearl" : "empty");
+  };
+  EXPECT_EQ(AE::SeededShuffle(items, named)->Count(), 2u);
+  const AE::IndexedSeedFunc<const int*> placed = [](const int* const&, int i) {
+    return std::optional<std::string>(std::to_string(i));
+  };
+  EXPECT_EQ(AE::GetRandom(items, placed), nullptr);  // "0" sorts before "1"
+  EXPECT_THROW(AE::GetRandom(items, AE::SeedFunc<const int*>{}), std::invalid_argument);
 }
 
 TEST(ArrayAccess, RandomShuffleDrawsAFreshOrderEachPass) {

@@ -151,6 +151,18 @@ TEST(Flags, CanvasGroupFeaturesReadAndWriteAGroup) {
   CanvasGroupFeatureExt::SetValue(CanvasGroupFeature::IgnoreParentGroups, &g, 1.0f);
   EXPECT_TRUE(g.ignoreParentGroups);
   EXPECT_TRUE(CanvasGroupFeatureExt::IsAll(CanvasGroupFeature::Alpha));
+
+  // A group with a setter for its interactivity is switched through it.
+  struct Told : Group {
+    std::vector<bool> told;
+    void SetInteractable(bool value) {
+      told.push_back(value);
+      interactable = value;
+    }
+  } told;
+  CanvasGroupFeatureExt::SetValues(CanvasGroupFeatureExt::AllFeature, &told, 0);
+  CanvasGroupFeatureExt::SetValue(CanvasGroupFeature::Interactable, &told, 1);
+  EXPECT_EQ(told.told, (std::vector<bool>{false, true}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,31 @@ TEST(MathUtils, WrappingAndMirroring) {
 }
 
 // The mirror is a continuous triangle wave: no jump at whole spans, above or below a.
+// Near the int limits the whole spans no longer fit an int; the value still lands in [0, max].
+// A value that no int count of spans reaches is a caller's error.
+TEST(MathUtils, FloatPingPongNearTheIntLimits) {
+  constexpr int big = std::numeric_limits<int>::max();
+  struct Case {
+    float value;
+    int max;
+    float expected;
+  };
+  const Case cases[] = {
+      {3e9f, big, 1294967296.0f},  // two spans up: back from 2 * max
+      {-3e9f, big, 1294967296.0f},
+      {2.5e9f, big, 1794967296.0f},
+      {1e9f, big, 1e9f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    const float p = MU::PingPong(c.value, c.max);
+    EXPECT_FLOAT_EQ(p, c.expected);
+    EXPECT_GE(p, 0.0f);
+  }
+  EXPECT_THROW(MU::PingPong(1e30f, 1), std::out_of_range);
+  EXPECT_THROW(MU::PingPong(std::numeric_limits<float>::quiet_NaN(), 3), std::out_of_range);
+}
+
 TEST(MathUtils, DoublePingPongIsContinuous) {
   EXPECT_NEAR(MU::PingPong(-1.99, 0.0, 2.0), 1.99, 1e-12);
   EXPECT_DOUBLE_EQ(MU::PingPong(-2.0, 0.0, 2.0), 2.0);

@@ -74,15 +74,19 @@ TEST_F(Economy, UpgradesCostMoreByLevelAndMapAndStopAtNine) {
   EXPECT_EQ(marketing.GetCost(), 900);
   SetCoins(900);
   EXPECT_FALSE(marketing.CanUpgrade());
+  SetCoins(899);
+  EXPECT_FALSE(marketing.LevelUp());  // refused payment: no level for free
+  EXPECT_EQ(marketing.Level, 2);
+  EXPECT_EQ(Coins(), 899);
   SetCoins(901);
   EXPECT_TRUE(marketing.CanUpgrade());
-  marketing.LevelUp();
+  EXPECT_TRUE(marketing.LevelUp());
   EXPECT_EQ(marketing.Level, 3);
   EXPECT_EQ(Coins(), 1);
 
   marketing.Level = 9;
   SetCoins(1e9);
-  marketing.LevelUp();
+  EXPECT_FALSE(marketing.LevelUp());
   EXPECT_EQ(marketing.Level, 9);
   EXPECT_EQ(Coins(), 1e9);
   EXPECT_TRUE(marketing.IsMaxLevel());
@@ -100,9 +104,13 @@ TEST_F(Economy, ToppingsAreChosenByTheirRateOnlyOnceUnlocked) {
   ToppingCSO& topping = *universe->ToppingManager()->Toppings()[0];
   topping.OrderRate = 100;
   for (int i = 0; i < 50; ++i) EXPECT_FALSE(topping.GetChance());
+  topping.UnlockedCost = 501;
+  EXPECT_FALSE(topping.Unlock());  // refused payment: stays locked
+  EXPECT_FALSE(topping.Unlocked);
+  EXPECT_EQ(Coins(), 500);
   topping.UnlockedCost = 499;
   EXPECT_TRUE(topping.CanUnlock());
-  topping.Unlock();
+  EXPECT_TRUE(topping.Unlock());
   EXPECT_EQ(Coins(), 1);
   for (int i = 0; i < 50; ++i) EXPECT_TRUE(topping.GetChance());
   EXPECT_GE(universe->ToppingManager()->GetToppingPay(), topping.CoinRate);

@@ -56,24 +56,31 @@ TEST_F(SavedFaults, BalancesAndEarningsOfAnySizeLoadRoundedHalfToEven) {
   }
 }
 
-TEST_F(SavedFaults, AnUnconvertibleValueLeavesItsAssetFreshKeepsACopyAndLoadsTheRest) {
+TEST_F(SavedFaults, AnUnconvertibleValueAloneKeepsItsStartValueAndTheFileIsCopied) {
   auto root = FirstRun();
   CoinNode(*root).Set("Value", 777.0);
   PersistentData& settings = Node(*root, {universe->UserConfigManager()->ID()});
   settings.Set("HasMusic", false);
   settings.Set("HasSound", std::string("loud"));  // no truth value
-  settings.Set("Username", std::string("Kept?"));
+  settings.Set("Username", std::string("Kept"));
+  settings.Set("HasVibration", std::string("buzz"));  // a second refusal in the same asset
+  LevelManagerCSO& level = *universe->LevelManager();
+  // A deep value: the map reached stays, beside a total that cannot be read.
+  LevelNode(*root, level.Progression->ID()).Set("Progression", 1);
+  LevelNode(*root, level.Goals->ID()).Set("TotalEarnings", std::string("lots"));
   WriteSave(*root);
   std::string before;
   ASSERT_TRUE(Engine::ReadFile(SavePath(), before));
 
-  TestSupport::ExpectLogError("[Universe] Could not load");
+  TestSupport::ExpectLogError("[Universe] Could not load \"", 3);
   Restart();
   EXPECT_EQ(Coins(), 777);
   const UserConfigManagerCSO& loaded = *universe->UserConfigManager();
-  EXPECT_TRUE(loaded.HasMusic);  // the whole asset is at its start values
-  EXPECT_TRUE(loaded.HasSound);
-  EXPECT_EQ(loaded.Username, "#PlayerName");
+  EXPECT_FALSE(loaded.HasMusic);
+  EXPECT_TRUE(loaded.HasSound);  // its start value
+  EXPECT_EQ(loaded.Username, "Kept");
+  EXPECT_EQ(universe->LevelManager()->Progression->Current, 1);
+  EXPECT_EQ(universe->LevelManager()->Goals->TotalEarnings, 0);
 
   std::string copy;
   ASSERT_TRUE(Engine::ReadFile(SavePath() + ".unconvertible", copy));
@@ -81,6 +88,8 @@ TEST_F(SavedFaults, AnUnconvertibleValueLeavesItsAssetFreshKeepsACopyAndLoadsThe
   // The next save writes a file that loads without complaint, and keeps the copy.
   Restart();
   EXPECT_EQ(Coins(), 777);
+  EXPECT_FALSE(universe->UserConfigManager()->HasMusic);
+  EXPECT_EQ(universe->LevelManager()->Progression->Current, 1);
   EXPECT_TRUE(std::filesystem::exists(SavePath() + ".unconvertible"));
 }
 

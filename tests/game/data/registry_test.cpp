@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/base/preferences.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/resources.h"
@@ -167,6 +168,21 @@ TEST_F(GameDataTest, SavesEveryTenSecondsOfGameTimeAndOnPauseButNotOnResume) {
   EXPECT_EQ(savedCoins(), 600);
   host->GetComponent<UniverseController>()->OnPause(true);
   EXPECT_EQ(savedCoins(), 601);
+}
+
+TEST_F(GameDataTest, ThePreferencesGoToDiskWithEverySave) {
+  // What a later run reads from the file, not from memory.
+  auto stored = [](const char* key) {
+    Engine::Preferences::Reset();
+    return Engine::Preferences::GetInt(key, -1);
+  };
+  Start();
+  Engine::Preferences::SetInt("sessions", 4);
+  host->GetComponent<UniverseController>()->OnPause(true);
+  EXPECT_EQ(stored("sessions"), 4);
+  Engine::Preferences::SetInt("sessions", 5);
+  for (int i = 0; i < 101; ++i) Frame(0.1f);
+  EXPECT_EQ(stored("sessions"), 5);
 }
 
 TEST_F(GameDataTest, TheSceneTemplatesStartTheRegistryAndItsSound) {

@@ -1,10 +1,15 @@
 // The shipped numbers keep the promises that the screens make: a star figure out of five, a hint
 // for every recipe the sliders can make, toppings that pay what their label shows, upgrades
-// that help in the direction their text says, and staff who earn their wage.
+// that help in the direction their text says, staff who earn their wage, and preview pieces
+// that weigh what their bodies do.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/scene/destroy.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/scene_object.h"
 #include "game/data/game_data_fixture.h"
 #include "game/data/level_manager.h"
 #include "game/data/level_tables.h"
@@ -12,6 +17,7 @@
 #include "game/data/staff.h"
 #include "game/data/upgrades.h"
 #include "game/data/user_config.h"
+#include "game/product/drink_preview.h"
 
 namespace GameDataTesting {
 namespace {
@@ -96,6 +102,20 @@ TEST_F(ShippedBalance, EveryStaffStarServesFasterForMoreStarsAndAnEntertainerEar
   const StaffSO& entertainer = *staff.GetStaffSO(StaffType::Entertainer);
   for (std::size_t star = 0; star < entertainer.BaseValue.size(); ++star)
     EXPECT_GE(2 * meanTip * entertainer.BaseValue[star], entertainer.CostPerLevel[star]) << star;
+}
+
+// A piece in the drink preview weighs its own body's mass times a draw from its range, so a
+// pearl stays heavier than an ice cube.
+TEST_F(ShippedBalance, EveryToppingPieceWeighsWhatItsOwnBodyDoes) {
+  for (const char* name :
+       {"ice", "mirou", "jellyfish", "jellyline", "jellystar", "kiwi", "watermelon", "orange"}) {
+    SCOPED_TRACE(name);
+    Engine::SceneObject& piece = Engine::InstantiateTemplate(std::string("toppings/") + name);
+    ToppingConfig& config = *piece.GetComponent<ToppingConfig>();
+    ASSERT_TRUE(config._rigidbody2D);
+    EXPECT_EQ(config._mass, config._rigidbody2D->mass());
+    Engine::Destroy(&piece);
+  }
 }
 
 }  // namespace

@@ -165,15 +165,15 @@ TEST_F(GameDataTest, TheRecipeHintNamesTheFarthestIngredientAndTiesKeepTheFirst)
                 {I::Ice, 4}, {I::Mirou, 5},   {I::Fruit, 4}, {I::Jelly, 2}};
   Recipe mine = target;
   mine.Set(I::Sugar, 4);
-  EXPECT_EQ(feedback.GetRecipesFeedback(target, mine), "Customers wish there was much more sugar.");
+  EXPECT_EQ(feedback.GetRecipesFeedback(target, mine), "Customers wish there were far more sugar.");
   // Ice and fruit, equal in the target, miss by 3 and -3: the first of the sorted order stays.
   mine = target;
   mine.Set(I::Ice, 7);
   mine.Set(I::Fruit, 1);
-  EXPECT_EQ(feedback.GetRecipesFeedback(target, mine), "A little less ice would be perfect.");
+  EXPECT_EQ(feedback.GetRecipesFeedback(target, mine), "Trim the ice a little and it's perfect.");
   mine = target;
   mine.Set(I::Cup, 5);  // cup parts never count
-  EXPECT_EQ(feedback.GetRecipesFeedback(target, mine), "The milk tea is just right!");
+  EXPECT_EQ(feedback.GetRecipesFeedback(target, mine), "The amount of milk tea is just right!");
   EXPECT_EQ(feedback.GetStarFeedback(3.99), "Customers think your tea is fine.");
   EXPECT_EQ(feedback.GetPricesFeedback(1), "A fair price.");
   EXPECT_EQ(feedback.GetPricesFeedback(0.5f), "Far too expensive!");

@@ -6,11 +6,13 @@
 #include <memory>
 
 #include "engine/render/debug_draw.h"
+#include "engine/scene/destroy.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/core/runtime/factory_object.h"
 #include "game/customers/customer_controller.h"
 #include "game/customers/customer_queue_views.h"
 #include "game/data/celebs.h"
@@ -19,6 +21,7 @@
 #include "game/data/level_utils.h"
 #include "game/data/reports.h"
 #include "game/day/booster_controller.h"
+#include "game/day/game_pools.h"
 #include "game/day/level_controller.h"
 #include "game/day/level_controller_view.h"
 #include "game/day/report_controller.h"
@@ -70,6 +73,32 @@ class DayTest : public GameDataTesting::GameDataTest {
 
   std::shared_ptr<LevelController> level;
 };
+
+TEST_F(DayTest, TheGamesPoolsSpawnATemplateGivenAsAnObject) {
+  Engine::SceneObject& host = Engine::SceneObject::Create("Pools");
+  host.SetActive(false);
+  GamePools& made = host.AddComponent<GamePools>();
+  made.pools.push_back(GamePool{"Test.Cups", {}, {}});
+  host.SetActive(true);
+  Engine::SceneObject& cup = Engine::SceneObject::Create("Cup");
+  cup.AddComponent<Engine::RectTransform>();
+  Engine::SceneObject& tray = Engine::SceneObject::Create("Tray");
+  namespace Factory = Lumora::FactoryObject;
+  auto* a = Factory::Spawn<Engine::RectTransform>("Test.Cups", cup.GetTransform());
+  auto* b =
+      Factory::Spawn<Engine::RectTransform>("Test.Cups", cup.GetTransform(), &tray.GetTransform());
+  auto* c = Factory::Spawn<Engine::RectTransform>(
+      "Test.Cups", cup.GetTransform(), Engine::Vector3(1, 2, 3), Engine::Quaternion::identity);
+  ASSERT_TRUE(a && b && c);
+  EXPECT_NE(&a->Owner(), &cup);
+  EXPECT_EQ(b->GetTransform().parent(), &tray.GetTransform());
+  EXPECT_EQ(c->GetTransform().position(), Engine::Vector3(1, 2, 3));
+  Factory::Despawn("Test.Cups", a->GetTransform());
+  EXPECT_EQ(
+      Factory::Spawn<Engine::RectTransform>("Test.Cups", cup.GetTransform(), &tray.GetTransform()),
+      a);  // given back, then handed out again
+  Engine::DestroyImmediate(&host);
+}
 
 TEST_F(DayTest, TheRecipesCostAndTaste) {
   // The first recipe: milk tea 7 and sugar 5 cost 12 a cup; a pearl step adds 2.

@@ -26,15 +26,16 @@ Script FreshStartToHome() {
 
 // On the first day the tutorial has a word on the recipe panel and another on the open shop; each
 // holds the game's clock until it is read.
-const Step kReadTutorial{"tap TutorialPopup:OnConfirmClick"};
+const Step kReadTutorial{"tap Canvas/Popups/TutorialPopup/Body/OkBtn"};
+const Step kOpenShop{"tap Canvas/Recipe/BussinessPanel/StartBusinessBtn"};
 
 Script ToBusinessPanel(bool slideIce, bool firstDay = false) {
-  Script s{{"tap HomePanelConfig.MakeMirouBtn"}, {"wait 1"}};
+  Script s{{"tap Canvas/Home/MakeMirouBtn"}, {"wait 1"}};
   if (firstDay) s += {kReadTutorial, {"wait 1"}};
   if (slideIce) s.push_back({"slide DrinkPanelConfig.IceSlider 2"});
-  s += {{"tap DrinkPanelConfig.NextButton"},   {"wait 1"},
-        {"tap ToppingPanelConfig.NextButton"}, {"wait 1"},
-        {"tap CupPanelConfig.NextButton"},     {"wait 1"}};
+  s += {{"tap Canvas/Recipe/DrinkPanel/NextButton"},   {"wait 1"},
+        {"tap Canvas/Recipe/ToppingPanel/NextButton"}, {"wait 1"},
+        {"tap Canvas/Recipe/CupPanel/NextButton"},     {"wait 1"}};
   return s;
 }
 
@@ -71,9 +72,9 @@ Script ThreeDays() {
   s += ToBusinessPanel(true, true);
   s += {{"get BusinessControllerView.Data.PricePerCup", "price1"},
         {"get BusinessControllerView.Data.Restock", "offered1"},
-        {"tap BusinessPanelConfig.UpPriceBtn"}};
-  s += Taps("BusinessPanelConfig.DownRestockBtn", 2);
-  s += {{"tap BusinessPanelConfig.StartBusinessBtn"},
+        {"tap Canvas/Recipe/BussinessPanel/PriceRow/UpPriceBtn"}};
+  s += Taps("Canvas/Recipe/BussinessPanel/RestockRow/DownRestockBtn", 2);
+  s += {{"tap Canvas/Recipe/BussinessPanel/StartBusinessBtn"},
         {"wait 1"},
         kReadTutorial,
         {"get LevelControllerView.Data.CustomerController.SpawnTime", "spawnTime1"},
@@ -81,34 +82,34 @@ Script ThreeDays() {
         {"get ReportControllerView.Data.CustomerFeedbacks", "feedbacks1"},
         {"get LevelUtils.OriginalFormula", "target"},
         {"wait 4"},
-        {"tap ReportPopup:CloseWithSound"},
+        {"tap Canvas/Popups/ReportPopup/Body/ClaimBtn"},
         {"wait 1"},
         {kCoins, "coins1"}};
 
   s += ToBusinessPanel(false);
   s += {{"get BusinessControllerView.Data.PricePerCup", "price2"},
         {"get BusinessControllerView.Data.Restock", "offered2"}};
-  s += Taps("BusinessPanelConfig.DownRestockBtn", 6);
-  s += {{"tap BusinessPanelConfig.StartBusinessBtn"},
+  s += Taps("Canvas/Recipe/BussinessPanel/RestockRow/DownRestockBtn", 6);
+  s += {{"tap Canvas/Recipe/BussinessPanel/StartBusinessBtn"},
         {"wait 40"},
         {"get LevelControllerView.Data.EndOfTheDay", "over2"},
         {"wait 10"},
-        {"tap ReportPopup:CloseWithSound"},
+        {"tap Canvas/Popups/ReportPopup/Body/ClaimBtn"},
         {"wait 1"},
         {kCoins, "coins2"}};
 
   s += ToBusinessPanel(false);
   s += {{"get BusinessControllerView.Data.Restock", "offered3"}};
-  s += Taps("BusinessPanelConfig.UpRestockBtn", 13);
-  s += {{"tap BusinessPanelConfig.StartBusinessBtn"},
+  s += Taps("Canvas/Recipe/BussinessPanel/RestockRow/UpRestockBtn", 13);
+  s += {{"tap Canvas/Recipe/BussinessPanel/StartBusinessBtn"},
         {"get CustomerControllerView._queuePosition", "slots3"},
         {"wait 20"},
         {"get LevelControllerView.Data.CustomerController.RuntimeTotalCustomers", "crowd3"},
-        {"tap IngameUIPanelConfig.EndDayBtn"},
+        {"tap Canvas/Hud/EndDayBtn"},
         {"wait 1"},
-        {"tap EndDayPopup:EndNow"},
+        {"tap Canvas/Popups/EndDayPopup/Body/EndNowBtn"},
         {"wait 8"},
-        {"tap ReportPopup:CloseWithSound"},
+        {"tap Canvas/Popups/ReportPopup/Body/ClaimBtn"},
         {"wait 1"},
         {kCoins, "coins3"},
         {kReports, "reports"}};
@@ -241,10 +242,10 @@ TEST(DaysByPointer, FiftyDaysLeaveNothingBehind) {
   Script s{{StartToHome[0]}, {"set LevelReportCSO._resetLevel 0"}};
   for (int day = 1; day <= 50; ++day) {
     s += ToBusinessPanel(false, day == 1);
-    s.push_back({"tap BusinessPanelConfig.StartBusinessBtn"});
+    s.push_back(kOpenShop);
     if (day == 1) s += {{"wait 1"}, kReadTutorial};
     s += {{"wait 72"},
-          {"tap ReportPopup:CloseWithSound"},
+          {"tap Canvas/Popups/ReportPopup/Body/ClaimBtn"},
           // Once the game has run long enough by the wall clock, an ad break may follow.
           {"wait 5"},
           {"stats", "day" + std::to_string(day)}};

@@ -25,45 +25,45 @@ TEST(FirstRun, FromTheSplashThroughTheIntroAndTheTutorialToTheSecondDay) {
   std::vector<std::string> commands = {
       "wait 10",
       "ui",  // 1: the intro alone
-      "tap IntroPanelConfig.ConfirmBtn",
+      "tap Canvas/Intro/Body/ConfirmBtn",
       "get TutorialManagerCSO.IsDoneIntro",  // 3
       "wait 1",
       "ui",  // 5: the goals
-      "tap GoalPopup:CloseWithSound",
+      "tap Canvas/Popups/GoalPopup/Body/CloseBtn",
       "wait 0.1",
       "ui",  // 8: not yet home
       "wait 1.5",
       "ui",  // 10: home, with only the first features
-      "tap HomePanelConfig.MakeMirouBtn",
+      "tap Canvas/Home/MakeMirouBtn",
       "wait 1",
       "ui",                            // 13
       "get TutorialPopup._titleText",  // 14
-      "tap TutorialPopup:OnConfirmClick",
+      "tap Canvas/Popups/TutorialPopup/Body/OkBtn",
       "wait 1",
-      "tap DrinkPanelConfig.NextButton",
+      "tap Canvas/Recipe/DrinkPanel/NextButton",
       "wait 1",
-      "tap ToppingPanelConfig.NextButton",
+      "tap Canvas/Recipe/ToppingPanel/NextButton",
       "wait 1",
-      "tap CupPanelConfig.NextButton",
+      "tap Canvas/Recipe/CupPanel/NextButton",
       "wait 1",
-      "tap BusinessPanelConfig.StartBusinessBtn",
+      "tap Canvas/Recipe/BussinessPanel/StartBusinessBtn",
       "wait 1",
       "ui",                                          // 25
       "get TutorialPopup._titleText",                // 26
       "get IngameUIPanelConfig.DailyFillImg.value",  // 27
       "wait 3",
       "get IngameUIPanelConfig.DailyFillImg.value",  // 29: the day stands still
-      "tap TutorialPopup:OnConfirmClick",
+      "tap Canvas/Popups/TutorialPopup/Body/OkBtn",
       "get TutorialManagerCSO.IsDoneTut",  // 31
       "wait 3",
       "get IngameUIPanelConfig.DailyFillImg.value",  // 33: and runs again
       "wait 80",
       "ui",  // 35: the day's report
-      "tap ReportPopup:CloseWithSound",
+      "tap Canvas/Popups/ReportPopup/Body/ClaimBtn",
       "wait 1.5",
       "ui",                            // 38: home on day 2
       "get TopbarPanelConfig.DayTxt",  // 39
-      "tap HomePanelConfig.MakeMirouBtn",
+      "tap Canvas/Home/MakeMirouBtn",
       "wait 1",
       "ui",  // 42: the recipe panel without a tutorial
   };

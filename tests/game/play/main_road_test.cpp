@@ -23,28 +23,28 @@ TEST_F(MainRoad, ADayFromTheBusinessPanelToItsStoredReport) {
   const std::filesystem::path shot = folder.Path() / "report.png";
   auto a = Play({
       {"wait 10"},  // the splash, the loading overlay and the stand-in app-open ad
-      {"tap IntroPanelConfig.ConfirmBtn"},
+      {"tap Canvas/Intro/Body/ConfirmBtn"},
       {"wait 1"},
-      {"tap GoalPopup:CloseWithSound"},
+      {"tap Canvas/Popups/GoalPopup/Body/CloseBtn"},
       {"wait 1.5"},
-      {"tap HomePanelConfig.MakeMirouBtn"},
+      {"tap Canvas/Home/MakeMirouBtn"},
       {"wait 1"},
-      {"tap TutorialPopup:OnConfirmClick"},  // the first day's word on the recipe
+      {"tap Canvas/Popups/TutorialPopup/Body/OkBtn"},  // the first day's word on the recipe
       {"wait 1"},
-      {"tap DrinkPanelConfig.NextButton"},
+      {"tap Canvas/Recipe/DrinkPanel/NextButton"},
       {"wait 1"},
-      {"tap ToppingPanelConfig.NextButton"},
+      {"tap Canvas/Recipe/ToppingPanel/NextButton"},
       {"wait 1"},
-      {"tap CupPanelConfig.NextButton"},
+      {"tap Canvas/Recipe/CupPanel/NextButton"},
       {"wait 1"},
       {"get BusinessControllerView.Data.Restock", "restock"},
       {"get BusinessControllerView.Data.PricePerCup", "price"},
-      {"tap BusinessPanelConfig.UpPriceBtn"},
+      {"tap Canvas/Recipe/BussinessPanel/PriceRow/UpPriceBtn"},
       {"get BusinessControllerView.Data.PricePerCup", "raised"},
-      {"tap BusinessPanelConfig.StartBusinessBtn"},
+      {"tap Canvas/Recipe/BussinessPanel/StartBusinessBtn"},
       {"get LevelControllerView.Data.EndOfTheDay", "running"},
       {"wait 1"},
-      {"tap TutorialPopup:OnConfirmClick"},  // and on the open shop, which holds the day
+      {"tap Canvas/Popups/TutorialPopup/Body/OkBtn"},  // and on the open shop, which holds the day
       {"wait 19"},
       {"get LevelControllerView.Data.CustomerController.CurrentSpawnID", "spawned"},
       {"get LevelControllerView.Data.ReportController.CupSales", "served"},
@@ -54,7 +54,7 @@ TEST_F(MainRoad, ADayFromTheBusinessPanelToItsStoredReport) {
       {"get CurrencyManagerCSO._currencies.items[1].CurrentValue", "coins"},
       {"wait 4"},  // the popup's opening sequence
       {"shot " + shot.string()},
-      {"tap ReportPopup:CloseWithSound"},
+      {"tap Canvas/Popups/ReportPopup/Body/ClaimBtn"},
       {"wait 1"},
       {"ui", "home"},
   });

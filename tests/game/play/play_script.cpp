@@ -8,23 +8,27 @@
 
 namespace PlayScript {
 
+std::string TapPopup(const std::string& popup, const std::string& button) {
+  return "tap Canvas/Popups/" + popup + "/Body/" + button;
+}
+
 const std::vector<std::string> FirstRunToHome = {
     "wait 10",  // the studio's logo, the loading bar, the game's overlay and the app-open ad
-    "tap IntroPanelConfig.ConfirmBtn",
+    "tap Canvas/Intro/Body/ConfirmBtn",
     "wait 1",
-    "tap GoalPopup:CloseWithSound",
+    TapPopup("GoalPopup", "CloseBtn"),
     "wait 1.5",  // the home panel and the top bar slide in
 };
 
 const std::vector<std::string> StartToHome = {"wait 10"};
 
 void OpenShop(std::vector<std::string>& c, bool firstDay) {
-  c.insert(c.end(), {"tap HomePanelConfig.MakeMirouBtn", "wait 1"});
-  if (firstDay) c.insert(c.end(), {"tap TutorialPopup:OnConfirmClick", "wait 1"});
-  for (const char* panel : {"DrinkPanelConfig", "ToppingPanelConfig", "CupPanelConfig"})
-    c.insert(c.end(), {std::string("tap ") + panel + ".NextButton", "wait 1"});
-  c.push_back("tap BusinessPanelConfig.StartBusinessBtn");
-  if (firstDay) c.insert(c.end(), {"wait 1", "tap TutorialPopup:OnConfirmClick"});
+  c.insert(c.end(), {"tap Canvas/Home/MakeMirouBtn", "wait 1"});
+  if (firstDay) c.insert(c.end(), {TapPopup("TutorialPopup", "OkBtn"), "wait 1"});
+  for (const char* panel : {"DrinkPanel", "ToppingPanel", "CupPanel"})
+    c.insert(c.end(), {std::string("tap Canvas/Recipe/") + panel + "/NextButton", "wait 1"});
+  c.push_back("tap Canvas/Recipe/BussinessPanel/StartBusinessBtn");
+  if (firstDay) c.insert(c.end(), {"wait 1", TapPopup("TutorialPopup", "OkBtn")});
 }
 
 std::vector<nlohmann::json> Play(const std::vector<std::string>& options,

@@ -12,6 +12,10 @@ namespace PlayScript {
 
 using Json = nlohmann::json;
 
+// Taps a button of an open popup where the player sees it, by its path on screen: popups open
+// under Canvas/Popups, their content in the frame called Body ("GoalPopup", "CloseBtn").
+std::string TapPopup(const std::string& popup, const std::string& button);
+
 // From a fresh start to the home screen: the splash and the loading overlay, the intro's
 // confirmation, and the goals that it shows.
 extern const std::vector<std::string> FirstRunToHome;

@@ -34,32 +34,35 @@ TEST(PopupsByPointer, TheFeatureButtonsOpenTheirPopups) {
 
   std::vector<std::string> commands = PlayScript::StartToHome;
   const std::size_t home = commands.size();
-  commands.insert(
-      commands.end(),
-      {
-          "tap NavigatorView._reportButton", "wait 1",
-          "ui",                                      // 2
-          "get ReportPopup._claimX2Btn.activeSelf",  // 3
-          "tap ReportPopup:CloseWithSound", "wait 1", "tap TopbarPanelConfig.SettingBtn", "wait 1",
-          "ui",  // 8
-          "tap SettingsPopup._soundToggle", "wait 1",
-          "get UserConfigManagerCSO.HasSound",  // 11
-          "tap SettingsPopup:HidePopup", "wait 1", "tap NavigatorView._goalButton", "wait 1",
-          "tap GoalPopup:NextLevel",  // goals not met: only the click
-          "ui",                       // 17
-          "tap GoalPopup:CloseWithSound", "wait 1", "tap NavigatorView._celebsBtn", "wait 1",
-          "ui",  // 22
-          "tap CelebsPopup:CloseWithSound", "wait 1", "tap NavigatorView._upgradeButton", "wait 1",
-          "tap UpgradeItem[0]._selectBtn",  // 150 of the 500 coins
-          "get UpgradeItem[0]._levelText",  // 28
-          // 300 of the 350 left: the shop asks first.
-          "tap UpgradeItem[0]._selectBtn", "wait 1",
-          "ui",  // 31
-          "tap ConfirmPopup:OnConfirmClick", "wait 1",
-          "get UpgradeItem[0]._levelText",  // 34
-          "tap TabButton[1]._selectButton",
-          "ui",  // 36
-      });
+  commands.insert(commands.end(),
+                  {
+                      "tap Canvas/Home/Features/ReportBtn", "wait 1",
+                      "ui",                                      // 2
+                      "get ReportPopup._claimX2Btn.activeSelf",  // 3
+                      "tap Canvas/Popups/ReportPopup/Body/ClaimBtn", "wait 1",
+                      "tap Canvas/Topbar/SettingBtn", "wait 1",
+                      "ui",  // 8
+                      "tap Canvas/Popups/SettingsPopup/Body/Sound/Switch", "wait 1",
+                      "get UserConfigManagerCSO.HasSound",  // 11
+                      "tap Canvas/Popups/SettingsPopup/Body/CloseBtn", "wait 1",
+                      "tap Canvas/Home/Features/GoalBtn", "wait 1",
+                      "tap Canvas/Popups/GoalPopup/Body/NextBtn",  // goals not met: only the click
+                      "ui",                                        // 17
+                      "tap Canvas/Popups/GoalPopup/Body/CloseBtn", "wait 1",
+                      "tap Canvas/Home/Features/CelebsBtn", "wait 1",
+                      "ui",  // 22
+                      "tap Canvas/Popups/CelebsPopup/Body/CloseBtn", "wait 1",
+                      "tap Canvas/Home/Features/UpgradeBtn", "wait 1",
+                      "tap UpgradeItem[0]._selectBtn",  // 150 of the 500 coins
+                      "get UpgradeItem[0]._levelText",  // 28
+                      // 300 of the 350 left: the shop asks first.
+                      "tap UpgradeItem[0]._selectBtn", "wait 1",
+                      "ui",  // 31
+                      "tap Canvas/Popups/ConfirmPopup/Body/YesBtn", "wait 1",
+                      "get UpgradeItem[0]._levelText",  // 34
+                      "tap TabButton[1]._selectButton",
+                      "ui",  // 36
+                  });
   auto all = PlayScript::Play(options, commands);
   ASSERT_EQ(all.size(), commands.size());
   const std::vector<Json> a(all.begin() + static_cast<std::ptrdiff_t>(home), all.end());
@@ -95,32 +98,33 @@ TEST(PopupsByPointer, TheNextMapsPopupsByPointer) {
     commands.insert(commands.end(), more.begin(), more.end());
   };
   step({"ui"});
-  step({"tap NavigatorView._goalButton", "wait 1", "tap GoalPopup:NextLevel",
+  step({"tap Canvas/Home/Features/GoalBtn", "wait 1", "tap Canvas/Popups/GoalPopup/Body/NextBtn",
         "wait 4"});  // the loading overlay
   step({"get LevelUtils.LevelMap", "get LevelUtils.LevelDay",
         "get CurrencyManagerCSO._currencies.items[1].CurrentValue", "ui"});
-  step({"tap NavigatorView._staffButton", "wait 1", "ui"});
+  step({"tap Canvas/Home/Features/StaffBtn", "wait 1", "ui"});
   step({"tap CandidateItem[0]._hireButton", "get StaffManagerCSO.StaffSlots[0].Hired"});
   step({"tap StaffItem[1]._unlockButton",
         "wait 8",  // the stand-in rewarded ad
         "get StaffManagerCSO.StaffSlots[1].Unlocked"});
-  step({"tap StaffPopup:CloseWithSound", "wait 1", "tap NavigatorView._boosterButton", "wait 1",
-        "ui"});
-  step({"tap BoosterPopup:OnClaim", "wait 8", "ui", "get BoosterManagerCSO.DayLeft",
-        "get HomePanelConfig._eventTitle"});
+  step({"tap Canvas/Popups/StaffPopup/Body/CloseBtn", "wait 1",
+        "tap Canvas/Home/Features/BoosterBtn", "wait 1", "ui"});
+  step({"tap Canvas/Popups/BoosterPopup/Body/ClaimBtn", "wait 8", "ui",
+        "get BoosterManagerCSO.DayLeft", "get HomePanelConfig._eventTitle"});
   // With days left the booster button opens nothing.
-  step({"tap NavigatorView._boosterButton", "wait 1", "ui"});
+  step({"tap Canvas/Home/Features/BoosterBtn", "wait 1", "ui"});
   // A day on the second map takes a delivery order.
   PlayScript::OpenShop(commands, true);
-  step({"wait 2", "tap IngameUIPanelConfig.DeliveryBtn", "wait 1", "ui"});
+  step({"wait 2", "tap Canvas/Hud/DeliveryBtn", "wait 1", "ui"});
   step({"tap DeliveryItem[0]._confirmBtn", "wait 1", "ui",
         "get IngameUIPanelConfig.DeliveryBtn.interactable"});
   // The day's end with the target recipe drawn again: home shows the news.
-  step({"set LevelReportCSO._resetLevel 1", "tap IngameUIPanelConfig.EndDayBtn", "wait 1",
-        "tap EndDayPopup:EndNow", "wait 12", "tap ReportPopup:CloseWithSound",
+  step({"set LevelReportCSO._resetLevel 1", "tap Canvas/Hud/EndDayBtn", "wait 1",
+        "tap Canvas/Popups/EndDayPopup/Body/EndNowBtn", "wait 12",
+        "tap Canvas/Popups/ReportPopup/Body/ClaimBtn",
         "wait 3",  // the stand-in interstitial
         "ui"});
-  step({"tap NewsPopup:CloseWithSound", "wait 1", "ui"});
+  step({"tap Canvas/Popups/NewsPopup/Body/CloseBtn", "wait 1", "ui"});
 
   const auto a = PlayScript::Play({"--data-dir", folder.string(), "--seed", "3"}, commands);
   ASSERT_EQ(a.size(), commands.size());

@@ -1,11 +1,13 @@
 // The developers' panel on the game scene: its opener shows only in a development build, a map
-// jump starts the map afresh and clamps the index, and coins are added or refused.
+// jump starts the map afresh and clamps the index, coins are added or refused, and the whole
+// interface hides and shows again.
 #include <gtest/gtest.h>
 
 #include "engine/scene/content_flags.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/widget_list.h"
 #include "game/data/currency.h"
 #include "game/data/level_manager.h"
 #include "game/data/level_tables.h"
@@ -61,6 +63,33 @@ TEST_F(CheatPopupTest, AMapJumpStartsAfreshAndCoinsAreAddedOrRefused) {
   popup.TestMap();
   EXPECT_EQ(levels.Progression->Current, 0);
   Seconds(4);
+}
+
+// The widgets on screen that belong to the game's own canvas.
+std::size_t GameWidgets() {
+  std::size_t count = 0;
+  for (const Engine::WidgetInfo& widget : Engine::WidgetList::OnScreen())
+    count += widget.path.starts_with("Canvas/");
+  return count;
+}
+
+// Hidden, the interface still answers taps: the show button works where it was seen.
+TEST_F(CheatPopupTest, HideUIClearsTheScreenAndShowUIBringsItBack) {
+  auto& popup = *Lumora::PopupManager::PopupManager::Current()->ShowImmediately<CheatPopup>({});
+  Seconds(1);
+  const Engine::Transform& body = popup.GetTransform();
+  const Engine::Transform* hide = body.Find("Body/HideBtn");
+  const Engine::Transform* show = body.Find("Body/ShowBtn");
+  ASSERT_TRUE(hide && show);
+  const std::size_t shown = GameWidgets();
+  ASSERT_GT(shown, 0u);
+  Tap(*hide);
+  Seconds(0.1f);
+  Shot("ui-hidden");
+  EXPECT_EQ(GameWidgets(), 0u);
+  Tap(*show);
+  Seconds(0.1f);
+  EXPECT_EQ(GameWidgets(), shown);
 }
 
 }  // namespace

@@ -1,15 +1,20 @@
 // The goals popup and the celebrities popup on the game scene: goal cards follow the mission's
 // progress, the next-map button moves the shop on only once every goal is met and without the
-// opener's close callback; celebrity cards are filled again at every showing.
+// opener's close callback; celebrity cards are filled again at every showing, and fit inside
+// the popup's frame at each window size.
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_screen.h"
 #include "game/data/celebs.h"
 #include "game/data/currency.h"
 #include "game/data/level_manager.h"
 #include "game/data/level_tables.h"
+#include "game/data/localization.h"
 #include "game/data/reports.h"
 #include "game/data/universe_controller.h"
 #include "game/day/level_controller.h"
@@ -110,6 +115,45 @@ TEST_F(GoalAndCelebsTest, ACelebrityMetAfterTheFirstShowingShowsUnlocked) {
   Seconds(1);
   Shot("celebs");
 }
+
+class CelebsFitTest : public GoalAndCelebsTest,
+                      public testing::WithParamInterface<Engine::Vector2Int> {
+ protected:
+  CelebsFitTest() { screenSize = GetParam(); }
+};
+
+// A met card and the locked ones: every card within the frame, and what it shows within it.
+TEST_P(CelebsFitTest, TheCardsFitInsideTheFrame) {
+  UniverseController::Data().CustomerManager()->CelebsManager->Celebs[1]->SignAuthorgraph();
+  CelebsPopup& popup = Open<CelebsPopup>();
+  Seconds(1);
+  const Engine::Vector2Int size = Engine::UiScreen::Size();
+  const Engine::Rect screen(0, 0, float(size.x), float(size.y));
+  const Engine::Transform* body = popup.GetTransform().Find("Body");
+  ASSERT_NE(body, nullptr);
+  const Engine::Rect frame = ScreenRect(*body);
+  EXPECT_TRUE(Inside(screen, frame));
+  ASSERT_EQ(popup.Items().size(), 6u);
+  for (const Engine::Ref<CelebsItem>& card : popup.Items()) {
+    const Engine::Rect rect = ScreenRect(*card);
+    EXPECT_TRUE(Inside(frame, rect)) << card->Owner().Name() << " spills out of the frame";
+    for (const Engine::Graphic* shown : card->Owner().GetComponentsInChildren<Engine::Graphic>())
+      EXPECT_TRUE(Inside(rect, ScreenRect(*shown))) << shown->Owner().Name() << " spills out";
+  }
+  // The locked cards' note in every language.
+  LocalizeManagerCSO& languages = *UniverseController::Data().LocalizeManager();
+  for (CountryCode language : languages.GetLocalizes()) {
+    languages.SetLocalize(language);
+    session->RunFrame(false);
+    for (const Engine::Ref<CelebsItem>& card : popup.Items())
+      for (const Engine::Label* text : card->Owner().GetComponentsInChildren<Engine::Label>())
+        EXPECT_TRUE(InSight(*text)) << text->text();
+    if (language == CountryCode::en) Shot("celebs_" + SizeName(GetParam()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CelebsFitTest, testing::ValuesIn(kScreenSizes),
+                         [](const auto& size) { return SizeName(size.param); });
 
 }  // namespace
 }  // namespace ScreensTesting

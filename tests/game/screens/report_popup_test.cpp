@@ -1,18 +1,23 @@
 // The report popup on the game scene: its stars fill to the average, with or without the
 // entrance, and an average beyond the row fills the row; its figures are marked against the day
 // before; at the day's end its feedback lines follow the price and the stars, and the double
-// claim pays the day's income once, as the popup showed it, however often the buttons are hit.
+// claim pays the day's income once, as the popup showed it, however often the buttons are hit;
+// every recipe hint fits its line in every language.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/base/number_text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/core/widgets/sliding_value.h"
 #include "game/data/currency.h"
 #include "game/data/level_manager.h"
+#include "game/data/level_tables.h"
+#include "game/data/localization.h"
 #include "game/data/reports.h"
+#include "game/data/universe_controller.h"
 #include "game/day/level_controller.h"
 #include "game/day/level_controller_view.h"
 #include "game/day/report_controller.h"
@@ -148,6 +153,33 @@ TEST_F(ReportPopupTest, AtTheDaysEndTheFeedbackFollowsThePriceAndTheStars) {
     EXPECT_EQ(popup.CustomerFeedbackTxt_2->Owner().ActiveSelf(), c.recipe);
     EXPECT_EQ(popup.CustomerFeedbackTxt_1->text().front(), '"');
   }
+}
+
+TEST_F(ReportPopupTest, EveryRecipeHintFitsItsLineInEveryLanguage) {
+  AddDay({});
+  ReportPopup& popup = Open(false);
+  Seconds(1);
+  Engine::Label& line = *popup.CustomerFeedbackTxt_2;
+  const CustomerFeedbackSO& feedback = *Level().LevelManager()->Configs->CustomerFeedback;
+  LocalizeManagerCSO& languages = *UniverseController::Data().LocalizeManager();
+  for (const CountryCode code : languages.GetLocalizes()) {
+    languages.SetLocalize(code);
+    for (const RecipesFeedbackConfig& row : feedback.RecipeConfigs)
+      for (const char* ingredient : {"milk-tea", "sugar", "ice", "mirou", "fruit", "jelly"}) {
+        line.SetText("\"" +
+                     Engine::Format(LocalizeManagerExtensions::GetLocalizeValue(row.Name),
+                                    LocalizeManagerExtensions::GetLocalizeValue(ingredient)) +
+                     "\"");
+        EXPECT_FALSE(line.IsClipped()) << line.text();
+      }
+  }
+  languages.SetLocalize(CountryCode::en);
+  line.SetText("\"" +
+               Engine::Format(LocalizeManagerExtensions::GetLocalizeValue("recipe-far-more"),
+                              LocalizeManagerExtensions::GetLocalizeValue("milk-tea")) +
+               "\"");
+  Seconds(0.1f);
+  Shot("report-hint");
 }
 
 TEST_F(ReportPopupTest, TheDoubleClaimPaysTheShownIncomeOnceAndOnlyAtTheDaysEnd) {

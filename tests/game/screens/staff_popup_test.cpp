@@ -6,6 +6,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget_list.h"
+#include "framework/core/widgets/message_receiver.h"
 #include "game/data/level_manager.h"
 #include "game/data/localization.h"
 #include "game/data/reports.h"
@@ -93,6 +95,43 @@ TEST_F(StaffPopupTest, HiringFillsAFreeSlotAndRefusesATakenJobOrAFullShop) {
   EXPECT_TRUE(third.Owner().ActiveSelf());
   EXPECT_FALSE(Staff().StaffSlots[2]->Hired);
   EXPECT_EQ(hired, 2);
+}
+
+// A refusal as a player meets it: taps on the hire buttons where they stand on screen, and the
+// reason written over the popup, still readable most of a second later.
+TEST_F(StaffPopupTest, ARefusedHireSaysWhyOverThePopup) {
+  Staff().StaffSlots[0]->Unlocked = true;
+  StaffPopup& popup = Open();
+  Seconds(1);
+  Tap(*Offer(popup, 0, StaffType::Barista)._hireButton);
+  ASSERT_TRUE(Staff().StaffSlots[0]->Hired);
+  struct Case {
+    StaffType type;
+    const char* key;
+  };
+  for (const Case& c :
+       {Case{StaffType::Barista, "taken-slot"}, Case{StaffType::Marketer, "full-slot"}}) {
+    SCOPED_TRACE(c.key);
+    Tap(*Offer(popup, 1, c.type)._hireButton);
+    const std::string reason = LocalizeManagerExtensions::GetLocalizeValue(c.key);
+    for (float after : {0.3f, 0.5f}) {
+      Seconds(after);
+      // Listed in drawing order: the reason must come after the popup's own widgets.
+      const auto widgets = Engine::WidgetList::OnScreen();
+      std::ptrdiff_t popupAt = -1, reasonAt = -1;
+      for (std::size_t i = 0; i < widgets.size(); ++i) {
+        const auto* label = dynamic_cast<const Engine::Label*>(widgets[i].component);
+        if (widgets[i].component->Owner().GetComponentInParent<StaffPopup>())
+          popupAt = static_cast<std::ptrdiff_t>(i);
+        if (label && label->text() == reason && label->color.a > 0.5f &&
+            label->Owner().GetComponentInParent<Lumora::MessageItem>())
+          reasonAt = static_cast<std::ptrdiff_t>(i);
+      }
+      EXPECT_GT(reasonAt, popupAt) << "no readable \"" << reason << "\" over the popup";
+      Shot(std::string("staff-") + c.key);
+    }
+    Seconds(3);
+  }
 }
 
 // Thai marks above and below the line, and the CJK faces, need the most height of the ten.

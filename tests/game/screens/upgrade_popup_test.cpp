@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/core/widgets/kilo_formatter.h"
 #include "game/data/currency.h"
 #include "game/data/level_manager.h"
 #include "game/data/reports.h"
@@ -81,6 +82,32 @@ TEST_F(UpgradePopupTest, TheLastLevelReadsMaxAndBuysNothing) {
   card._selectBtn->onClick.Invoke();
   EXPECT_EQ(upgrade.Level, 9);
   EXPECT_EQ(Coins(), coins);
+}
+
+// As a player buys: a tap on each card's green price button, found by its place on screen.
+TEST_F(UpgradePopupTest, TheGreenPriceButtonBuysAndThePriceStaysInViewAtMax) {
+  UpgradePopup& popup = Open();
+  SetCoins(1e6);
+  Upgrades(popup).Populate();
+  Seconds(1);
+  Shot("upgrades");
+  for (const auto& card : Upgrades(popup).Items()) {
+    const int level = card->Upgrade()->Level;
+    Tap(*card->_buttonBG);
+    EXPECT_EQ(card->Upgrade()->Level, level + 1) << card->_titleText->text();
+  }
+  UpgradeItem& card = *Upgrades(popup).Items()[0];
+  card.Upgrade()->Level = 8;
+  card.Populate();
+  Tap(*card._buttonBG);
+  ASSERT_EQ(card._levelText->text(), "Max");
+  EXPECT_FALSE(card._buttonBG->Owner().ActiveInHierarchy());
+  EXPECT_TRUE(card._costText->Owner().ActiveInHierarchy());
+  EXPECT_EQ(card._costText->text(),
+            Lumora::KiloFormatter::ToKMB(card.Upgrade()->GetCost(), "0.##") + "$");
+  EXPECT_FALSE(card._costText->IsClipped());
+  Seconds(1);
+  Shot("upgrades-max");
 }
 
 TEST_F(UpgradePopupTest, ToppingsOpenAfterTheFirstDayForMoreThanTheirCost) {

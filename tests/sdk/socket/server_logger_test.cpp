@@ -10,6 +10,7 @@
 #include "sdk/sdk_fixture.h"
 #include "sdk/socket/server_logger.h"
 #include "socket_peer.h"
+#include "support/facility.h"
 
 namespace SocketTesting {
 namespace {
@@ -23,7 +24,7 @@ class ServerLoggerTest : public SdkTesting::SdkTest {
   void SetUp() override {
     SdkTest::SetUp();
     if (std::string missing = SocketPeer::Missing(); !missing.empty())
-      GTEST_SKIP() << "no socket peer: " << missing;
+      MIROU_SKIP_WITHOUT("the socket peer: " + missing);
   }
   ServerLogger& Start(int port) {
     ServerLogger& s = Engine::SceneObject::Create("server").AddComponent<ServerLogger>();

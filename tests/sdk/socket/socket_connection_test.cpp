@@ -21,6 +21,7 @@
 #include "sdk/socket/register_types.h"
 #include "sdk/socket/socket_connection.h"
 #include "socket_peer.h"
+#include "support/facility.h"
 #include "support/log_capture.h"
 
 namespace SocketTesting {
@@ -57,7 +58,7 @@ class SocketConnectionTest : public CoreTesting::RuntimeTest {
   void SetUp() override {
     RuntimeTest::SetUp();
     if (std::string missing = SocketPeer::Missing(); !missing.empty())
-      GTEST_SKIP() << "no socket peer: " << missing;
+      MIROU_SKIP_WITHOUT("the socket peer: " + missing);
     Engine::SceneTypes::RegisterTypes();
     SocketTypes::RegisterTypes();
   }

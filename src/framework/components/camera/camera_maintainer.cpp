@@ -57,21 +57,30 @@ Engine::Tween CameraMaintainer::CopyAnother(CameraMaintainer* cm, float time, bo
     if (apply) Apply(preMaintain, postMaintain);
     return {};
   }
+  // The tweens may outlive this component alone (its object can stay), so they reach it and the
+  // source through handles and stop writing once either is gone.
+  Engine::Ref<CameraMaintainer> self = this;
   Engine::Ref<CameraMaintainer> source = cm;
-  auto ortho = Engine::Tweens::To<Vector2>(
-      [this] { return orthoSize; }, [this](Vector2 v) { orthoSize = v; }, cm->orthoSize, time);
-  auto fov = Engine::Tweens::To<Vector2>([this] { return perspFOV; },
-                                         [this](Vector2 v) { perspFOV = v; }, cm->perspFOV, time);
+  auto ortho = Engine::Tweens::To<Vector2>([self] { return self ? self->orthoSize : Vector2(); },
+                                           [self](Vector2 v) {
+                                             if (self) self->orthoSize = v;
+                                           },
+                                           cm->orthoSize, time);
+  auto fov = Engine::Tweens::To<Vector2>([self] { return self ? self->perspFOV : Vector2(); },
+                                         [self](Vector2 v) {
+                                           if (self) self->perspFOV = v;
+                                         },
+                                         cm->perspFOV, time);
   Engine::Sequence sequence = Engine::Tweens::NewSequence();
-  sequence.SetId(*this).SetLink(Owner());
+  sequence.SetId(*this).SetLink(*this);
   sequence
-      .AppendCallback([this, source] {
-        if (source) isMax = source->isMax;
+      .AppendCallback([self, source] {
+        if (self && source) self->isMax = source->isMax;
       })
       .Append(ortho)
       .Join(fov);
-  sequence.OnUpdate([this, apply, preMaintain, postMaintain] {
-    if (apply) Apply(preMaintain, postMaintain);
+  sequence.OnUpdate([self, apply, preMaintain, postMaintain] {
+    if (self && apply) self->Apply(preMaintain, postMaintain);
   });
   return sequence;
 }

@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/ordered_map.h"
 #include "engine/reflect/type_builder.h"
 #include "framework/components/collections/collection_errors.h"
 #include "framework/components/collections/stable_hash.h"
@@ -218,9 +218,11 @@ class SerializableDictionary {
       if (_hashCodes[i] >= 0) (*array)[index++] = Pair(_keys[i], _values[i]);
   }
 
-  std::unordered_map<TKey, TValue> AsDictionary() const {
-    std::unordered_map<TKey, TValue> copy;
-    for (Enumerator e = GetEnumerator(); e.MoveNext();) copy.insert(e.Current());
+  // A new copy each call, in slot order as the enumeration goes.
+  Engine::OrderedDictionary<TKey, TValue> AsDictionary() const {
+    Engine::OrderedDictionary<TKey, TValue> copy;
+    for (Enumerator e = GetEnumerator(); e.MoveNext();)
+      copy.Add(e.Current().first, e.Current().second);
     return copy;
   }
 

@@ -1,10 +1,23 @@
 #include "framework/components/grouping/number_grouper.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/reflect/type_builder.h"
 
 namespace Lumora {
+
+namespace {
+// The value truncated toward zero when that fits Int, else 0: beyond the type (NaN and the
+// infinities included) any number would do, so the one that is no undefined cast is given.
+template <class Int>
+Int WholeOrZero(double value) {
+  const double t = std::trunc(value);
+  const double lo = static_cast<double>(std::numeric_limits<Int>::min());
+  const double hi = std::ldexp(1.0, std::numeric_limits<Int>::digits);  // one past the max
+  return t >= lo && t < hi ? static_cast<Int>(t) : 0;
+}
+}  // namespace
 
 double NumberGrouper::GroupValue() const {
   double value = numberConfig.seedValue;
@@ -21,13 +34,10 @@ void NumberGrouper::InvokeChanged() {
   AGrouper::InvokeChanged();
   if (!numberConfig.triggerValueEvents) return;
   const double value = GroupValue();
-  // Beyond the range of an integer type the integer events get whatever the cast gives.
-  const double whole = std::isfinite(value) ? std::trunc(value) : 0.0;
   numberConfig.onValueChanged_Double.Invoke(value);
   numberConfig.onValueChanged_Float.Invoke(static_cast<float>(value));
-  numberConfig.onValueChanged_Long.Invoke(std::fabs(whole) < 9.2e18 ? static_cast<long long>(whole)
-                                                                    : 0LL);
-  numberConfig.onValueChanged_Int.Invoke(std::fabs(whole) < 2.1e9 ? static_cast<int>(whole) : 0);
+  numberConfig.onValueChanged_Long.Invoke(WholeOrZero<long long>(value));
+  numberConfig.onValueChanged_Int.Invoke(WholeOrZero<int>(value));
 }
 
 void NumberGroupee::Describe(Engine::TypeBuilder<NumberGroupee>& type) {

@@ -28,9 +28,15 @@ void SelfInstantiator::OnCreate() {
 
 void SelfInstantiator::DoInstantiate() {
   if (onlyOnce && instanced) return;
-  if (!_template) throw std::logic_error("a self instantiator needs a template");
-  if (clearAll) ObjectExtensions::ClearChildren(GetTransform(), true);
-  Engine::SceneObject& instance = Engine::Instantiate(*_template, &GetTransform());
+  Engine::Transform& parent = GetTransform();
+  if (clearAll) ObjectExtensions::ClearChildren(parent, true);
+  // Looked at after the clearing, which takes a template that sat among the children with it.
+  auto* object = dynamic_cast<Engine::SceneObject*>(_template.Get());
+  auto* asset = dynamic_cast<Engine::Template*>(_template.Get());
+  if (!object && !asset)
+    throw std::logic_error("a self instantiator needs a scene object or a template to copy");
+  Engine::SceneObject& instance =
+      object ? Engine::Instantiate(*object, &parent) : Engine::Instantiate(*asset, &parent);
   if (resetTransform) ObjectExtensions::ResetToIdentity(instance.GetTransform(), true);
   instanced = true;
 }

@@ -41,7 +41,8 @@ class SelfDestroyer : public Engine::Component {
 // DoInstantiate, by default only once, clearing the children first and resetting the instance.
 class SelfInstantiator : public Engine::Component {
  public:
-  Engine::Ref<Engine::Template> _template;  // "template" in content
+  // "template" in content: a scene object to clone, or a template asset to build.
+  Engine::Ref<Engine::Object> _template;
   bool clearAll = true;
   bool resetTransform = true;
   bool atCreation = true;

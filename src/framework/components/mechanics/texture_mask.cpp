@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/reflect/type_builder.h"
@@ -80,8 +81,10 @@ void TextureMask::Mask(std::span<Engine::Color32> arr, int i, float m, MaskOpera
       amount = std::min(m, cell);
       break;
   }
+  if (std::isnan(amount)) throw std::invalid_argument("a texture mask cannot take a NaN amount");
   amount = std::clamp(amount, 0.0f, 1.0f);
-  if (nonMaskable[i] > 0) amount = std::min(amount, 1 - nonMaskable[i]);
+  // A share of 1 or more protects the whole cell: nothing of it can be masked.
+  if (nonMaskable[i] > 0) amount = std::max(0.0f, std::min(amount, 1 - nonMaskable[i]));
   const auto scaled = [amount](std::uint8_t channel) {
     return static_cast<std::uint8_t>(std::trunc(channel * amount));
   };
@@ -100,13 +103,26 @@ void TextureMask::MaskAll(bool apply) {
 }
 
 bool TextureMask::GetIndex(int x, int y, int& i) const {
-  i = MathUtils::CoordsToIndex(x, y, width);
+  // Worked out in 64 bits, as far-off coordinates overflow an int; an index that no int holds
+  // is no cell either.
+  const long long index = static_cast<long long>(x) + static_cast<long long>(y) * width;
+  const bool fits =
+      index >= std::numeric_limits<int>::min() && index <= std::numeric_limits<int>::max();
+  i = fits ? static_cast<int>(index) : -1;
   return x >= 0 && y >= 0 && x < width && y < height && i >= 0 && i < length;
 }
 
 bool TextureMask::GetIndexFloat(float x, float y, int& i) const {
-  return GetIndex(static_cast<int>(static_cast<float>(width) * x),
-                  static_cast<int>(static_cast<float>(height) * y), i);
+  if (std::isnan(x) || std::isnan(y))
+    throw std::invalid_argument("a texture mask cannot place a NaN coordinate");
+  // A coordinate too far off the texture for an int is held at the int's limit: still outside.
+  const auto cell = [](int size, float t) {
+    const double at = std::trunc(static_cast<double>(static_cast<float>(size) * t));
+    if (std::isnan(at)) return -1;  // an infinite coordinate on an empty side
+    return static_cast<int>(std::clamp(at, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
+  };
+  return GetIndex(cell(width, x), cell(height, y), i);
 }
 
 void TextureMask::Apply() { Texture().Apply(); }

@@ -55,13 +55,15 @@ class TextureMask {
 
   // Calls the action with the texture's own texels, then uploads (apply) or marks them dirty.
   void Modify(const TexelAction& action, bool apply);
-  // Changes cell i inside a Modify action; writes the texel and the sums, nothing else.
+  // Changes cell i inside a Modify action; writes the texel and the sums, nothing else. A NaN
+  // amount throws std::invalid_argument.
   void Mask(std::span<Engine::Color32> arr, int i, float m, MaskOperation op);
   void MaskAll(bool apply);
 
-  // i is set in every case; true when (x, y) is a cell.
+  // i is set in every case (-1 when no int holds it); true when (x, y) is a cell.
   bool GetIndex(int x, int y, int& i) const;
-  // The same for texture coordinates from 0 to 1, truncated toward zero.
+  // The same for texture coordinates from 0 to 1, truncated toward zero. A NaN coordinate throws
+  // std::invalid_argument; one far off the texture is simply outside it.
   bool GetIndexFloat(float x, float y, int& i) const;
 
   void Apply();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/quality_settings.h"
 #include "engine/physics/physics.h"
 #include "engine/reflect/type_builder.h"
@@ -10,9 +11,20 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/tools/render_utils.h"
 
 namespace Lumora {
+
+namespace {
+// Every component carries an enabled flag, but on the ones that only place an object or hold its
+// mesh it does nothing; a list that names one of them most likely meant its object.
+bool HasSwitch(const Engine::Object& component) {
+  return !dynamic_cast<const Engine::Transform*>(&component) &&
+         !dynamic_cast<const Engine::RectTransform*>(&component) &&
+         !dynamic_cast<const Engine::MeshFilter*>(&component);
+}
+}  // namespace
 
 void ObjectToggler::Apply(std::optional<bool> b) {
   // A switch may change the list; walk what is there by index.
@@ -21,9 +33,10 @@ void ObjectToggler::Apply(std::optional<bool> b) {
     if (!o || !o->Alive()) continue;
     if (auto* object = dynamic_cast<Engine::SceneObject*>(o)) {
       object->SetActive(b.value_or(!object->ActiveSelf()));
-    } else if (auto* component = dynamic_cast<Engine::Component*>(o)) {
-      // Every component of the engine carries its own enabled flag, renderers and graphics too.
+    } else if (auto* component = dynamic_cast<Engine::Component*>(o); component && HasSwitch(*o)) {
       component->SetEnabled(b.value_or(!component->Enabled()));
+    } else if (component) {
+      Engine::Log::Error(o->LogName() + " does not have enabled property", o);
     } else {
       Engine::Log::Error(o->LogName() + " can not be toggled", o);
     }
@@ -243,11 +256,11 @@ void TextureRunner::OnCreate() {
 void TextureRunner::OnUpdate() {
   Engine::RendererComponent* target = Target();
   if (!target) return;
-  if (speed != Engine::Vector2::zero) {
-    const float dt = Engine::Time::DeltaTime();
-    curr.z += speed.x * dt;
-    curr.w += speed.y * dt;
-  }
+  // Standing still writes nothing, so a runner that is stopped leaves the block to others.
+  if (speed == Engine::Vector2::zero) return;
+  const float dt = Engine::Time::DeltaTime();
+  curr.z += speed.x * dt;
+  curr.w += speed.y * dt;
   PropertyBlock& block = RenderUtils::MPB();
   const int slot = matIndex >= 0 ? matIndex : -1;
   target->GetPropertyBlock(block, slot);

@@ -49,7 +49,9 @@ void MultipleParticlesListener::OnEnable() {
   }
 }
 
-void MultipleParticlesListener::OnDisable() { Engine::StopAllRoutines(*this); }
+void MultipleParticlesListener::OnDisable() {
+  if (!Owner().ActiveInHierarchy()) Engine::StopAllRoutines(*this);
+}
 
 void MultipleParticlesListener::PSEvent::Describe(Engine::TypeBuilder<PSEvent>& type) {
   type.Name("Lumora.MultipleParticlesListener.PSEvent")

@@ -32,7 +32,8 @@ class MultipleParticlesListener : public Engine::Component {
   void AutoSearch();
 
   void OnEnable() override;
-  // Ends the waits at once, so that a quick re-enabling starts afresh.
+  // The waits run on while this component alone is disabled; the object's deactivation ends them
+  // at once, so that a quick reactivation starts afresh.
   void OnDisable() override;
   static void Describe(Engine::TypeBuilder<MultipleParticlesListener>& type);
 

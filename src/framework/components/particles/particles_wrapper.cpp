@@ -73,7 +73,9 @@ void ParticlesWrapper::OnEnable() {
   OnStop([this](ParticleSystem* s) { onStop.Invoke(s); });
 }
 
-void ParticlesWrapper::OnDisable() { Engine::StopAllRoutines(*this); }
+void ParticlesWrapper::OnDisable() {
+  if (!Owner().ActiveInHierarchy()) Engine::StopAllRoutines(*this);
+}
 
 void ParticlesWrapper::PSEvent::Describe(Engine::TypeBuilder<PSEvent>& type) {
   type.Name("Lumora.ParticlesWrapper.PSEvent").Base<Engine::PersistentCallList>().Constructor<>();

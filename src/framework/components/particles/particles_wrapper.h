@@ -41,7 +41,8 @@ class ParticlesWrapper : public Engine::Component {
   void OnEmit(EmitAction action);
 
   void OnEnable() override;
-  // Ends the waits at once, so that a quick re-enabling starts afresh.
+  // The waits run on while this component alone is disabled; the object's deactivation ends them
+  // at once, so that a quick reactivation starts afresh.
   void OnDisable() override;
   static void Describe(Engine::TypeBuilder<ParticlesWrapper>& type);
 

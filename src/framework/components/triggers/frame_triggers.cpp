@@ -1,6 +1,7 @@
 #include "framework/components/triggers/frame_triggers.h"
 
 #include "engine/reflect/type_builder.h"
+#include "engine/render/debug_draw.h"
 #include "engine/scene/scene_object.h"
 
 namespace Lumora {
@@ -58,6 +59,10 @@ void PositionPassingTrigger::DoUpdate(float, UpdateType, bool) {
 
 void PositionPassingTrigger::OnEnable() { Updater::Register(this, UpdateType::Normal, false); }
 void PositionPassingTrigger::OnDisable() { Updater::Unregister(this, UpdateType::Normal, false); }
+
+void PositionPassingTrigger::OnDrawGizmos() {
+  Engine::DebugDraw::GizmoWireSphere(GetTransform().position(), radius);
+}
 
 void PositionPassingTrigger::Describe(Engine::TypeBuilder<PositionPassingTrigger>& type) {
   type.Name("Lumora.PositionPassingTrigger")

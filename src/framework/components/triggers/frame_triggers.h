@@ -55,6 +55,8 @@ class PositionPassingTrigger : public Engine::Component, public IUpdatee {
   void DoUpdate(float dt, UpdateType updateType, bool realtime) override;
   void OnEnable() override;
   void OnDisable() override;
+  // The radius as a wire sphere around this object, for the gizmo overlay.
+  void OnDrawGizmos() override;
 
   static void Describe(Engine::TypeBuilder<PositionPassingTrigger>& type);
 

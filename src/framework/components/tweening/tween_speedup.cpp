@@ -9,12 +9,13 @@
 namespace Lumora {
 
 namespace {
-// The look-ups share one list rather than making one each time.
-std::vector<Engine::Tween>& CachedTweens() {
+std::vector<Engine::Tween>& Cached() {
   static std::vector<Engine::Tween> tweens;
   return tweens;
 }
 }  // namespace
+
+const std::vector<Engine::Tween>& TweenSpeedup::CachedTweens() { return Cached(); }
 
 void TweenSpeedup::SetTimeScale(float value) {
   if (value == _timeScale) return;
@@ -29,10 +30,10 @@ void TweenSpeedup::UpdateTweensTimeScale() {
   else if (tweenID)
     id = Engine::TweenId(tweenID.Get());
   if (!id) return;
-  std::vector<Engine::Tween>& tweens = CachedTweens();
-  tweens = Engine::TweenManager::Current().TweensWith(*id);
+  std::vector<Engine::Tween>& tweens = Cached();
+  Engine::TweenManager::Current().TweensWith(*id, tweens);
   for (Engine::Tween& tween : tweens) tween.SetTimeScale(_timeScale);
-  tweens.clear();
+  tweens.clear();  // keeps its room for the next rescale, but no tween
 }
 
 float TweenSpeedup::GetTweenSpeed(const Engine::Object* obj) {

@@ -3,11 +3,16 @@
 // of a chosen identity, and movers read it when they make their tweens.
 
 #include <optional>
+#include <vector>
 
 #include "engine/base/object.h"
 #include "engine/reflect/type_builder_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween_types.h"
+
+namespace Engine {
+class Tween;
+}  // namespace Engine
 
 namespace Lumora {
 
@@ -25,6 +30,9 @@ class TweenSpeedup : public Engine::Component {
   // The speed of the tween speed-up on this very object (a component stands for its object), or
   // 1 when there is none or obj is no scene object or component.
   static float GetTweenSpeed(const Engine::Object* obj);
+
+  // The one scratch list that every rescale fills and empties again, keeping its room.
+  static const std::vector<Engine::Tween>& CachedTweens();
 
   static void Describe(Engine::TypeBuilder<TweenSpeedup>& type);
 

@@ -44,7 +44,7 @@ void AConditionCSO::Describe(Engine::TypeBuilder<AConditionCSO>& type) {
 }
 
 void ConditionGroupCSO::Describe(Engine::TypeBuilder<ConditionGroupCSO>& type) {
-  type.Abstract().Base<AConditionCSO>();
+  type.Base<AConditionCSO>().Constructor<>();
 }
 
 }  // namespace Lumora::Composition

@@ -32,4 +32,7 @@ void ColorCSO::Describe(Engine::TypeBuilder<ColorCSO>& type) {
   type.Abstract().Base<ValueCSO<Engine::Color>>();
 }
 
+// The generic kind has no user in the game; made once here so that it stays whole.
+template class ObjectCSO<Engine::Object>;
+
 }  // namespace Lumora::Composition

@@ -1,5 +1,7 @@
 #include "framework/core/popups/popup_manager.h"
 
+#include <algorithm>
+
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/scene_object.h"
@@ -25,6 +27,8 @@ void PopupManager::ShowNow(Popup& popup, std::any data) {
   PauseQueue();
   popup.OnHideCompleteAction.Remove(this, &PopupManager::ContinueQueue);
   popup.OnHideCompleteAction.Add(this, &PopupManager::ContinueQueue);
+  if (std::find(_resumers.begin(), _resumers.end(), popup.Id()) == _resumers.end())
+    _resumers.push_back(popup.Id());
 }
 
 void PopupManager::AddToQueue(Popup& popup, std::any data, const int* priority) {
@@ -79,13 +83,20 @@ void PopupManager::Release(Popup& popup) {
   _popupInstance.erase(found);
   if (!instance) return;
   // The destroyed popup never finishes its hide, so what that hide would have done to the queue
-  // is done here: the queue is no longer held by it, and a queued slot it held is free.
+  // is done here, and no more: a popup once shown at once resumes the queue, and a queued slot
+  // it held is free. Another immediate popup that is up keeps holding the queue.
   instance->OnHideCompleteAction.Remove(this, &PopupManager::ContinueQueue);
   instance->OnHideCompleteAction.Remove(this, &PopupManager::OnQueuedPopupHidden);
-  if (currentPopupQueueConfig && currentPopupQueueConfig->Popup.Get() == instance)
-    currentPopupQueueConfig = nullptr;
+  const auto resumer = std::find(_resumers.begin(), _resumers.end(), instance->Id());
+  const bool resumes = resumer != _resumers.end();
+  if (resumes) _resumers.erase(resumer);
+  const bool heldSlot = currentPopupQueueConfig && currentPopupQueueConfig->Popup.Get() == instance;
+  if (heldSlot) currentPopupQueueConfig = nullptr;
   Destroy(&instance->Owner());
-  ContinueQueue();
+  if (resumes)
+    ContinueQueue();
+  else if (heldSlot)
+    ShowNextQueued();
 }
 
 void PopupManager::Describe(TypeBuilder<PopupManager>& type) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/scene/instantiate.h"
@@ -89,6 +90,8 @@ class PopupManager : public SingletonMono<PopupManager> {
   std::unordered_map<std::type_index, Engine::Ref<Popup>> _popupInstance;
   std::shared_ptr<PopupQueueConfig> currentPopupQueueConfig;
   bool _canShowQueue = true;
+  // The popups that were ever shown at once: each of their hides resumes the queue.
+  std::vector<Engine::ObjectId> _resumers;
 };
 
 }  // namespace Lumora::PopupManager

@@ -20,7 +20,7 @@ class WaitForCountdown : public Engine::WaitCondition {
   std::function<float()> getter;
   std::function<void(float)> setter;
   std::function<float()> deduction;
-
+  // Not a plain query: each call advances the wait. The engine calls it through KeepWaiting().
   bool keepWaiting();
   bool KeepWaiting() override { return keepWaiting(); }
 
@@ -37,7 +37,7 @@ class WaitForSecondsScaled : public Engine::WaitCondition {
   float duration;
   std::function<float()> timeScaleGetter;
   float waitedTime = 0;
-
+  // Advances the wait on each call, as above.
   bool keepWaiting();
   bool KeepWaiting() override { return keepWaiting(); }
 
@@ -53,7 +53,7 @@ class WaitForSecondsRealtimeScaled : public Engine::WaitCondition {
   float duration;
   std::function<float()> timeScaleGetter;
   float waitedTime = 0;
-
+  // Advances the wait on each call, as above.
   bool keepWaiting();
   bool KeepWaiting() override { return keepWaiting(); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/reflect/type_builder.h"
+#include "engine/scene/frame_demand.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -187,6 +188,13 @@ void Updater::UpdateIntervals() {
       }
     }
     anyMarked = anyMarked || entry.IsMarkedRemove;
+    // An idle loop sleeps no longer than the next interval.
+    if (!entry.IsMarkedRemove) {
+      if (entry.realtime)
+        Engine::FrameDemand::WakeWithin(entry.Cooldown);
+      else
+        Engine::FrameDemand::WakeWithinGameTime(entry.Cooldown);
+    }
   }
   IsIntervalUpdating = false;
   if (anyMarked) std::erase_if(IntervalUpdates, [](const auto& e) { return e->IsMarkedRemove; });

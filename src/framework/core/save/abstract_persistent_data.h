@@ -4,6 +4,7 @@
 // that is not there.
 
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "engine/base/ordered_map.h"
@@ -25,7 +26,7 @@ class AbstractPersistentData {
   template <class T>
   bool TryGet(const K& key, T& value) const {
     if (const V* found = data.Find(key)) {
-      value = To<T>(*found, T());
+      value = Located([&] { return To<T>(*found, T()); }, key);
       return true;
     }
     value = T();
@@ -34,7 +35,7 @@ class AbstractPersistentData {
   template <class T>
   T Get(const K& key, T defaultValue) const {
     const V* found = data.Find(key);
-    return found ? To<T>(*found, defaultValue) : defaultValue;
+    return found ? Located([&] { return To<T>(*found, defaultValue); }, key) : defaultValue;
   }
   void Set(const K& key, V value) { data.Set(key, std::move(value)); }
   bool ContainsKey(const K& key) const { return data.ContainsKey(key); }
@@ -48,6 +49,22 @@ class AbstractPersistentData {
   template <class T>
   static T To(const V& input, const T& /*defaultValue*/) {
     return ConvertStored<T>(input);
+  }
+
+ private:
+  // Runs the conversion; a refusal leaves with this node and the key on it, so that a caller
+  // loading many values can tell which one it was.
+  template <class F>
+  auto Located(F convert, const K& key) const {
+    try {
+      return convert();
+    } catch (ConversionError& e) {
+      if (!e.node) {
+        e.node = this;
+        if constexpr (std::is_convertible_v<const K&, std::string>) e.key = key;
+      }
+      throw;
+    }
   }
 };
 

@@ -24,21 +24,15 @@ std::string Origin(const std::exception& e) {
 // Moves an unreadable file to the first free name beside it, so that the next save cannot
 // destroy what may still be the player's only copy.
 bool SetAside(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  for (int n = 0; n < 1000; ++n) {
-    fs::path aside = path + ".unreadable" + (n ? "." + std::to_string(n) : "");
-    if (fs::exists(aside, error)) continue;
-    fs::rename(path, aside, error);
-    if (!error) {
-      Engine::Log::Warning("[DataStorage] Set the unreadable " + path + " aside as " +
-                           aside.string());
-      return true;
-    }
-    break;
+  std::filesystem::path aside;
+  const Engine::FileResult moved = Engine::SetFileAside(path, &aside);
+  if (moved) {
+    Engine::Log::Warning("[DataStorage] Set the unreadable " + path + " aside as " +
+                         aside.string());
+    return true;
   }
   Engine::Log::Error("[DataStorage] Could not set the unreadable " + path +
-                     " aside; it will not be overwritten: " + error.message());
+                     " aside; it will not be overwritten: " + moved.error);
   return false;
 }
 
@@ -46,13 +40,19 @@ bool SetAside(const std::string& path) {
 
 Engine::Value ReadStorage(const std::string& path, ISerializer& serializer,
                           const Engine::Type& type, bool& keep) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return {};
+  std::string bytes;
+  const Engine::FileResult read = Engine::ReadFile(path, bytes, MaxFileBytes);
+  if (read.fault == Engine::FileFault::Missing) return {};
+  if (read.fault == Engine::FileFault::NoAccess) {
+    // Nothing says the file is damaged: the player may open it up again, so it stays where it
+    // is and no save replaces it.
+    Engine::Log::Error("[DataStorage] " + path + " cannot be read (" + read.error +
+                       "); it is left in place and not overwritten");
+    keep = true;
+    return {};
+  }
   try {
-    std::string bytes;
-    if (Engine::FileResult read = Engine::ReadFile(path, bytes); !read) {
-      throw std::runtime_error(read.error);
-    }
+    if (!read) throw std::runtime_error(read.error);
     Engine::Value value = serializer.Deserialize(bytes);
     if (value.GetType() == &type && !value.IsNull()) return value;
     // A file that reads as something else, or as nothing, is not an error of its own: the

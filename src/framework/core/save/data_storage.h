@@ -4,6 +4,7 @@
 // when asked. A file that cannot be read is moved aside, never overwritten, and the storage
 // starts from a new object; a failed write is logged and leaves the file as it was.
 
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,9 +14,12 @@
 namespace Lumora::Core::Data {
 
 namespace Detail {
-// The object read from path: null when there is no file. A file that cannot be read, or holds
-// something other than `type`, is logged and set aside; `keep` is then set when even that failed,
-// so that the storage must not write over it.
+// Far above any real save, far below what would exhaust memory.
+inline constexpr std::size_t MaxFileBytes = std::size_t(64) << 20;
+// The object read from path: null when there is no file. A file that is damaged (it does not
+// read, is too large, holds something other than `type`, or is no regular file or a broken link)
+// is logged and set aside; `keep` is then set when even that failed, so that the storage must not
+// write over it. A file that only cannot be opened is logged and kept, not set aside.
 Engine::Value ReadStorage(const std::string& path, ISerializer& serializer,
                           const Engine::Type& type, bool& keep);
 // Serializes data and writes it whole to target; failures are logged against path.
@@ -41,6 +45,10 @@ class DataStorage {
   // Writes Data() to Path.
   virtual void Save() { Save(Path); }
   void Save(const std::string& path) {
+    if (keep_ && path == Path) {
+      if (keepNoted_) return;  // said once; each timed save would only repeat it
+      keepNoted_ = true;
+    }
     Detail::WriteStorage(path, Path, Engine::Value::From(_data), *_serializer, Engine::TypeOf<T>(),
                          keep_);
   }
@@ -53,7 +61,7 @@ class DataStorage {
   // Removes the file; Data() stays. An unreadable file that was kept is then gone, so that the
   // next save may write the path again.
   void Delete() {
-    if (Detail::DeleteStorage(Path)) keep_ = false;
+    if (Detail::DeleteStorage(Path)) keep_ = keepNoted_ = false;
   }
   virtual void Clear() {}
 
@@ -73,7 +81,8 @@ class DataStorage {
     if (!_data) _data = std::make_shared<T>();
   }
 
-  bool keep_ = false;  // the unreadable file could not be moved aside: never write over it
+  bool keep_ = false;       // the unreadable file could not be moved aside: never write over it
+  bool keepNoted_ = false;  // a save was refused for it, and logged
 };
 
 }  // namespace Lumora::Core::Data

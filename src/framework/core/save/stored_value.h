@@ -22,6 +22,11 @@ class ConversionError : public std::runtime_error {
       : std::runtime_error(message), kind_(kind) {}
   Kind FailureKind() const { return kind_; }
 
+  // Where the value stood, filled in by the node that was asked for it: the node (only to be
+  // compared, never used) and the key. Null and empty when it was converted on its own.
+  const void* node = nullptr;
+  std::string key;
+
  private:
   Kind kind_;
 };

@@ -82,7 +82,7 @@ Engine::Vector3 ToPosition(Engine::Vector3 v, Engine::Vector3 s) {
 }
 
 Engine::Vector2Int ToCoord(Engine::Vector3 v, Engine::Vector3 s) {
-  return {static_cast<int>(std::trunc(v.x / s.x)), static_cast<int>(std::trunc(v.z / s.z))};
+  return {Engine::Mathf::ToIntChecked(v.x / s.x), Engine::Mathf::ToIntChecked(v.z / s.z)};
 }
 
 float GetDuration(std::span<const Engine::Vector3> points, float speed) {
@@ -153,7 +153,7 @@ Engine::Vector2Int HexRound(float q, float r) {
     rq = -rr - rs;
   else if (dr > ds)
     rr = -rq - rs;
-  return {static_cast<int>(rq), static_cast<int>(rr)};
+  return {Engine::Mathf::ToIntChecked(rq), Engine::Mathf::ToIntChecked(rr)};
 }
 
 }  // namespace GridExtension

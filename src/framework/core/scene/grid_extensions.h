@@ -30,7 +30,8 @@ Engine::Vector3 ToPosition(Engine::Vector2Int v, Engine::Vector3 s);
 Engine::Vector3 ToPosition(Engine::Vector2 v);
 Engine::Vector3 ToPosition(Engine::Vector2 v, Engine::Vector3 s);
 Engine::Vector3 ToPosition(Engine::Vector3 v, Engine::Vector3 s);
-// Each axis truncated toward zero.
+// Each axis truncated toward zero; an axis that is NaN or does not fit an int throws
+// std::out_of_range.
 Engine::Vector2Int ToCoord(Engine::Vector3 v, Engine::Vector3 s);
 // Path length over speed; a speed of 0 gives the division's own result.
 float GetDuration(std::span<const Engine::Vector3> points, float speed);
@@ -54,6 +55,7 @@ float LimitAngleTo360(float angle);
 
 namespace GridExtension {
 // The nearest hexagon of fractional axial coordinates, through cube rounding (halves to even).
+// Coordinates that are NaN or round outside the int range throw std::out_of_range.
 Engine::Vector2Int HexRound(float q, float r);
 }  // namespace GridExtension
 

@@ -44,13 +44,13 @@ Engine::Vector2 CalculateScrollNormalizedFromPosition(Engine::ScrollRect& scroll
           .MultiplyPoint(Engine::Vector3{c.x, c.y, 0});
   const Engine::Rect port = viewport.rect();
   const Engine::Rect inner = content.rect();
-  if (scroll.horizontal) {
-    const float range = std::max(0.0f, inner.width - port.width);
+  // Content that fits the viewport along an axis has nothing to scroll there: that axis keeps
+  // its position, as one that does not scroll.
+  if (const float range = inner.width - port.width; scroll.horizontal && range > 0) {
     result.x = (view.x - contentCentre.x) / range +
                (0.5f - (scrollPos.x - (port.xMin() + port.width / 2)) / range);
   }
-  if (scroll.vertical) {
-    const float range = std::max(0.0f, inner.height - port.height);
+  if (const float range = inner.height - port.height; scroll.vertical && range > 0) {
     result.y = (view.y - contentCentre.y) / range +
                (0.5f - (scrollPos.y - (port.yMin() + port.height / 2)) / range);
   }

@@ -18,8 +18,8 @@ Engine::Vector2 CalculateScrollNormalized(Engine::ScrollRect& scroll,
                                           Engine::RectTransform& element,
                                           Engine::Vector2 scrollPivot, Engine::Vector2 viewPivot,
                                           bool clamped = true, Engine::Vector2 viewOffset = {});
-// scrollPos in the viewport's rectangle, viewPos in the element's. Content no larger than the
-// viewport along a scrolling axis divides by zero there; callers scroll larger content only.
+// scrollPos in the viewport's rectangle, viewPos in the element's. Along an axis where the
+// content is no larger than the viewport there is nothing to scroll: it keeps its position.
 Engine::Vector2 CalculateScrollNormalizedFromPosition(Engine::ScrollRect& scroll,
                                                       Engine::RectTransform& element,
                                                       Engine::Vector2 scrollPos,

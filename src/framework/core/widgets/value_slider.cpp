@@ -23,7 +23,11 @@ void ValueSlider::OnDestroy() {
   onValueChanged.Remove(this, &ValueSlider::UpdateLabel);
 }
 
-void ValueSlider::OnPointerUp(PointerData&) { OnReleaseSlider.Invoke(); }
+void ValueSlider::OnPointerUp(PointerData& eventData) {
+  // The press ends as on any control, so the slider leaves its pressed look.
+  Slider::OnPointerUp(eventData);
+  OnReleaseSlider.Invoke();
+}
 
 void ValueSlider::UpdateLabel(float v) {
   if (_valueTxt) _valueTxt->SetText(Format(format, v));

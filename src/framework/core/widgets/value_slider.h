@@ -24,7 +24,7 @@ class ValueSlider : public Engine::Slider {
   void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
-  // Raises OnReleaseSlider only: the slider's own release handling is skipped.
+  // Ends the press, then raises OnReleaseSlider.
   void OnPointerUp(Engine::PointerData& eventData) override;
   void UpdateLabel(float value);
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 
 #include "engine/base/number_text.h"
 
@@ -278,6 +279,15 @@ Formula::Formula(std::unique_ptr<FormulaSection> main) : mainSection(std::move(m
 Formula::~Formula() = default;
 
 double Formula::GetValue(StringValueFunc stringValue) {
+  // The program's stack and the callback slot belong to the evaluation in progress.
+  if (evaluating) {
+    throw std::logic_error("Formula: evaluated again from its own callback: " + ToString());
+  }
+  evaluating = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{evaluating};
   currStringValueFunc = std::move(stringValue);
   if (!program) {
     program = std::make_unique<Program>();

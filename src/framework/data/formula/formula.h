@@ -118,7 +118,8 @@ class Formula {
   const FormulaSection& MainSection() const { return *mainSection; }
   const StringValueFunc& GetStringValueFunc() const { return currStringValueFunc; }
 
-  // A null callback makes every variable 0. The tree's fold is run from a flat program made
+  // A null callback makes every variable 0. The callback may evaluate other formulas, but not
+  // this one: that throws std::logic_error. The tree's fold is run from a flat program made
   // from it on the first call, which reads the pieces in the same order as the fold does.
   double GetValue(StringValueFunc stringValue);
   std::string ToString() const { return mainSection->ToString(); }
@@ -131,6 +132,7 @@ class Formula {
   std::unique_ptr<FormulaSection> mainSection;
   StringValueFunc currStringValueFunc;
   std::unique_ptr<Program> program;
+  bool evaluating = false;
 };
 
 }  // namespace Lumora

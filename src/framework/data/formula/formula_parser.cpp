@@ -21,6 +21,30 @@ bool IsBlank(std::string_view text) {
 bool IsWordByte(unsigned char c) { return std::isalnum(c) || c == '_' || c >= 0x80; }
 bool IsOpener(const std::string& token) { return !token.empty() && token.back() == '('; }
 
+bool IsSign(FormulaOperator op) {
+  return op == FormulaOperator::Add || op == FormulaOperator::Subtract;
+}
+// A signed term ends before the next operator that binds no tighter than * and /, so that
+// 8/-2*4 divides by -2 only, while -2^2 still takes the sign last.
+int SignPrecedence() { return FormulaOperatorUtils::GetPrecedence(FormulaOperator::Mult); }
+
+// Whether the text is the start of a number up to its exponent letter, as in 1e or 2.5E.
+bool IsMantissaWithExponent(std::string_view text) {
+  if (text.size() < 2 || (text.back() != 'e' && text.back() != 'E')) return false;
+  text.remove_suffix(1);
+  bool digits = false, point = false;
+  for (char c : text) {
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digits;
+}
+
 bool LastIsValue(const std::vector<std::unique_ptr<AFormulaPiece>>& p) {
   return !p.empty() && p.back()->IsValue();
 }
@@ -100,6 +124,13 @@ void FormulaParser::_DoSectionRecursive(FormulaSection& section, SectionKind kin
         return;
       }
       ++SplitIndex;
+      if (IsSign(op) && !pieces.empty() && !LastIsValue(pieces)) {
+        // A sign straight after another operator: it and the term after it are that
+        // operator's right operand, as a sign at the start of a section is for the section.
+        OpenSection(section, SectionKind::Implicit, SignPrecedence(), level,
+                    std::make_unique<FormulaPieceOperator>(op));
+        continue;
+      }
       // The rightmost operator that binds less tightly takes everything after it as its right
       // operand, which then continues in a section of its own.
       std::size_t m = pieces.size();
@@ -168,6 +199,12 @@ void FormulaParser::Tokenize(std::string_view text, std::vector<std::string>& to
   while (i < n) {
     const char c = plain[i];
     std::size_t length = 0;
+    if ((c == '+' || c == '-') && i + 1 < n &&
+        std::isdigit(static_cast<unsigned char>(plain[i + 1])) &&
+        IsMantissaWithExponent(std::string_view(plain).substr(pending, i - pending))) {
+      ++i;  // the sign of an exponent, as in 1e-5, stays in its number
+      continue;
+    }
     if (c == ',' || c == '+' || c == '-' || c == '*' || c == '/' || c == '^' || c == '!' ||
         c == '&' || c == '|') {
       length = 1;
@@ -295,9 +332,16 @@ void Bracketed(const std::vector<std::string>& in, std::size_t begin, std::size_
 }  // namespace
 
 void FormulaParser::ProcessList(std::vector<std::string>& tokens) {
+  // A comma that opens or closes the whole token list separates nothing: it is left as it is,
+  // and reading passes over it.
+  std::size_t begin = 0, end = tokens.size();
+  if (end > 0 && tokens[0] == Comma) ++begin;
+  if (end > begin && tokens[end - 1] == Comma) --end;
   std::vector<std::string> out;
   out.reserve(tokens.size() + 8);
-  Bracketed(tokens, 0, tokens.size(), out, 0, true);
+  if (begin > 0) out.emplace_back(Comma);
+  Bracketed(tokens, begin, end, out, 0, true);
+  if (end < tokens.size()) out.emplace_back(Comma);
   tokens.swap(out);
 }
 

@@ -16,8 +16,8 @@
 
 namespace Lumora {
 
-// A text the parser does not accept: a comma outside every bracket, or nesting so deep that
-// reading it would exhaust the stack.
+// A text the parser does not accept: a comma outside every bracket (other than one that opens or
+// closes the whole text), or nesting so deep that reading it would exhaust the stack.
 class FormulaParseError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -39,10 +39,12 @@ class FormulaParser {
 
   // The tokens of a text with its comma lists bracketed.
   static void SplitAndProcess(std::string_view text, std::vector<std::string>& tokens);
-  // The splitting rule the tokenizer follows, written as a regular expression.
+  // The splitting rule the tokenizer follows, written as a regular expression. The tokenizer
+  // also keeps the sign of an exponent in its number (1e-5), which the expression splits.
   static const std::string& GetRegexPattern();
   // Wraps each argument of a comma list (and the single argument of a function that takes a
-  // list) in brackets, unless it is one bracketed group already. Throws for a top-level comma.
+  // list) in brackets, unless it is one bracketed group already. Throws for a comma outside
+  // every bracket, unless it is the first or the last token.
   static void ProcessList(std::vector<std::string>& tokens);
   // Whether the tokens at the two places are "(" and ")" (not necessarily a pair).
   static bool AreBrackets(const std::vector<std::string>& tokens, int open, int close);

@@ -139,6 +139,8 @@ void NodeMover::ContinueNodeMove(std::shared_ptr<MoveParams> moveParams) {
   p.onKill = [this, segment, moveParams] { OnSegmentKilled(segment, moveParams); };
   p.onComplete = [this, moveParams] { OnSegmentMoved(moveParams); };
   SetCurrentDistance(0);  // a segment move starts where the mover stands
+  queueOffset_ = std::max(0.0f, NodeMoverUtils::GetDistance(start, next) -
+                                    Vector3::Distance(GetTransform().position(), PosOf(next)));
   MoveTo(PosOf(next), _cachedNodeToDirectMoveParams);
   if (latestSegment_ != segment || !IsMoving()) return;  // it stood there already
   // A mover held behind another stays held whatever starts its next move, and one that starts
@@ -154,6 +156,7 @@ void NodeMover::OnSegmentMoved(std::shared_ptr<MoveParams> moveParams) {
   if (!HasTrail(latestKey_)) prevSegments_.push_back(Trail{done, latestKey_, latestTo_});
   LastAt = latestTo_;
   SetCurrentDistance(0);
+  queueOffset_ = 0;
   if (moveParams && moveParams->onSegmentCompleted && moveParams->onSegmentCompleted(done)) return;
   if (LastAt != CurrTo) return ContinueNodeMove(std::move(moveParams));
   UnlistenAll();
@@ -166,7 +169,7 @@ void NodeMover::OnSegmentKilled(OWSegment segment, std::shared_ptr<MoveParams> m
 }
 
 float NodeMover::GetDistanceFromPrevSegment(const OWSegment& prevSeg) const {
-  return std::max(CurrentDistance(),
+  return std::max(QueueDistance(),
                   Vector3::Distance(GetTransform().position(), PosOf(prevSeg.second)));
 }
 
@@ -183,8 +186,7 @@ std::vector<OWSegment> NodeMover::PrevSegments() const {
 
 bool NodeMover::Behind(const NodeMover& rider) const {
   if (rider.latestKey_ != latestKey_) return false;
-  if (CurrentDistance() != rider.CurrentDistance())
-    return CurrentDistance() < rider.CurrentDistance();
+  if (QueueDistance() != rider.QueueDistance()) return QueueDistance() < rider.QueueDistance();
   return GetTransform().GetSiblingIndex() < rider.GetTransform().GetSiblingIndex();
 }
 
@@ -196,12 +198,12 @@ bool NodeMover::Blocked() const {
     const NodeMover* rider = ref.Get();
     if (!rider || rider == this) continue;
     if (Behind(*rider)) {
-      if (CurrentDistance() + length.x >= rider->CurrentDistance() - rider->length.y) return true;
+      if (QueueDistance() + length.x >= rider->QueueDistance() - rider->length.y) return true;
       continue;
     }
     if (rider->HasTrail(key) &&
-        CurrentDistance() + length.x >=
-            CurrentLength() + rider->GetDistanceFromPrevSegment(latestSegment_) - rider->length.y)
+        QueueDistance() + length.x >=
+            QueueLength() + rider->GetDistanceFromPrevSegment(latestSegment_) - rider->length.y)
       return true;
   }
   return false;
@@ -235,6 +237,7 @@ void NodeMover::OnDrawGizmos() {
 
 void NodeMover::OnDestroy() {
   UnlistenAll();
+  NodeMoverUtils::ReleaseAll(this);
   SimpleMover::OnDestroy();
 }
 

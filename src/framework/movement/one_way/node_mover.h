@@ -69,6 +69,10 @@ class NodeMover : public SimpleMover {
   void Unlisten(OWNode* node);
   void UnlistenAll();
   void StopRetry();
+  // How far along the segment the mover stands: a move that starts part way along it (after a
+  // re-plan) counts from the segment's start, not from where that move began.
+  float QueueDistance() const { return queueOffset_ + CurrentDistance(); }
+  float QueueLength() const { return queueOffset_ + CurrentLength(); }
   bool Behind(const NodeMover& rider) const;
   bool HasTrail(const OWSegmentKey& key) const;
   bool Blocked() const;
@@ -88,6 +92,7 @@ class NodeMover : public SimpleMover {
   bool chainPaused_ = false;
   Engine::RoutineHandle _continueRoutine;
   bool waitingForRetry_ = false;
+  float queueOffset_ = 0;  // the segment's length ahead of where the move in progress began
   OWSegment _currSegment{nullptr, nullptr};
   std::shared_ptr<MoveParams> _currSegmentMoveParam;
   std::shared_ptr<MoveParams> _cachedNodeToDirectMoveParams = std::make_shared<MoveParams>();
@@ -120,6 +125,8 @@ bool Release(NodeMover* mover, OWSegment seg);
 bool IsOccupied(int hash);
 bool IsOccupied(OWSegment seg);
 bool IsOccupied(OWSegment seg, const NodeMover* mover);
+// Frees every segment the mover holds; a mover that is destroyed lets go of its segments.
+void ReleaseAll(const NodeMover* mover);
 // The far ends of the held segments that leave `from`, in the order they were taken; read afresh
 // at every enumeration.
 Engine::LazySequence<OWNode*> GetOccupiedConnections(OWNode* from);

@@ -112,24 +112,49 @@ bool Occupy(NodeMover* mover, OWSegment seg) {
   Tables& t = tables();
   OWSegmentKey key = OWSegmentKey::Of(seg);
   auto held = t.Occupancy.find(key);
-  if (held != t.Occupancy.end() && held->second) return false;
-  t.Occupancy[key] = mover;
+  if (held != t.Occupancy.end()) {
+    if (held->second) return false;
+    // Its holder was destroyed without letting go: the segment is listed and hashed already.
+    held->second = mover;
+    return true;
+  }
+  t.Occupancy.emplace(key, mover);
   if (std::none_of(t.Occupied.begin(), t.Occupied.end(), [&](auto& o) { return o.first == key; }))
     t.Occupied.emplace_back(key, seg);
-  t.OccupiedSegmentHashes.insert(OWPairHash(seg.first, seg.second));
+  t.OccupiedSegmentHashes.insert(OWPairHash(key));
   return true;
 }
 
+namespace {
+
+void Free(Tables& t, std::map<OWSegmentKey, Engine::Ref<NodeMover>>::iterator held) {
+  OWSegmentKey key = held->first;
+  t.Occupancy.erase(held);
+  auto listed =
+      std::find_if(t.Occupied.begin(), t.Occupied.end(), [&](auto& o) { return o.first == key; });
+  if (listed == t.Occupied.end()) return;
+  auto hash = t.OccupiedSegmentHashes.find(OWPairHash(key));
+  if (hash != t.OccupiedSegmentHashes.end()) t.OccupiedSegmentHashes.erase(hash);
+  t.Occupied.erase(listed);
+}
+
+}  // namespace
+
 bool Release(NodeMover* mover, OWSegment seg) {
   Tables& t = tables();
-  OWSegmentKey key = OWSegmentKey::Of(seg);
-  auto held = t.Occupancy.find(key);
+  auto held = t.Occupancy.find(OWSegmentKey::Of(seg));
   if (held == t.Occupancy.end() || held->second.Get() != mover) return false;
-  t.Occupancy.erase(held);
-  std::erase_if(t.Occupied, [&](auto& o) { return o.first == key; });
-  auto hash = t.OccupiedSegmentHashes.find(OWPairHash(seg.first, seg.second));
-  if (hash != t.OccupiedSegmentHashes.end()) t.OccupiedSegmentHashes.erase(hash);
+  Free(t, held);
   return true;
+}
+
+void ReleaseAll(const NodeMover* mover) {
+  Tables& t = tables();
+  for (auto held = t.Occupancy.begin(); held != t.Occupancy.end();) {
+    auto next = std::next(held);
+    if (held->second.Raw() == mover) Free(t, held);
+    held = next;
+  }
 }
 
 bool IsOccupied(int hash) { return tables().OccupiedSegmentHashes.contains(hash); }

@@ -36,7 +36,11 @@ bool OWSegmentKey::operator<(const OWSegmentKey& o) const {
 }
 
 int OWPairHash(const OWNode* a, const OWNode* b) {
-  std::uint32_t x = a ? a->Id().index : 0, y = b ? b->Id().index : 0;
+  return OWPairHash(OWSegmentKey::Of(OWSegment{const_cast<OWNode*>(a), const_cast<OWNode*>(b)}));
+}
+
+int OWPairHash(const OWSegmentKey& key) {
+  std::uint32_t x = key.a.index, y = key.b.index;
   std::uint32_t h = x * 0x9E3779B1u;
   h ^= (y + 0x7F4A7C15u + (h << 6) + (h >> 2)) * 0x85EBCA77u;
   return static_cast<int>(h);

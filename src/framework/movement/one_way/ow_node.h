@@ -30,6 +30,8 @@ struct OWSegmentKey {
 
 // Order-dependent: (a, b) and (b, a) hash apart.
 int OWPairHash(const OWNode* a, const OWNode* b);
+// The same from the nodes' ids, for a segment whose nodes may be gone.
+int OWPairHash(const OWSegmentKey& key);
 
 class OWNode : public Engine::Component {
  public:

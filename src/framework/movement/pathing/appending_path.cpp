@@ -34,7 +34,7 @@ float Degrees(Vector3 a, Vector3 b) {
 
 void AppendingPath::Append(Vector3 v) {
   if (points.empty()) {
-    points.push_back(std::make_unique<TrailPoint>(0, v, Vector3::forward, upVec, 0.0f, 0.0f));
+    points.push_back(std::make_shared<TrailPoint>(0, v, Vector3::forward, upVec, 0.0f, 0.0f));
     return;
   }
   Point& last = *points.back();
@@ -52,7 +52,7 @@ void AppendingPath::Append(Vector3 v) {
   }
   float d = Vector3::Distance(v, last.pos);
   Vector3 dir = (v - last.pos) / d;
-  auto made = std::make_unique<TrailPoint>(last.index + 1, v, dir, upVec, d, last.totalDist + d);
+  auto made = std::make_shared<TrailPoint>(last.index + 1, v, dir, upVec, d, last.totalDist + d);
   made->SetPrev(&last);
   Trail(last).SetNext(made.get());
   last.dir = dir;
@@ -66,6 +66,8 @@ void AppendingPath::TrimStart(float distance) {
   for (std::size_t i = 0; i < points.size(); ++i)
     if (points[i]->totalDist <= distance) keep = i;
   Point& k = *points[keep];
+  // A point cut off may live on in a sample: it leaves the trail without links into it.
+  for (std::size_t i = 0; i < keep; ++i) points[i]->UpdateLinked(nullptr, nullptr);
   points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(keep));
   Trail(k).SetPrev(nullptr);
   float r = distance - k.totalDist;
@@ -83,12 +85,33 @@ void AppendingPath::TrimStart(float distance) {
   k.index = 0;
 }
 
+void AppendingPath::Clear() {
+  for (const auto& p : points) p->UpdateLinked(nullptr, nullptr);
+  points.clear();
+}
+
+std::shared_ptr<const Point> AppendingPath::Shared(const Point* p) const {
+  if (p->index >= 0 && static_cast<std::size_t>(p->index) < points.size() &&
+      points[static_cast<std::size_t>(p->index)].get() == p)
+    return points[static_cast<std::size_t>(p->index)];
+  for (const auto& entry : points)
+    if (entry.get() == p) return entry;
+  return nullptr;
+}
+
+std::shared_ptr<Interpolation> AppendingPath::Keeping(std::shared_ptr<Interpolation> sample) const {
+  if (!sample) return sample;
+  return std::make_shared<Interpolation>(Shared(sample->point1()), Shared(sample->point2()),
+                                         sample->ratio);
+}
+
 std::shared_ptr<Interpolation> AppendingPath::Interpolate(float dist) const {
-  return PathProcessUtils::Interpolate(points, std::clamp(dist, 0.0f, Length()));
+  return Keeping(PathProcessUtils::Interpolate(points, std::clamp(dist, 0.0f, Length())));
 }
 
 std::shared_ptr<Interpolation> AppendingPath::InterpolateFromEnd(float dist) const {
-  return PathProcessUtils::Interpolate(points, std::clamp(Length() - dist, 0.0f, Length()));
+  return Keeping(
+      PathProcessUtils::Interpolate(points, std::clamp(Length() - dist, 0.0f, Length())));
 }
 
 Vector3 ComplexControlPoint::PrevHandle() const {

@@ -1,7 +1,8 @@
 #pragma once
 // A growing trail: positions are appended one by one, exactly straight continuations are merged
 // into one longer segment, and the start can be cut off by a distance. It can be sampled from
-// either end. Samples handed out refer to its points and see later changes to them.
+// either end. A sample shares the points it lies between: it sees later changes to them while
+// they are in the trail, and keeps them as they were last when they are cut off or cleared.
 
 #include <limits>
 #include <memory>
@@ -22,17 +23,22 @@ class AppendingPath {
 
   void Append(Engine::Vector3 v);
   void TrimStart(float distance);
-  void Clear() { points.clear(); }
+  void Clear();
   std::shared_ptr<Interpolation> Interpolate(float dist) const;
   std::shared_ptr<Interpolation> InterpolateFromEnd(float dist) const;
 
-  const std::vector<std::unique_ptr<Point>>& Points() const { return points; }
+  const std::vector<std::shared_ptr<Point>>& Points() const { return points; }
   float Length() const { return points.empty() ? 0.0f : points.back()->totalDist; }
 
   Engine::Vector3 upVec = Engine::Vector3::up;
 
  private:
-  std::vector<std::unique_ptr<Point>> points;
+  // The trail's own entry for a point of a sample.
+  std::shared_ptr<const Point> Shared(const Point* p) const;
+  // A sample of the trail that keeps its points.
+  std::shared_ptr<Interpolation> Keeping(std::shared_ptr<Interpolation> sample) const;
+
+  std::vector<std::shared_ptr<Point>> points;
 };
 
 // A control point of a curved path with optional handles; the path only stores them.

@@ -20,6 +20,13 @@ V Blend(const Point* a, const Point* b, float r, Get get) {
 Interpolation::Interpolation(const Point* point1, const Point* point2, float ratio)
     : Interpolation(ratio == 1 ? point2 : point1, ratio == 0 ? point1 : point2, ratio, 0) {}
 
+Interpolation::Interpolation(std::shared_ptr<const Point> point1,
+                             std::shared_ptr<const Point> point2, float ratio)
+    : Interpolation(point1.get(), point2.get(), ratio) {
+  kept1_ = std::move(point1);
+  kept2_ = std::move(point2);
+}
+
 Interpolation::Interpolation(const Point* a, const Point* b, float ratio, int)
     : index1(a ? a->index : 0), index2(b ? b->index : 0), ratio(ratio), point1_(a), point2_(b) {}
 

@@ -1,6 +1,9 @@
 #pragma once
 // A sample of a processed path between two of its points. A sample that lies on a point has
-// both ends on it. The points must outlive the sample.
+// both ends on it. The points must outlive the sample, unless it is made with shared points,
+// which it then keeps.
+
+#include <memory>
 
 #include "engine/base/vector.h"
 #include "framework/movement/pathing/point.h"
@@ -11,6 +14,8 @@ class Interpolation {
  public:
   explicit Interpolation(const Point* point) : Interpolation(point, point, 0) {}
   Interpolation(const Point* point1, const Point* point2, float ratio);
+  Interpolation(std::shared_ptr<const Point> point1, std::shared_ptr<const Point> point2,
+                float ratio);
 
   const Point* point1() const { return point1_; }
   const Point* point2() const { return point2_; }
@@ -35,6 +40,7 @@ class Interpolation {
 
   const Point* point1_;
   const Point* point2_;
+  std::shared_ptr<const Point> kept1_, kept2_;
 };
 
 }  // namespace Lumora::Pathing

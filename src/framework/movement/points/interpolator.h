@@ -50,11 +50,12 @@ std::unique_ptr<IT> InterpolateFromPoint(const List& points, int pointIndex, flo
 }
 
 // By list position, not distance. An index on the last point gives both ends on it; a negative
-// clamped index on a one-point list does the same. A NaN index lies on no point: null.
+// clamped index on a one-point list does the same. A NaN index lies on no point, and an empty
+// list has none: null.
 template <class PT, class IT, class List>
 std::unique_ptr<IT> InterpolateIndex(const List& points, float index, bool clamped) {
   const int count = static_cast<int>(std::size(points));
-  if ((index < 0 && !clamped) || index >= count || std::isnan(index)) return nullptr;
+  if ((index < 0 && !clamped) || index >= count || count == 0 || std::isnan(index)) return nullptr;
   int i = 0, j = 1;
   float ratio = 0;
   if (index >= 0) {

@@ -37,6 +37,10 @@ struct Text : VariableDescriptionCSO {
 struct Goal : AConditionCSO {
   void Changed() { InvokeConditionChanged(); }
 };
+struct Picked : ObjectCSO<ValueCSOBase> {
+  Engine::Ref<ValueCSOBase> picked;
+  Engine::Ref<ValueCSOBase> Value() const override { return picked; }
+};
 struct Holder : ComposedSO {
   void Edit(std::vector<ComposedSO*> children) {
     _id = "holder";
@@ -106,6 +110,17 @@ TEST(ValueCSOTest, KindsGiveTheirNumbers) {
   ARewardCSO reward;
   reward.SetRewardQuantity(4);
   EXPECT_EQ(reward.Value(), 4);
+
+  // An object value counts while the object lives.
+  Picked picked;
+  EXPECT_EQ(picked.NumberValue(), 0);
+  {
+    Text held;
+    picked.picked = &held;
+    EXPECT_EQ(picked.NumberValue(), 1);
+    EXPECT_EQ(picked.GenericValue().As<ValueCSOBase*>(), &held);
+  }
+  EXPECT_EQ(picked.NumberValue(), 0);
 }
 
 TEST(ValueCSOTest, ConditionsAreNeverSavedAndRaiseTheirOwnEventFirst) {
@@ -153,6 +168,14 @@ TEST(ValueCSOTest, LoadsFromContentByMemberName) {
                                       R"({"type": "Lumora.Composition.VariableNumberCSO",
                                           "_id": "lvl", "_number": 3})")
                   .ok());
+  // A plain group of conditions is an asset of its own.
+  ASSERT_TRUE(Engine::WriteFileAtomic(root / "data/goals.json",
+                                      R"({"type": "Lumora.Composition.ConditionGroupCSO",
+                                          "_id": "goals"})")
+                  .ok());
+  auto* goals = Engine::Resources::Load<ConditionGroupCSO>("data/goals");
+  ASSERT_NE(goals, nullptr);
+  EXPECT_FALSE(goals->Meets());
   auto* coins = Engine::Resources::Load<VariableDoubleCSO>("data/coins");
   ASSERT_NE(coins, nullptr);
   EXPECT_EQ(coins->Key(), "a1b2c3d4");

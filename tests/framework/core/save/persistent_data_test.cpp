@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/save/data_converter.h"
 #include "framework/core/save/save_types.h"
 #include "sample_records.h"
 
@@ -177,6 +178,18 @@ TEST_F(PersistentDataTest, ClearMaintainChildrenKeepsOnlyTheNodes) {
   root.ClearMaintainChildren();
   EXPECT_EQ(SaveSample::Dump(root),
             "root = node 2\nroot/a = node 1\nroot/a/inner = node 0\nroot/b = node 0\n");
+}
+
+TEST(DataConverter, KeepsTruthAndTimeAsNumbers) {
+  namespace Convert = DataConverter;
+  EXPECT_EQ(Convert::ToInt(true), 1);
+  EXPECT_EQ(Convert::ToInt(false), 0);
+  for (int stored : {1, -7, 0}) EXPECT_EQ(Convert::ToBool(stored), stored != 0);
+  const Engine::DateTime opened(2026, 12, 29, 15, 30, 0, Engine::DateTimeKind::Utc);
+  const Engine::DateTime back = Convert::ToDateTime(Convert::ToLong(opened));
+  EXPECT_EQ(back.Ticks(), opened.Ticks());
+  EXPECT_EQ(back.Kind(), Engine::DateTimeKind::Unspecified);  // the zone is not kept
+  EXPECT_THROW(Convert::ToDateTime(-1), std::out_of_range);
 }
 
 }  // namespace

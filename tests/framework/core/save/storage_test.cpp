@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "framework/core/save/save_types.h"
 #include "sample_records.h"
 #include "support/log_capture.h"
+#include "support/other_user.h"
 
 namespace {
 
@@ -158,6 +162,50 @@ TEST_F(StorageTest, AKeptUnreadableFileIsNeverOverwrittenUntilDeleted) {
   storage.Save();
   EXPECT_EQ(Open().Get("fresh", 0), 1);
   for (const std::string& name : taken) fs::remove(name);
+}
+
+TEST_F(StorageTest, WhatIsNoFileOrTooLargeIsSetAsideWithoutBlocking) {
+  // A pipe would block an ordinary open for ever; a huge file would fill the memory.
+  fs::create_directories(fs::path(path_).parent_path());
+  const auto pipe = [&] { ASSERT_EQ(::mkfifo(path_.c_str(), 0644), 0); };
+  const auto huge = [&] { Put(std::string(Detail::MaxFileBytes + 1, '\0')); };
+  const auto dangling = [&] { fs::create_symlink("nowhere", path_); };
+  const auto loop = [&] { fs::create_symlink(fs::path(path_).filename(), path_); };
+  for (const auto& make : {std::function<void()>(pipe), std::function<void()>(huge),
+                           std::function<void()>(dangling), std::function<void()>(loop)}) {
+    make();
+    ExpectLogError("[DataStorage] Exception deserialize " + path_);
+    PersistentDataStorage storage = Open();
+    EXPECT_EQ(storage.Data()->Count(), 0u);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(path_ + ".unreadable")));
+    storage.Set("fresh", 1);
+    storage.Save();
+    EXPECT_EQ(Open().Get("fresh", 0), 1);
+    fs::remove(path_ + ".unreadable");
+    fs::remove(path_);
+  }
+}
+
+TEST_F(StorageTest, AFileClosedToTheGameStaysInPlaceAndIsNotOverwritten) {
+  {
+    PersistentDataStorage storage = Open();
+    storage.Set("coins", 900);
+    storage.Save();
+  }
+  const std::string saved = FileBytes(path_);
+  fs::permissions(path_, fs::perms::none);
+  // The other user may write the folder, so that only the file's own permission stops it.
+  fs::permissions(fs::path(path_).parent_path(), fs::perms::all);
+  const int outcome = TestSupport::AsOtherUser([&] {
+    PersistentDataStorage storage = Open();
+    storage.Set("coins", 500);
+    storage.Save();
+    return storage.Data()->Count() == 1 ? 0 : 1;
+  });
+  EXPECT_EQ(outcome, 0);
+  EXPECT_FALSE(fs::exists(path_ + ".unreadable"));
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(FileBytes(path_), saved);
 }
 
 // A serializer that reads every file as a number, as if the file were someone else's.
