@@ -3,17 +3,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <string>
-#include <string_view>
 
 #include "engine/base/log.h"
-#include "framework/core/save/nrbf_records.h"
-#include "framework/core/save/save_file.h"
 #include "framework/core/save/save_types.h"
-#include "sample_records.h"
-
-namespace Data = Lumora::Core::Data;
+#include "round_trip.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Engine::Log::SetStandardErrorEnabled(false);
@@ -22,16 +15,5 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  Data::PersistentDataPtr root;
-  try {
-    root = Data::SaveFile::Read(bytes);
-  } catch (const Lumora::Nrbf::FormatError&) {
-    return 0;
-  }
-  std::string written;
-  Data::SaveFile::Write(*root, written);
-  const Data::PersistentDataPtr again = Data::SaveFile::Read(written);
-  if (SaveSample::Dump(*again) != SaveSample::Dump(*root)) std::abort();
-  return 0;
+  return ReadWriteAndReadBack(data, size);
 }
