@@ -2,9 +2,8 @@
 // tablet, in English, Thai and Arabic: the intro, the home screen on the first and second maps,
 // the four recipe panels, the day's screen, the report, and the popups that the home screen, the
 // day's screen and the map open, with their cards affordable, too dear, at their top, locked and
-// hired. Each stop is checked as a player would see it (screen_checks.h); the faults known and
-// being mended elsewhere are listed apart, and the tour fails as well when one of them is seen
-// no more, so that the list is emptied as they are mended.
+// hired. Each stop is checked as a player would see it (screen_checks.h), and every fault seen
+// at any stop fails the tour.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
