@@ -4,8 +4,6 @@
 
 #include "engine/base/event.h"
 #include "engine/reflect/type_builder_fwd.h"
-#include "framework/core/views/typed_view.h"
-#include "game/day/end_level_type.h"
 
 namespace Mirou {
 
@@ -27,19 +25,6 @@ class StaffController {
 
  private:
   Mirou::LevelController* _levelController;
-};
-
-class StaffControllerView : public Lumora::View<StaffController> {
- public:
-  void HideStaff();
-  void ShowStaff();
-  void Data_OnEndLevel(EndLevelType type);
-
-  static void Describe(Engine::TypeBuilder<StaffControllerView>& type);
-
- protected:
-  void OnSetup() override;
-  void OnTeardown() override;
 };
 
 }  // namespace Mirou
