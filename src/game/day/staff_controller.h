@@ -1,6 +1,6 @@
 #pragma once
-// Places the hired staff on the map: a marketer and an entertainer as figures at their spots,
-// and a barista, who opens the second serving counter.
+// The shop's hired staff: a marketer, an entertainer and a barista, who opens the second serving
+// counter. The controller raises OnHireStaff on every hire; its view places the staff on the map.
 
 #include "engine/base/event.h"
 #include "engine/reflect/type_builder_fwd.h"

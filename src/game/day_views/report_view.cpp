@@ -10,11 +10,8 @@
 #include "game/data/level_manager.h"
 #include "game/data/level_utils.h"
 #include "game/data/localization.h"
-#include "game/data/reports.h"
 #include "game/day/business_controller.h"
-#include "game/day/customer_controller.h"
 #include "game/day/level_controller.h"
-#include "game/day/product_controller.h"
 #include "game/popups/report_popup.h"
 
 using namespace Engine;

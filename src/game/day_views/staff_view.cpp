@@ -2,7 +2,6 @@
 
 #include "engine/reflect/type_builder.h"
 #include "game/data/staff.h"
-#include "game/data/universe_controller.h"
 #include "game/day/level_controller.h"
 #include "game/day/map_config.h"
 #include "game/day/map_controller.h"

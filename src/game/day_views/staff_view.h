@@ -1,6 +1,7 @@
 #pragma once
-// Shows the hired staff on the map when one is hired and on every return home, and checks the
-// staff's contracts at the day's end.
+// Places the hired staff on the map at every hire and every return home: a marketer and an
+// entertainer as figures at their spots, and a barista, who opens the second serving counter. At
+// the day's end the staff manager counts their days and the barista leaves the counter.
 
 #include "engine/reflect/type_builder_fwd.h"
 #include "framework/core/views/typed_view.h"
