@@ -11,10 +11,11 @@
 #include "engine/base/log.h"
 #include "engine/scene/object_search.h"
 #include "game/customers/busy_day.h"
-#include "game/customers/customer_controller.h"
+#include "game/day/customer_controller.h"
 #include "game/day/level_controller.h"
 #include "game/day/report_controller.h"
 #include "game/day/shopkeeper_controller.h"
+#include "game/day_views/counter_views.h"
 
 namespace {
 

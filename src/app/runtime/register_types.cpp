@@ -18,8 +18,8 @@
 #include "framework/tools/register_types.h"
 #include "framework/util/register_types.h"
 #include "game/data/register_types.h"
-#include "game/day/register_types.h"
-#include "game/screens/screen_types.h"
+#include "game/types/day_types.h"
+#include "game/types/screen_types.h"
 #include "plugins/register_types.h"
 #include "sdk/register_types.h"
 

@@ -1,6 +1,5 @@
 #include "game/day/booster_controller.h"
 
-#include "engine/graphics/particle_system.h"
 #include "engine/reflect/type_builder.h"
 #include "game/data/celebs.h"
 #include "game/data/universe_controller.h"
@@ -30,36 +29,6 @@ void BoosterController::Describe(Engine::TypeBuilder<BoosterController>& type) {
       .Field("SpeedModifier", &BoosterController::SpeedModifier)
       .Method("Activate", &BoosterController::Activate)
       .Method("Deactivate", &BoosterController::Deactivate);
-}
-
-void BoosterControllerView::OnSetup() {
-  Data()->LevelController().OnStartLevel.Add(this, &BoosterControllerView::Data_OnStartLevel);
-  Data()->LevelController().OnEndLevel.Add(this, &BoosterControllerView::Data_OnEndLevel);
-}
-
-void BoosterControllerView::OnTeardown() {
-  Data()->LevelController().OnStartLevel.Remove(this, &BoosterControllerView::Data_OnStartLevel);
-  Data()->LevelController().OnEndLevel.Remove(this, &BoosterControllerView::Data_OnEndLevel);
-  View::OnTeardown();
-}
-
-void BoosterControllerView::Data_OnStartLevel() {
-  if (Data()->BoosterManager()->DayLeft == 0) return;
-  if (_confetiEffect) _confetiEffect->Play();
-  Data()->Activate();
-}
-
-void BoosterControllerView::Data_OnEndLevel(EndLevelType) {
-  Data()->Deactivate();
-  if (_confetiEffect) _confetiEffect->Stop();
-}
-
-void BoosterControllerView::Describe(Engine::TypeBuilder<BoosterControllerView>& type) {
-  type.Base<Lumora::View<BoosterController>>()
-      .Constructor<>()
-      .Field("_confetiEffect", &BoosterControllerView::_confetiEffect)
-      .Method("Data_OnStartLevel", &BoosterControllerView::Data_OnStartLevel)
-      .Method("Data_OnEndLevel", &BoosterControllerView::Data_OnEndLevel);
 }
 
 }  // namespace Mirou

@@ -4,12 +4,6 @@
 
 #include "engine/base/object.h"
 #include "engine/reflect/type_builder_fwd.h"
-#include "framework/core/views/typed_view.h"
-#include "game/day/end_level_type.h"
-
-namespace Engine {
-class ParticleSystem;
-}
 
 namespace Mirou {
 
@@ -35,20 +29,6 @@ class BoosterController {
 
  private:
   Mirou::LevelController* _levelController;
-};
-
-class BoosterControllerView : public Lumora::View<BoosterController> {
- public:
-  Engine::Ref<Engine::ParticleSystem> _confetiEffect;
-
-  void Data_OnStartLevel();
-  void Data_OnEndLevel(EndLevelType type);
-
-  static void Describe(Engine::TypeBuilder<BoosterControllerView>& type);
-
- protected:
-  void OnSetup() override;
-  void OnTeardown() override;
 };
 
 }  // namespace Mirou

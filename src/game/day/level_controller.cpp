@@ -1,18 +1,18 @@
 #include "game/day/level_controller.h"
 
 #include "engine/reflect/type_builder.h"
-#include "game/customers/customer_controller.h"
 #include "game/data/level_manager.h"
 #include "game/data/universe_controller.h"
 #include "game/data/upgrades.h"
 #include "game/data/user_config.h"
 #include "game/day/booster_controller.h"
+#include "game/day/customer_controller.h"
+#include "game/day/map_controller.h"
+#include "game/day/product_controller.h"
 #include "game/day/report_controller.h"
 #include "game/day/shopkeeper_controller.h"
 #include "game/day/staff_controller.h"
 #include "game/day/ui_controller.h"
-#include "game/map/map_controller.h"
-#include "game/product/product_controller.h"
 
 namespace Mirou {
 

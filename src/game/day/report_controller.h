@@ -1,8 +1,6 @@
 #pragma once
 // The counters of the running business day (income by source, cups sold, customers who left,
 // the queue) and the customers' feedback, turned at the day's end into one saved daily report.
-// ReportControllerView closes each day: the report, the payout, the debt and, 6 s later, the
-// report popup.
 
 #include <memory>
 #include <string>
@@ -11,14 +9,8 @@
 #include "engine/base/event.h"
 #include "engine/base/object.h"
 #include "engine/reflect/type_builder_fwd.h"
-#include "engine/scene/task.h"
-#include "framework/core/views/typed_view.h"
 #include "game/data/level_utils.h"
 #include "game/day/end_level_type.h"
-
-namespace Engine {
-class SceneObject;
-}
 
 namespace Mirou {
 
@@ -68,26 +60,6 @@ class ReportController {
 
  private:
   Mirou::LevelController* _levelController;
-};
-
-class ReportControllerView : public Lumora::View<ReportController> {
- public:
-  std::shared_ptr<CustomerFeedbackList> _customerFeedbacks;
-  // Shown while the day's ending message is up.
-  Engine::Ref<Engine::SceneObject> _backPanel;
-
-  void Data_OnStartLevel();
-  void Data_OnEndLevel(EndLevelType endLevelType);
-
-  static void Describe(Engine::TypeBuilder<ReportControllerView>& type);
-
- protected:
-  void OnSetup() override;
-  void OnTeardown() override;
-
- private:
-  // Runs to its end whatever happens meanwhile.
-  Engine::Task<> ReportTask();
 };
 
 }  // namespace Mirou

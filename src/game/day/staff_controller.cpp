@@ -4,10 +4,6 @@
 #include "game/data/staff.h"
 #include "game/data/universe_controller.h"
 #include "game/day/level_controller.h"
-#include "game/day/shopkeeper_controller.h"
-#include "game/day/ui_controller.h"
-#include "game/map/map_config.h"
-#include "game/map/map_controller.h"
 
 namespace Mirou {
 
@@ -19,65 +15,6 @@ void StaffController::Describe(Engine::TypeBuilder<StaffController>& type) {
   type.Field("LevelController", &StaffController::_levelController)
       .Event("OnHireStaff", &StaffController::OnHireStaff)
       .Method("InvokeHireStaff", &StaffController::InvokeHireStaff);
-}
-
-void StaffControllerView::OnSetup() {
-  LevelController& level = Data()->LevelController();
-  Data()->OnHireStaff.Add(this, &StaffControllerView::ShowStaff);
-  level.OnEndLevel.Add(this, &StaffControllerView::Data_OnEndLevel);
-  level.UIController->OnBackToHome.Add(this, &StaffControllerView::ShowStaff);
-  ShowStaff();
-}
-
-void StaffControllerView::OnTeardown() {
-  LevelController& level = Data()->LevelController();
-  Data()->OnHireStaff.Remove(this, &StaffControllerView::ShowStaff);
-  level.OnEndLevel.Remove(this, &StaffControllerView::Data_OnEndLevel);
-  level.UIController->OnBackToHome.Remove(this, &StaffControllerView::ShowStaff);
-  View::OnTeardown();
-}
-
-void StaffControllerView::HideStaff() {
-  MapConfig* map = Data()->LevelController().MapController->MapConfigView.Get();
-  if (!map) return;
-  map->ActiveMarketingSpot(false);
-  map->ActiveBaristaSpot(false);
-  map->ActiveEntertainerSpot(false);
-}
-
-void StaffControllerView::ShowStaff() {
-  HideStaff();
-  LevelController& level = Data()->LevelController();
-  MapConfig* map = level.MapController->MapConfigView.Get();
-  StaffManagerCSO* staff = Data()->StaffManager();
-  if (!staff) return;
-  for (const auto& slot : staff->StaffSlots) {
-    if (!slot || !slot->Unlocked || !slot->Hired || !slot->CurrentActiveStaff) continue;
-    switch (slot->CurrentActiveStaff->StaffType) {
-      case StaffType::Entertainer:
-        if (map) map->ActiveEntertainerSpot(true);
-        break;
-      case StaffType::Barista:
-        level.ShopkeeperController->HaveBarista = true;
-        if (map) map->ActiveBaristaSpot(true);
-        break;
-      case StaffType::Marketer:
-        if (map) map->ActiveMarketingSpot(true);
-        break;
-    }
-  }
-}
-
-void StaffControllerView::Data_OnEndLevel(EndLevelType) {
-  if (StaffManagerCSO* staff = Data()->StaffManager()) staff->CheckingStaff();
-  Data()->LevelController().ShopkeeperController->HaveBarista = false;
-}
-
-void StaffControllerView::Describe(Engine::TypeBuilder<StaffControllerView>& type) {
-  type.Base<Lumora::View<StaffController>>()
-      .Constructor<>()
-      .Method("ShowStaff", &StaffControllerView::ShowStaff)
-      .Method("HideStaff", &StaffControllerView::HideStaff);
 }
 
 }  // namespace Mirou

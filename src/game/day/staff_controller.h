@@ -1,11 +1,9 @@
 #pragma once
-// Places the hired staff on the map: a marketer and an entertainer as figures at their spots,
-// and a barista, who opens the second serving counter.
+// The shop's hired staff: a marketer, an entertainer and a barista, who opens the second serving
+// counter. The controller raises OnHireStaff on every hire; its view places the staff on the map.
 
 #include "engine/base/event.h"
 #include "engine/reflect/type_builder_fwd.h"
-#include "framework/core/views/typed_view.h"
-#include "game/day/end_level_type.h"
 
 namespace Mirou {
 
@@ -27,19 +25,6 @@ class StaffController {
 
  private:
   Mirou::LevelController* _levelController;
-};
-
-class StaffControllerView : public Lumora::View<StaffController> {
- public:
-  void HideStaff();
-  void ShowStaff();
-  void Data_OnEndLevel(EndLevelType type);
-
-  static void Describe(Engine::TypeBuilder<StaffControllerView>& type);
-
- protected:
-  void OnSetup() override;
-  void OnTeardown() override;
 };
 
 }  // namespace Mirou

@@ -6,15 +6,15 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/customers/customer_controller.h"
 #include "game/data/level_manager.h"
 #include "game/data/level_tables.h"
 #include "game/data/universe_controller.h"
+#include "game/day/business_controller.h"
+#include "game/day/customer_controller.h"
 #include "game/day/level_controller.h"
+#include "game/day/product_controller.h"
 #include "game/popups/popup_cards.h"
 #include "game/popups/popup_sound.h"
-#include "game/product/business_controller.h"
-#include "game/product/product_controller.h"
 
 using namespace Engine;
 

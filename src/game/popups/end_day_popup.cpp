@@ -1,7 +1,7 @@
 #include "game/popups/end_day_popup.h"
 
 #include "engine/reflect/type_builder.h"
-#include "game/day/game_sound.h"
+#include "game/data/game_sound.h"
 #include "game/day/level_controller.h"
 
 namespace Mirou {

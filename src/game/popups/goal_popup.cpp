@@ -8,14 +8,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/data/catalogues.h"
+#include "game/data/game_sound.h"
 #include "game/data/level_manager.h"
 #include "game/data/localization.h"
 #include "game/data/universe_controller.h"
-#include "game/day/game_sound.h"
 #include "game/day/level_controller.h"
-#include "game/map/map_controller.h"
+#include "game/day/map_controller.h"
 #include "game/popups/popup_sound.h"
-#include "game/screens/game_scene_manager.h"
+#include "game/scene/game_scene_manager.h"
 
 using namespace Engine;
 

@@ -1,7 +1,7 @@
 #include "game/popups/popup_sound.h"
 
 #include "framework/core/popups/popup.h"
-#include "game/day/game_sound.h"
+#include "game/data/game_sound.h"
 
 namespace Mirou::PopupSound {
 

@@ -13,18 +13,18 @@
 #include "framework/core/popups/popup_manager.h"
 #include "framework/core/widgets/toggle_btn.h"
 #include "game/data/celebs.h"
+#include "game/data/game_sound.h"
 #include "game/data/level_manager.h"
 #include "game/data/level_utils.h"
 #include "game/data/localization.h"
 #include "game/data/reports.h"
 #include "game/data/universe_controller.h"
-#include "game/day/game_sound.h"
+#include "game/day/business_controller.h"
 #include "game/day/level_controller.h"
-#include "game/map/map_controller.h"
+#include "game/day/map_controller.h"
+#include "game/day/product_controller.h"
 #include "game/popups/goal_popup.h"
 #include "game/popups/news_popup.h"
-#include "game/product/business_controller.h"
-#include "game/product/product_controller.h"
 
 using namespace Engine;
 

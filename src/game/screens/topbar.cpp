@@ -14,7 +14,7 @@
 #include "game/data/localization.h"
 #include "game/data/reports.h"
 #include "game/day/level_controller.h"
-#include "game/map/map_controller.h"
+#include "game/day/map_controller.h"
 #include "game/screens/home_ui_view.h"
 
 using namespace Engine;

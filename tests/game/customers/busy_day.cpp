@@ -13,12 +13,13 @@
 #include "game/data/universe.h"
 #include "game/data/universe_controller.h"
 #include "game/data/upgrades.h"
+#include "game/day/business_controller.h"
 #include "game/day/level_controller.h"
-#include "game/day/level_controller_view.h"
+#include "game/day/product_controller.h"
 #include "game/day/staff_controller.h"
-#include "game/product/business_controller.h"
-#include "game/product/product_controller.h"
-#include "game/product/recipe_panels.h"
+#include "game/day_views/level_controller_view.h"
+#include "game/product_views/business_panel.h"
+#include "game/product_views/recipe_panels.h"
 #include "game/screens/home_ui_view.h"
 
 namespace CustomerTesting {

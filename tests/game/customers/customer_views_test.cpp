@@ -14,11 +14,11 @@
 #include "engine/scene/object_search.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "game/customers/customer.h"
-#include "game/customers/customer_controller.h"
-#include "game/customers/customer_view.h"
-#include "game/customers/delivery_customers.h"
-#include "game/customers/vip_customers.h"
+#include "game/customer_views/customer_view.h"
+#include "game/customer_views/delivery_customers.h"
+#include "game/customer_views/vip_customers.h"
+#include "game/day/customer.h"
+#include "game/day/customer_controller.h"
 #include "game/day/level_controller.h"
 
 namespace CustomerTesting {

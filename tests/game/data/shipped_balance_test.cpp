@@ -17,7 +17,7 @@
 #include "game/data/staff.h"
 #include "game/data/upgrades.h"
 #include "game/data/user_config.h"
-#include "game/product/drink_preview.h"
+#include "game/product_views/drink_preview.h"
 
 namespace GameDataTesting {
 namespace {

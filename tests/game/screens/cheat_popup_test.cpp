@@ -8,12 +8,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/widget_list.h"
+#include "game/cheats/cheat_popup.h"
 #include "game/data/currency.h"
 #include "game/data/level_manager.h"
 #include "game/data/level_tables.h"
 #include "game/data/reports.h"
 #include "game/data/universe_controller.h"
-#include "game/popups/cheat_popup.h"
 #include "game_scene_fixture.h"
 
 namespace ScreensTesting {

@@ -4,12 +4,12 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "game/customers/customer_controller.h"
+#include "game/day/business_controller.h"
+#include "game/day/customer_controller.h"
 #include "game/day/level_controller.h"
-#include "game/day/level_controller_view.h"
+#include "game/day/product_controller.h"
+#include "game/day_views/level_controller_view.h"
 #include "game/popups/delivery_popup.h"
-#include "game/product/business_controller.h"
-#include "game/product/product_controller.h"
 #include "game_scene_fixture.h"
 
 namespace ScreensTesting {

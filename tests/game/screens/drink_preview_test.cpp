@@ -14,9 +14,9 @@
 #include "engine/ui/button.h"
 #include "game/data/formulas.h"
 #include "game/day/level_controller.h"
-#include "game/product/drink_preview.h"
-#include "game/product/product_controller.h"
-#include "game/product/recipe_panels.h"
+#include "game/day/product_controller.h"
+#include "game/product_views/drink_preview.h"
+#include "game/product_views/recipe_panels.h"
 #include "game/screens/home_ui_view.h"
 #include "game_scene_fixture.h"
 

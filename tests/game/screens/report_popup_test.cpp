@@ -19,9 +19,9 @@
 #include "game/data/reports.h"
 #include "game/data/universe_controller.h"
 #include "game/day/level_controller.h"
-#include "game/day/level_controller_view.h"
 #include "game/day/report_controller.h"
 #include "game/day/ui_controller.h"
+#include "game/day_views/level_controller_view.h"
 #include "game/popups/report_popup.h"
 #include "game_scene_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "framework/core/widgets/sliding_value.h"
 #include "game/data/currency.h"
 #include "game/day/level_controller.h"
-#include "game/day/level_controller_view.h"
+#include "game/day_views/level_controller_view.h"
 #include "game/popups/investor_popup.h"
 #include "game/popups/news_popup.h"
 #include "game/screens/topbar.h"

@@ -10,9 +10,9 @@
 #include "game/data/localization.h"
 #include "game/data/reports.h"
 #include "game/day/level_controller.h"
-#include "game/day/level_controller_view.h"
+#include "game/day/map_controller.h"
 #include "game/day/ui_controller.h"
-#include "game/map/map_controller.h"
+#include "game/day_views/level_controller_view.h"
 #include "game/screens/topbar.h"
 #include "game_scene_fixture.h"
 
