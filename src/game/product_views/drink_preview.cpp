@@ -47,7 +47,8 @@ void ToppingConfig::Initialize() {
   }
   if (_rigidbody2D) {
     _rigidbody2D->SetMass(_mass * Random::Range(_massRange.x, _massRange.y));
-    // 50 a second downward in the liquid's own units.
+    // 50 a second downward in the liquid's own units, the space that the drop point and the
+    // piece's scale are given in, so the fall keeps to the size of the cup as drawn.
     const Transform* liquid = t.parent();
     const float unit = liquid ? liquid->lossyScale().y : 1.0f;
     _rigidbody2D->SetVelocity(Vector2(0, -50 * unit));

@@ -58,7 +58,6 @@ TEST(MathUtils, WrappingAndMirroring) {
   EXPECT_EQ(MU::PingPong(5.0, 3.0, 3.0), 3.0);
 }
 
-// The mirror is a continuous triangle wave: no jump at whole spans, above or below a.
 // Near the int limits the whole spans no longer fit an int; the value still lands in [0, max].
 // A value that no int count of spans reaches is a caller's error.
 TEST(MathUtils, FloatPingPongNearTheIntLimits) {
@@ -84,6 +83,7 @@ TEST(MathUtils, FloatPingPongNearTheIntLimits) {
   EXPECT_THROW(MU::PingPong(std::numeric_limits<float>::quiet_NaN(), 3), std::out_of_range);
 }
 
+// The mirror is a continuous triangle wave: no jump at whole spans, above or below a.
 TEST(MathUtils, DoublePingPongIsContinuous) {
   EXPECT_NEAR(MU::PingPong(-1.99, 0.0, 2.0), 1.99, 1e-12);
   EXPECT_DOUBLE_EQ(MU::PingPong(-2.0, 0.0, 2.0), 2.0);
