@@ -299,6 +299,24 @@ TEST_F(PlaytestTool, MonkeyFailsOnAScreenWithNothingToPress) {
   EXPECT_FALSE(a[0]["last"].empty());
 }
 
+TEST_F(PlaytestTool, MonkeyPressesWhereAnInterfaceFadedOutStillAnswers) {
+  // The menu under a canvas group at alpha 0, as the developer panel hides the interface for a
+  // clean screenshot: out of sight, its button still takes taps, so there is something to press.
+  std::string hidden = kMenu;
+  const std::string raycaster = R"({"type": "CanvasRaycaster"})";
+  hidden.insert(hidden.find(raycaster) + raycaster.size(),
+                R"(, {"type": "CanvasGroup", "alpha": 0})");
+  Write("scenes/Shop.json", hidden);
+  const auto seen = Answers(Play("ui\n"));
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(PlaytestTesting::WidgetAt(seen[0], "Canvas/Play"), nullptr);  // not in sight
+  const auto result = Play("", {"monkey", "--inputs", "200"});
+  EXPECT_EQ(result.status, 0) << result.out << result.err;
+  const auto a = Answers(result);
+  ASSERT_EQ(a.size(), 1u) << result.out;
+  EXPECT_EQ(a[0]["ok"], true) << a[0].dump();
+}
+
 // The campaign on the real content, on a budget of a week a map: the careful player completes
 // the first map and goes on until a map takes longer; the careless one does no better.
 constexpr int kBudget = 7;

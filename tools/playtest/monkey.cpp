@@ -62,6 +62,10 @@ int RunMonkey(Commands& commands, int inputs, int seed) {
     std::vector<const WidgetInfo*> pressable;
     for (const WidgetInfo& w : survey.widgets)
       if (w.interactable.value_or(false) && !w.clipped.value_or(false)) pressable.push_back(&w);
+    // An interface hidden from sight, as the developer panel hides it, still answers taps.
+    const std::vector<WidgetInfo> faded =
+        pressable.empty() ? FadedOutButPressable() : std::vector<WidgetInfo>();
+    for (const WidgetInfo& w : faded) pressable.push_back(&w);
     const auto screen = commands.ScreenSize();
 
     const double roll = dice.Unit();

@@ -189,6 +189,18 @@ ScreenSurvey SurveyScreen() {
   return survey;
 }
 
+std::vector<WidgetInfo> FadedOutButPressable() {
+  std::vector<WidgetInfo> pressable;
+  const std::vector<Drawn> drawn = InDrawingOrder();
+  for (const Engine::WidgetInfo& widget : Engine::WidgetList::FadedOut()) {
+    if (HiddenAtCentre(widget, drawn)) continue;
+    WidgetInfo info{widget.path, widget.kind, widget.shown, {}, {}, {}, {}, {}};
+    info.interactable = true;
+    pressable.push_back(std::move(info));
+  }
+  return pressable;
+}
+
 namespace {
 
 // True when the call's target is, or is an object carrying, a component of `type`.

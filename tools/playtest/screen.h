@@ -48,6 +48,9 @@ struct ScreenSurvey {
 // monkey cannot tell an empty screen from an unknown one.
 bool SurveyAvailable();
 ScreenSurvey SurveyScreen();
+// What a tap still reaches where the interface is faded out (hidden for a clean screenshot), and
+// no opaque widget covers the centre; these are not in the survey, which lists what is in sight.
+std::vector<WidgetInfo> FadedOutButPressable();
 // The survey's popups alone, without the cost of listing every widget.
 std::vector<std::string> OpenPopups();
 

@@ -128,4 +128,37 @@ std::vector<WidgetInfo> OnScreen(bool measureText) {
   return out;
 }
 
+std::vector<WidgetInfo> FadedOut() {
+  UiLayout::UpdateAll();
+  const Vector2Int size = UiScreen::Size();
+  const Rect screen(0, 0, float(size.x), float(size.y));
+  std::vector<WidgetInfo> out;
+  std::vector<const SceneObject*> seen;
+  for (Canvas* canvas : Canvas::DrawOrder()) {
+    CanvasWalk::Visit(*canvas, [&](Graphic& g, const WalkState& state) {
+      if (state.alpha > 0.01f || !state.interactable || !state.blocksRaycasts) return;
+      SceneObject& o = g.Owner();
+      const Rect r = g.rectTransform().ScreenRect();
+      const Rect masked = state.clipped ? CanvasWalk::Intersect(r, state.clip) : r;
+      const Rect visible = CanvasWalk::Intersect(masked, screen);
+      if (visible.width <= 0 || visible.height <= 0) return;
+      if (std::find(seen.begin(), seen.end(), &o) != seen.end()) return;
+      seen.push_back(&o);
+      for (Selectable* s : o.GetComponents<Selectable>()) {
+        if (!s->IsActiveAndEnabled() || !s->IsInteractable()) continue;
+        WidgetInfo w;
+        w.component = s;
+        w.path = PathOf(*s);
+        w.kind = KindOf(*s);
+        w.rect = r;
+        w.shown = state.clipped ? InScrollViewports(g, r) : r;
+        w.pressable = true;
+        w.interactable = true;
+        out.push_back(std::move(w));
+      }
+    });
+  }
+  return out;
+}
+
 }  // namespace Engine::WidgetList

@@ -34,6 +34,9 @@ namespace WidgetList {
 // away) and overlap the screen. Finding out whether a label's text fits takes laying it out, the
 // dearest part by far; without measureText, clipped and missingGlyphs stay false and 0.
 std::vector<WidgetInfo> OnScreen(bool measureText = true);
+// Selectables on screen under a canvas group faded to nothing that still takes taps: an interface
+// hidden for a clean screenshot keeps answering where its buttons were. Not among OnScreen's.
+std::vector<WidgetInfo> FadedOut();
 // The object names from the root down, joined by '/'.
 std::string PathOf(const Component& component);
 

@@ -86,11 +86,6 @@ TEST_F(MapTaps, ABalloonAndTheNextDaysInvestorAreTappedOnTheMap) {
 }
 
 TEST_F(MapTaps, AMonkeyPlaysTheGameWithoutAnError) {
-#if defined(__SANITIZE_ADDRESS__)
-  // Known fault, not yet found: built with the sanitizers, seed 5 reaches a screen that offers
-  // nothing to press for 30 s, every time, while the plain build plays on.
-  GTEST_SKIP() << "the sanitizer build's monkey stalls on a screen with nothing to press";
-#endif
   const auto result = Run({}, {"monkey", "--inputs", "1500"});
   EXPECT_EQ(result.status, 0) << result.out << result.err;
   const Json answer = Json::parse(result.OutLines().at(0));
