@@ -116,14 +116,8 @@ void ReportController::Describe(TypeBuilder<ReportController>& type) {
 // The day's close.
 
 void ReportControllerView::OnSetup() {
-  Data()->LevelController().OnStartLevel.Add(this, &ReportControllerView::Data_OnStartLevel);
-  Data()->LevelController().OnEndLevel.Add(this, &ReportControllerView::Data_OnEndLevel);
-}
-
-void ReportControllerView::OnTeardown() {
-  Data()->LevelController().OnStartLevel.Remove(this, &ReportControllerView::Data_OnStartLevel);
-  Data()->LevelController().OnEndLevel.Remove(this, &ReportControllerView::Data_OnEndLevel);
-  View::OnTeardown();
+  Subscribe(Data()->LevelController().OnStartLevel, &ReportControllerView::Data_OnStartLevel);
+  Subscribe(Data()->LevelController().OnEndLevel, &ReportControllerView::Data_OnEndLevel);
 }
 
 void ReportControllerView::Data_OnStartLevel() {

@@ -39,7 +39,6 @@ class StaffControllerView : public Lumora::View<StaffController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 };
 
 }  // namespace Mirou

@@ -95,7 +95,6 @@ class BusinessControllerView : public Lumora::View<BusinessController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 
  private:
   void ShowRestock();
