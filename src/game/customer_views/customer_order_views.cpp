@@ -39,18 +39,10 @@ MapConfig* MapOf(const CustomerPart& part) {
 // The patience tick.
 
 void CustomerControllerView_AngryCustomer::OnSetup() {
-  Data()->LevelController().OnStartLevel.Add(
-      this, &CustomerControllerView_AngryCustomer::Data_OnStartLevel);
-  Data()->LevelController().OnEndLevel.Add(this,
-                                           &CustomerControllerView_AngryCustomer::Data_OnEndLevel);
-}
-
-void CustomerControllerView_AngryCustomer::OnTeardown() {
-  Data()->LevelController().OnStartLevel.Remove(
-      this, &CustomerControllerView_AngryCustomer::Data_OnStartLevel);
-  Data()->LevelController().OnEndLevel.Remove(
-      this, &CustomerControllerView_AngryCustomer::Data_OnEndLevel);
-  View::OnTeardown();
+  Subscribe(Data()->LevelController().OnStartLevel,
+            &CustomerControllerView_AngryCustomer::Data_OnStartLevel);
+  Subscribe(Data()->LevelController().OnEndLevel,
+            &CustomerControllerView_AngryCustomer::Data_OnEndLevel);
 }
 
 void CustomerControllerView_AngryCustomer::Data_OnStartLevel() {
@@ -87,19 +79,11 @@ void CustomerControllerView_AngryCustomer::Describe(
 // The order.
 
 void CustomerOrderView::OnSetup() {
-  Data()->OnStartOrdering.Add(this, &CustomerOrderView::Data_OnStartOrdering);
-  Data()->OnFinishOrdering.Add(this, &CustomerOrderView::Data_OnFinishOrdering);
-  Data()->OnCancelOrdering.Add(this, &CustomerOrderView::Data_OnCancelOrdering);
-  Data()->OnWaitingOrdering.Add(this, &CustomerOrderView::Data_OnWaitingOrdering);
+  Subscribe(Data()->OnStartOrdering, &CustomerOrderView::Data_OnStartOrdering);
+  Subscribe(Data()->OnFinishOrdering, &CustomerOrderView::Data_OnFinishOrdering);
+  Subscribe(Data()->OnCancelOrdering, &CustomerOrderView::Data_OnCancelOrdering);
+  Subscribe(Data()->OnWaitingOrdering, &CustomerOrderView::Data_OnWaitingOrdering);
   Data()->SetOrderQuantity(1);
-}
-
-void CustomerOrderView::OnTeardown() {
-  Data()->OnStartOrdering.Remove(this, &CustomerOrderView::Data_OnStartOrdering);
-  Data()->OnFinishOrdering.Remove(this, &CustomerOrderView::Data_OnFinishOrdering);
-  Data()->OnCancelOrdering.Remove(this, &CustomerOrderView::Data_OnCancelOrdering);
-  Data()->OnWaitingOrdering.Remove(this, &CustomerOrderView::Data_OnWaitingOrdering);
-  View::OnTeardown();
 }
 
 void CustomerOrderView::Data_OnStartOrdering() {
@@ -168,13 +152,8 @@ void CustomerOrderView::Describe(TypeBuilder<CustomerOrderView>& type) {
 void CustomerToppingView::OnSetup() {
   _totalPay = 0;
   _likeStat = 0;
-  Data()->Customer().Order->OnFinishOrdering.Add(this, &CustomerToppingView::Data_OnFinishOrdering);
-}
-
-void CustomerToppingView::OnTeardown() {
-  Data()->Customer().Order->OnFinishOrdering.Remove(this,
-                                                    &CustomerToppingView::Data_OnFinishOrdering);
-  View::OnTeardown();
+  Subscribe(Data()->Customer().Order->OnFinishOrdering,
+            &CustomerToppingView::Data_OnFinishOrdering);
 }
 
 void CustomerToppingView::Data_OnFinishOrdering() {

@@ -24,7 +24,6 @@ class CustomerControllerView_AngryCustomer : public Lumora::View<CustomerControl
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 
  private:
   void Data_OnStartLevel();
@@ -48,7 +47,6 @@ class CustomerOrderView : public Lumora::View<CustomerOrder> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 
  private:
   void WalkTo(Engine::Vector3 spot, float speed, std::function<void()> onArrival);
@@ -68,7 +66,6 @@ class CustomerToppingView : public Lumora::View<CustomerTopping> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 };
 
 }  // namespace Mirou

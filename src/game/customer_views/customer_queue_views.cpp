@@ -33,12 +33,7 @@ float SpeedModifier(const CustomerController& controller) {
 // Shared by both queues.
 
 void CustomerQueueViewBase::OnSetup() {
-  Data()->OnCustomerLeftQueue.Add(Base(), &CustomerQueueViewBase::Data_OnCustomerLeftQueue);
-}
-
-void CustomerQueueViewBase::OnTeardown() {
-  Data()->OnCustomerLeftQueue.Remove(Base(), &CustomerQueueViewBase::Data_OnCustomerLeftQueue);
-  View::OnTeardown();
+  Subscribe(Data()->OnCustomerLeftQueue, &CustomerQueueViewBase::Data_OnCustomerLeftQueue);
 }
 
 MapConfig* CustomerQueueViewBase::LiveMap() const {
@@ -132,20 +127,10 @@ void CustomerQueueViewBase::Describe(TypeBuilder<CustomerQueueViewBase>& type) {
 void CustomerControllerView::OnSetup() {
   CustomerQueueViewBase::OnSetup();
   LevelController& level = Data()->LevelController();
-  level.OnStartLevel.Add(this, &CustomerControllerView::Data_OnStartLevel);
-  level.OnEndLevel.Add(this, &CustomerControllerView::Data_OnDayEnd);
-  level.ShopkeeperController->OnFinishOrder.Add(this, &CustomerControllerView::Data_OnFinishOrder);
-  level.UIController->OnBackToHome.Add(Base(), &CustomerQueueViewBase::Data_OnBackToHome);
-}
-
-void CustomerControllerView::OnTeardown() {
-  LevelController& level = Data()->LevelController();
-  level.OnStartLevel.Remove(this, &CustomerControllerView::Data_OnStartLevel);
-  level.OnEndLevel.Remove(this, &CustomerControllerView::Data_OnDayEnd);
-  level.ShopkeeperController->OnFinishOrder.Remove(this,
-                                                   &CustomerControllerView::Data_OnFinishOrder);
-  level.UIController->OnBackToHome.Remove(Base(), &CustomerQueueViewBase::Data_OnBackToHome);
-  CustomerQueueViewBase::OnTeardown();
+  Subscribe(level.OnStartLevel, &CustomerControllerView::Data_OnStartLevel);
+  Subscribe(level.OnEndLevel, &CustomerControllerView::Data_OnDayEnd);
+  Subscribe(level.ShopkeeperController->OnFinishOrder, &CustomerControllerView::Data_OnFinishOrder);
+  Subscribe(level.UIController->OnBackToHome, &CustomerQueueViewBase::Data_OnBackToHome);
 }
 
 Vector3 CustomerControllerView::QueueAnchor() const {
@@ -211,25 +196,13 @@ void CustomerControllerView::Describe(TypeBuilder<CustomerControllerView>& type)
 void CustomerControllerView_Barista::OnSetup() {
   CustomerQueueViewBase::OnSetup();
   LevelController& level = Data()->LevelController();
-  level.OnStartLevel.Add(this, &CustomerControllerView_Barista::Data_OnStartLevel);
-  level.OnEndLevel.Add(Base(), &CustomerQueueViewBase::Data_OnEndLevel);
-  level.ShopkeeperController->OnBaristaFinishOrder.Add(
-      this, &CustomerControllerView_Barista::Data_OnBaristaFinishOrder);
-  level.UIController->OnBackToHome.Add(Base(), &CustomerQueueViewBase::Data_OnBackToHome);
-  Data()->OnCustomerJoinQueueStaff.Add(
-      this, &CustomerControllerView_Barista::Data_OnCustomerJoinQueueStaff);
-}
-
-void CustomerControllerView_Barista::OnTeardown() {
-  LevelController& level = Data()->LevelController();
-  level.OnStartLevel.Remove(this, &CustomerControllerView_Barista::Data_OnStartLevel);
-  level.OnEndLevel.Remove(Base(), &CustomerQueueViewBase::Data_OnEndLevel);
-  level.ShopkeeperController->OnBaristaFinishOrder.Remove(
-      this, &CustomerControllerView_Barista::Data_OnBaristaFinishOrder);
-  level.UIController->OnBackToHome.Remove(Base(), &CustomerQueueViewBase::Data_OnBackToHome);
-  Data()->OnCustomerJoinQueueStaff.Remove(
-      this, &CustomerControllerView_Barista::Data_OnCustomerJoinQueueStaff);
-  CustomerQueueViewBase::OnTeardown();
+  Subscribe(level.OnStartLevel, &CustomerControllerView_Barista::Data_OnStartLevel);
+  Subscribe(level.OnEndLevel, &CustomerQueueViewBase::Data_OnEndLevel);
+  Subscribe(level.ShopkeeperController->OnBaristaFinishOrder,
+            &CustomerControllerView_Barista::Data_OnBaristaFinishOrder);
+  Subscribe(level.UIController->OnBackToHome, &CustomerQueueViewBase::Data_OnBackToHome);
+  Subscribe(Data()->OnCustomerJoinQueueStaff,
+            &CustomerControllerView_Barista::Data_OnCustomerJoinQueueStaff);
 }
 
 Vector3 CustomerControllerView_Barista::QueueAnchor() const {

@@ -45,13 +45,10 @@ class CustomerQueueViewBase : public Lumora::View<CustomerController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 
   virtual Engine::Vector3 QueueAnchor() const = 0;
   virtual void HandToController(std::shared_ptr<CustomerQueue> queue) = 0;
   MapConfig* LiveMap() const;
-  // Handlers of this base subscribe under the base's own address.
-  CustomerQueueViewBase* Base() { return this; }
   // Joins at 1.2 units a second and turns to face the counter on arrival.
   void Join(Customer& customer);
   void ServeFront();
@@ -68,7 +65,6 @@ class CustomerControllerView : public CustomerQueueViewBase {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
   Engine::Vector3 QueueAnchor() const override;
   void HandToController(std::shared_ptr<CustomerQueue> queue) override;
 
@@ -87,7 +83,6 @@ class CustomerControllerView_Barista : public CustomerQueueViewBase {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
   Engine::Vector3 QueueAnchor() const override;
   void HandToController(std::shared_ptr<CustomerQueue> queue) override;
 

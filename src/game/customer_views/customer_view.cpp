@@ -29,12 +29,7 @@ void CustomerView::Describe(TypeBuilder<CustomerView>& type) {
 // Walking.
 
 void CustomerMoveView::OnSetup() {
-  Data()->OnStartMoving.Add(this, &CustomerMoveView::Data_OnStartMoving);
-}
-
-void CustomerMoveView::OnTeardown() {
-  Data()->OnStartMoving.Remove(this, &CustomerMoveView::Data_OnStartMoving);
-  View::OnTeardown();
+  Subscribe(Data()->OnStartMoving, &CustomerMoveView::Data_OnStartMoving);
 }
 
 void CustomerMoveView::Data_OnStartMoving(std::function<void()> onCompleted) {
@@ -62,21 +57,11 @@ void CustomerMoveView::Describe(TypeBuilder<CustomerMoveView>& type) {
 // Animating.
 
 void CustomerAnimationView::OnSetup() {
-  Data()->OnStateChanged.Add(this, &CustomerAnimationView::Data_OnStateChanged);
-  Data()->OnPauseAnim.Add(this, &CustomerAnimationView::Data_OnPauseAnim);
-  Data()->OnResumeAnim.Add(this, &CustomerAnimationView::Data_OnResumeAnim);
-  Data()->OnResumeReverseAnim.Add(this, &CustomerAnimationView::Data_OnResumeReverseAnim);
-  Data()->Customer().Visual->OnChangeVisual.Add(this, &CustomerAnimationView::Data_OnChangeVisual);
-}
-
-void CustomerAnimationView::OnTeardown() {
-  Data()->OnStateChanged.Remove(this, &CustomerAnimationView::Data_OnStateChanged);
-  Data()->OnPauseAnim.Remove(this, &CustomerAnimationView::Data_OnPauseAnim);
-  Data()->OnResumeAnim.Remove(this, &CustomerAnimationView::Data_OnResumeAnim);
-  Data()->OnResumeReverseAnim.Remove(this, &CustomerAnimationView::Data_OnResumeReverseAnim);
-  Data()->Customer().Visual->OnChangeVisual.Remove(this,
-                                                   &CustomerAnimationView::Data_OnChangeVisual);
-  View::OnTeardown();
+  Subscribe(Data()->OnStateChanged, &CustomerAnimationView::Data_OnStateChanged);
+  Subscribe(Data()->OnPauseAnim, &CustomerAnimationView::Data_OnPauseAnim);
+  Subscribe(Data()->OnResumeAnim, &CustomerAnimationView::Data_OnResumeAnim);
+  Subscribe(Data()->OnResumeReverseAnim, &CustomerAnimationView::Data_OnResumeReverseAnim);
+  Subscribe(Data()->Customer().Visual->OnChangeVisual, &CustomerAnimationView::Data_OnChangeVisual);
 }
 
 void CustomerAnimationView::Data_OnStateChanged(AnimationState state, float speed) {
@@ -119,12 +104,7 @@ void CustomerAnimationView::Describe(TypeBuilder<CustomerAnimationView>& type) {
 // Emotions.
 
 void CustomerEmotionView::OnSetup() {
-  Data()->OnEmotionChange.Add(this, &CustomerEmotionView::Data_OnEmotionChange);
-}
-
-void CustomerEmotionView::OnTeardown() {
-  Data()->OnEmotionChange.Remove(this, &CustomerEmotionView::Data_OnEmotionChange);
-  View::OnTeardown();
+  Subscribe(Data()->OnEmotionChange, &CustomerEmotionView::Data_OnEmotionChange);
 }
 
 void CustomerEmotionView::Data_OnEmotionChange(CustomerEmotionType emotion) {
@@ -172,12 +152,7 @@ void CustomerEmotionView::Describe(TypeBuilder<CustomerEmotionView>& type) {
 // Leaving.
 
 void CustomerLeftView::OnSetup() {
-  Data()->OnCustomerLeft.Add(this, &CustomerLeftView::Data_OnCustomerLeft);
-}
-
-void CustomerLeftView::OnTeardown() {
-  Data()->OnCustomerLeft.Remove(this, &CustomerLeftView::Data_OnCustomerLeft);
-  View::OnTeardown();
+  Subscribe(Data()->OnCustomerLeft, &CustomerLeftView::Data_OnCustomerLeft);
 }
 
 void CustomerLeftView::Data_OnCustomerLeft(float delay) {

@@ -42,7 +42,6 @@ class CustomerMoveView : public Lumora::View<CustomerMove> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 
  private:
   Engine::Tween moveTween;
@@ -66,7 +65,6 @@ class CustomerAnimationView : public Lumora::View<CustomerAnimation> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 };
 
 class CustomerEmotionView : public Lumora::View<CustomerEmotion> {
@@ -79,7 +77,6 @@ class CustomerEmotionView : public Lumora::View<CustomerEmotion> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 };
 
 class CustomerLeftView : public Lumora::View<CustomerLeft> {
@@ -94,7 +91,6 @@ class CustomerLeftView : public Lumora::View<CustomerLeft> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 };
 
 class CustomerVisualView : public Lumora::View<CustomerVisual> {

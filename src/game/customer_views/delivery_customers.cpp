@@ -33,25 +33,13 @@ namespace Mirou {
 void CustomerControllerView_Shipper::OnSetup() {
   _selectedShipperID = -1;
   LevelController& level = Data()->LevelController();
-  Data()->OnAddDelivery.Add(this, &CustomerControllerView_Shipper::AddShipper);
-  Data()->OnCustomerSpawned.Add(this, &CustomerControllerView_Shipper::Data_OnCustomerSpawned);
-  level.OnEndLevel.Add(this, &CustomerControllerView_Shipper::Data_OnEndLevel);
-  level.ShopkeeperController->OnFinishOrder.Add(
-      this, &CustomerControllerView_Shipper::Data_OnFinishOrder);
-  level.ShopkeeperController->OnBaristaFinishOrder.Add(
-      this, &CustomerControllerView_Shipper::Data_OnFinishOrder);
-}
-
-void CustomerControllerView_Shipper::OnTeardown() {
-  LevelController& level = Data()->LevelController();
-  Data()->OnAddDelivery.Remove(this, &CustomerControllerView_Shipper::AddShipper);
-  Data()->OnCustomerSpawned.Remove(this, &CustomerControllerView_Shipper::Data_OnCustomerSpawned);
-  level.OnEndLevel.Remove(this, &CustomerControllerView_Shipper::Data_OnEndLevel);
-  level.ShopkeeperController->OnFinishOrder.Remove(
-      this, &CustomerControllerView_Shipper::Data_OnFinishOrder);
-  level.ShopkeeperController->OnBaristaFinishOrder.Remove(
-      this, &CustomerControllerView_Shipper::Data_OnFinishOrder);
-  View::OnTeardown();
+  Subscribe(Data()->OnAddDelivery, &CustomerControllerView_Shipper::AddShipper);
+  Subscribe(Data()->OnCustomerSpawned, &CustomerControllerView_Shipper::Data_OnCustomerSpawned);
+  Subscribe(level.OnEndLevel, &CustomerControllerView_Shipper::Data_OnEndLevel);
+  Subscribe(level.ShopkeeperController->OnFinishOrder,
+            &CustomerControllerView_Shipper::Data_OnFinishOrder);
+  Subscribe(level.ShopkeeperController->OnBaristaFinishOrder,
+            &CustomerControllerView_Shipper::Data_OnFinishOrder);
 }
 
 void CustomerControllerView_Shipper::AddShipper(std::shared_ptr<DeliveryConfig> config) {
@@ -122,10 +110,10 @@ Mirou::MapConfig* CustomerOrderView_Shipper::MapConfig() const {
 }
 
 void CustomerOrderView_Shipper::OnSetup() {
-  Data()->OnStartOrdering.Add(this, &CustomerOrderView_Shipper::Data_OnStartOrdering);
-  Data()->OnFinishOrdering.Add(this, &CustomerOrderView_Shipper::Data_OnFinishOrdering);
-  Data()->Customer().Controller->LevelController().UIController->OnBackToHome.Add(
-      this, &CustomerOrderView_Shipper::Data_OnBackToHome);
+  Subscribe(Data()->OnStartOrdering, &CustomerOrderView_Shipper::Data_OnStartOrdering);
+  Subscribe(Data()->OnFinishOrdering, &CustomerOrderView_Shipper::Data_OnFinishOrdering);
+  Subscribe(Data()->Customer().Controller->LevelController().UIController->OnBackToHome,
+            &CustomerOrderView_Shipper::Data_OnBackToHome);
   if (_vehicles.empty()) return;
   _currentVehicle = _vehicles[Random::Range(0, static_cast<int>(_vehicles.size()))];
   if (!_currentVehicle) return;
@@ -134,10 +122,6 @@ void CustomerOrderView_Shipper::OnSetup() {
 }
 
 void CustomerOrderView_Shipper::OnTeardown() {
-  Data()->OnStartOrdering.Remove(this, &CustomerOrderView_Shipper::Data_OnStartOrdering);
-  Data()->OnFinishOrdering.Remove(this, &CustomerOrderView_Shipper::Data_OnFinishOrdering);
-  Data()->Customer().Controller->LevelController().UIController->OnBackToHome.Remove(
-      this, &CustomerOrderView_Shipper::Data_OnBackToHome);
   if (_currentVehicle) _currentVehicle->SetActive(false);
   if (_visualContainer) _visualContainer->SetLocalPosition(Vector3(0, 0, 0));
   View::OnTeardown();

@@ -43,7 +43,6 @@ class CustomerControllerView_Shipper : public Lumora::View<CustomerController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 };
 
 class CustomerShipperView : public Lumora::View<CustomerShipper> {

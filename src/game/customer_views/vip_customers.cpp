@@ -40,18 +40,9 @@ void CelebsConfig::Describe(TypeBuilder<CelebsConfig>& type) {
 
 void CustomerControllerView_VIPCustomer::OnSetup() {
   LevelController& level = Data()->LevelController();
-  level.OnStartLevel.Add(this, &CustomerControllerView_VIPCustomer::Data_OnStartLevel);
-  level.OnEndLevel.Add(this, &CustomerControllerView_VIPCustomer::Data_OnEndLevel);
-  Data()->OnCustomerSpawned.Add(this, &CustomerControllerView_VIPCustomer::Data_OnCustomerSpawned);
-}
-
-void CustomerControllerView_VIPCustomer::OnTeardown() {
-  LevelController& level = Data()->LevelController();
-  level.OnStartLevel.Remove(this, &CustomerControllerView_VIPCustomer::Data_OnStartLevel);
-  level.OnEndLevel.Remove(this, &CustomerControllerView_VIPCustomer::Data_OnEndLevel);
-  Data()->OnCustomerSpawned.Remove(this,
-                                   &CustomerControllerView_VIPCustomer::Data_OnCustomerSpawned);
-  View::OnTeardown();
+  Subscribe(level.OnStartLevel, &CustomerControllerView_VIPCustomer::Data_OnStartLevel);
+  Subscribe(level.OnEndLevel, &CustomerControllerView_VIPCustomer::Data_OnEndLevel);
+  Subscribe(Data()->OnCustomerSpawned, &CustomerControllerView_VIPCustomer::Data_OnCustomerSpawned);
 }
 
 void CustomerControllerView_VIPCustomer::Data_OnStartLevel() {
@@ -79,17 +70,9 @@ void CustomerControllerView_VIPCustomer::Describe(
 
 void CustomerControllerView_Celebs::OnSetup() {
   LevelController& level = Data()->LevelController();
-  level.OnStartLevel.Add(this, &CustomerControllerView_Celebs::Data_OnStartLevel);
-  level.OnEndLevel.Add(this, &CustomerControllerView_Celebs::Data_OnEndLevel);
-  Data()->OnCustomerSpawned.Add(this, &CustomerControllerView_Celebs::Data_OnCustomerSpawned);
-}
-
-void CustomerControllerView_Celebs::OnTeardown() {
-  LevelController& level = Data()->LevelController();
-  level.OnStartLevel.Remove(this, &CustomerControllerView_Celebs::Data_OnStartLevel);
-  level.OnEndLevel.Remove(this, &CustomerControllerView_Celebs::Data_OnEndLevel);
-  Data()->OnCustomerSpawned.Remove(this, &CustomerControllerView_Celebs::Data_OnCustomerSpawned);
-  View::OnTeardown();
+  Subscribe(level.OnStartLevel, &CustomerControllerView_Celebs::Data_OnStartLevel);
+  Subscribe(level.OnEndLevel, &CustomerControllerView_Celebs::Data_OnEndLevel);
+  Subscribe(Data()->OnCustomerSpawned, &CustomerControllerView_Celebs::Data_OnCustomerSpawned);
 }
 
 void CustomerControllerView_Celebs::Data_OnStartLevel() {
@@ -121,12 +104,7 @@ void CustomerControllerView_Celebs::Describe(TypeBuilder<CustomerControllerView_
 void CustomerVipView::OnSetup() {
   _tipMoney = 0;
   Data_OnBecameVIP();
-  Data()->Customer().Animation->OnStateChanged.Add(this, &CustomerVipView::Data_OnStateChanged);
-}
-
-void CustomerVipView::OnTeardown() {
-  Data()->Customer().Animation->OnStateChanged.Remove(this, &CustomerVipView::Data_OnStateChanged);
-  View::OnTeardown();
+  Subscribe(Data()->Customer().Animation->OnStateChanged, &CustomerVipView::Data_OnStateChanged);
 }
 
 Template* CustomerVipView::Model() const { return Data()->VipTemplate(); }

@@ -43,7 +43,6 @@ class CustomerControllerView_VIPCustomer : public Lumora::View<CustomerControlle
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 };
 
 class CustomerControllerView_Celebs : public Lumora::View<CustomerController> {
@@ -58,7 +57,6 @@ class CustomerControllerView_Celebs : public Lumora::View<CustomerController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 };
 
 // The VIP's part view; the celebrity's differs in its model, its tip and the meeting.
@@ -75,7 +73,6 @@ class CustomerVipView : public Lumora::View<CustomerVip> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 
   virtual Engine::Template* Model() const;
   virtual int Tip(int rounded) const { return rounded; }

@@ -9,14 +9,8 @@
 namespace Mirou {
 
 void BoosterControllerView::OnSetup() {
-  Data()->LevelController().OnStartLevel.Add(this, &BoosterControllerView::Data_OnStartLevel);
-  Data()->LevelController().OnEndLevel.Add(this, &BoosterControllerView::Data_OnEndLevel);
-}
-
-void BoosterControllerView::OnTeardown() {
-  Data()->LevelController().OnStartLevel.Remove(this, &BoosterControllerView::Data_OnStartLevel);
-  Data()->LevelController().OnEndLevel.Remove(this, &BoosterControllerView::Data_OnEndLevel);
-  View::OnTeardown();
+  Subscribe(Data()->LevelController().OnStartLevel, &BoosterControllerView::Data_OnStartLevel);
+  Subscribe(Data()->LevelController().OnEndLevel, &BoosterControllerView::Data_OnEndLevel);
 }
 
 void BoosterControllerView::Data_OnStartLevel() {

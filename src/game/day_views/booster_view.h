@@ -25,7 +25,6 @@ class BoosterControllerView : public Lumora::View<BoosterController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 };
 
 }  // namespace Mirou

@@ -26,12 +26,7 @@ MapConfig* ShopkeeperCounterView::LiveMap() const {
 void ShopkeeperCounterView::OnSetup() {
   _timer = CounterProduceTime();
   if (MapConfig* map = LiveMap()) ShowArc(*map, false);
-  Data()->LevelController().OnStartLevel.Add(this, &ShopkeeperCounterView::Data_OnStartLevel);
-}
-
-void ShopkeeperCounterView::OnTeardown() {
-  Data()->LevelController().OnStartLevel.Remove(this, &ShopkeeperCounterView::Data_OnStartLevel);
-  View::OnTeardown();
+  Subscribe(Data()->LevelController().OnStartLevel, &ShopkeeperCounterView::Data_OnStartLevel);
 }
 
 void ShopkeeperCounterView::Data_OnStartLevel() {

@@ -22,7 +22,6 @@ class ShopkeeperCounterView : public Lumora::View<ShopkeeperController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 
   virtual bool CounterOpen() const { return true; }
   virtual float CounterProduceTime() const = 0;

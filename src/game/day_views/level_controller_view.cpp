@@ -10,14 +10,8 @@ using namespace Engine;
 namespace Mirou {
 
 void LevelControllerView::OnSetup() {
-  Data()->OnStartLevel.Add(this, &LevelControllerView::Data_OnStartLevel);
-  Data()->OnEndLevel.Add(this, &LevelControllerView::Data_OnEndLevel);
-}
-
-void LevelControllerView::OnTeardown() {
-  Data()->OnStartLevel.Remove(this, &LevelControllerView::Data_OnStartLevel);
-  Data()->OnEndLevel.Remove(this, &LevelControllerView::Data_OnEndLevel);
-  View::OnTeardown();
+  Subscribe(Data()->OnStartLevel, &LevelControllerView::Data_OnStartLevel);
+  Subscribe(Data()->OnEndLevel, &LevelControllerView::Data_OnEndLevel);
 }
 
 void LevelControllerView::Data_OnStartLevel() {

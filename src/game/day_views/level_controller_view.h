@@ -25,7 +25,6 @@ class LevelControllerView : public Lumora::View<LevelController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 
  private:
   // Reads the day length once, at its start, so that a boosted day lasts as long as any other.

@@ -19,14 +19,8 @@ using namespace Engine;
 namespace Mirou {
 
 void ReportControllerView::OnSetup() {
-  Data()->LevelController().OnStartLevel.Add(this, &ReportControllerView::Data_OnStartLevel);
-  Data()->LevelController().OnEndLevel.Add(this, &ReportControllerView::Data_OnEndLevel);
-}
-
-void ReportControllerView::OnTeardown() {
-  Data()->LevelController().OnStartLevel.Remove(this, &ReportControllerView::Data_OnStartLevel);
-  Data()->LevelController().OnEndLevel.Remove(this, &ReportControllerView::Data_OnEndLevel);
-  View::OnTeardown();
+  Subscribe(Data()->LevelController().OnStartLevel, &ReportControllerView::Data_OnStartLevel);
+  Subscribe(Data()->LevelController().OnEndLevel, &ReportControllerView::Data_OnEndLevel);
 }
 
 void ReportControllerView::Data_OnStartLevel() {

@@ -29,7 +29,6 @@ class ReportControllerView : public Lumora::View<ReportController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 
  private:
   // Runs to its end whatever happens meanwhile.

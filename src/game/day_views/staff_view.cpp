@@ -12,18 +12,10 @@ namespace Mirou {
 
 void StaffControllerView::OnSetup() {
   LevelController& level = Data()->LevelController();
-  Data()->OnHireStaff.Add(this, &StaffControllerView::ShowStaff);
-  level.OnEndLevel.Add(this, &StaffControllerView::Data_OnEndLevel);
-  level.UIController->OnBackToHome.Add(this, &StaffControllerView::ShowStaff);
+  Subscribe(Data()->OnHireStaff, &StaffControllerView::ShowStaff);
+  Subscribe(level.OnEndLevel, &StaffControllerView::Data_OnEndLevel);
+  Subscribe(level.UIController->OnBackToHome, &StaffControllerView::ShowStaff);
   ShowStaff();
-}
-
-void StaffControllerView::OnTeardown() {
-  LevelController& level = Data()->LevelController();
-  Data()->OnHireStaff.Remove(this, &StaffControllerView::ShowStaff);
-  level.OnEndLevel.Remove(this, &StaffControllerView::Data_OnEndLevel);
-  level.UIController->OnBackToHome.Remove(this, &StaffControllerView::ShowStaff);
-  View::OnTeardown();
 }
 
 void StaffControllerView::HideStaff() {

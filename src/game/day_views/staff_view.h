@@ -20,7 +20,6 @@ class StaffControllerView : public Lumora::View<StaffController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 };
 
 }  // namespace Mirou

@@ -80,14 +80,8 @@ void BalloonControllerView::OnLoaded() {
 }
 
 void BalloonControllerView::OnSetup() {
-  Data()->LevelController().OnStartLevel.Add(this, &BalloonControllerView::Data_OnStartLevel);
-  Data()->LevelController().OnEndLevel.Add(this, &BalloonControllerView::Data_OnEndLevel);
-}
-
-void BalloonControllerView::OnTeardown() {
-  Data()->LevelController().OnStartLevel.Remove(this, &BalloonControllerView::Data_OnStartLevel);
-  Data()->LevelController().OnEndLevel.Remove(this, &BalloonControllerView::Data_OnEndLevel);
-  View::OnTeardown();
+  Subscribe(Data()->LevelController().OnStartLevel, &BalloonControllerView::Data_OnStartLevel);
+  Subscribe(Data()->LevelController().OnEndLevel, &BalloonControllerView::Data_OnEndLevel);
 }
 
 void BalloonControllerView::Data_OnStartLevel() {

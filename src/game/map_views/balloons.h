@@ -71,7 +71,6 @@ class BalloonControllerView : public Lumora::View<MapController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 
  private:
   Engine::Task<> SpawnBalloonTask(Engine::CancellationToken token);

@@ -54,14 +54,8 @@ void InvestorControllerView::OnLoaded() {
 }
 
 void InvestorControllerView::OnSetup() {
-  Data()->LevelController().OnStartLevel.Add(this, &InvestorControllerView::Data_OnStartLevel);
-  Data()->LevelController().OnEndLevel.Add(this, &InvestorControllerView::Data_OnEndLevel);
-}
-
-void InvestorControllerView::OnTeardown() {
-  Data()->LevelController().OnStartLevel.Remove(this, &InvestorControllerView::Data_OnStartLevel);
-  Data()->LevelController().OnEndLevel.Remove(this, &InvestorControllerView::Data_OnEndLevel);
-  View::OnTeardown();
+  Subscribe(Data()->LevelController().OnStartLevel, &InvestorControllerView::Data_OnStartLevel);
+  Subscribe(Data()->LevelController().OnEndLevel, &InvestorControllerView::Data_OnEndLevel);
 }
 
 void InvestorControllerView::Data_OnStartLevel() {

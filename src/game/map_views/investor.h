@@ -57,7 +57,6 @@ class InvestorControllerView : public Lumora::View<MapController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 
  private:
   // The day's wait for the investor, and its arrival.

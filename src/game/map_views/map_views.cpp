@@ -22,13 +22,8 @@ using namespace Engine;
 namespace Mirou {
 
 void MapControllerView::OnSetup() {
-  Data()->OnMapChanged.Add(this, &MapControllerView::SpawnMap);
+  Subscribe(Data()->OnMapChanged, &MapControllerView::SpawnMap);
   SpawnMap();
-}
-
-void MapControllerView::OnTeardown() {
-  Data()->OnMapChanged.Remove(this, &MapControllerView::SpawnMap);
-  View::OnTeardown();
 }
 
 void MapControllerView::SpawnMap() {
@@ -48,16 +43,9 @@ void MapControllerView::Describe(TypeBuilder<MapControllerView>& type) {
 }
 
 void DayNightControllerView::OnSetup() {
-  Data()->LevelController().OnStartLevel.Add(this, &DayNightControllerView::Data_OnStartLevel);
-  Data()->LevelController().UIController->OnBackToHome.Add(
-      this, &DayNightControllerView::Data_OnEndLevel);
-}
-
-void DayNightControllerView::OnTeardown() {
-  Data()->LevelController().OnStartLevel.Remove(this, &DayNightControllerView::Data_OnStartLevel);
-  Data()->LevelController().UIController->OnBackToHome.Remove(
-      this, &DayNightControllerView::Data_OnEndLevel);
-  View::OnTeardown();
+  Subscribe(Data()->LevelController().OnStartLevel, &DayNightControllerView::Data_OnStartLevel);
+  Subscribe(Data()->LevelController().UIController->OnBackToHome,
+            &DayNightControllerView::Data_OnEndLevel);
 }
 
 void DayNightControllerView::Data_OnStartLevel() {

@@ -29,7 +29,6 @@ class MapControllerView : public Lumora::View<MapController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 };
 
 class DayNightControllerView : public Lumora::View<MapController> {
@@ -49,7 +48,6 @@ class DayNightControllerView : public Lumora::View<MapController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 
  private:
   Engine::Task<> DayLightTask(float duration, Engine::CancellationToken token);

@@ -77,30 +77,17 @@ void BusinessPanelConfig::Describe(TypeBuilder<BusinessPanelConfig>& type) {
 
 void BusinessControllerView::OnSetup() {
   BusinessPanelConfig& panel = *_businessConfig;
-  panel.StartBusinessBtn->onClick.Add(this, &BusinessControllerView::StartBusiness);
-  panel.BackBtn->onClick.Add(this, &BusinessControllerView::OpenBack);
-  panel.UpRestockBtn->onClick.Add(this, &BusinessControllerView::UpRestock);
-  panel.UpRestockBtn->onHold.Add(this, &BusinessControllerView::UpRestock);
-  panel.DownRestockBtn->onClick.Add(this, &BusinessControllerView::ReduceRestock);
-  panel.DownRestockBtn->onHold.Add(this, &BusinessControllerView::ReduceRestock);
-  panel.UpPriceBtn->onClick.Add(this, &BusinessControllerView::UpPrice);
-  panel.UpPriceBtn->onHold.Add(this, &BusinessControllerView::UpPrice);
-  panel.DownPriceBtn->onClick.Add(this, &BusinessControllerView::DownPrice);
-  panel.DownPriceBtn->onHold.Add(this, &BusinessControllerView::DownPrice);
-  Data()->OpenBusinessPanel.Add(this, &BusinessControllerView::Data_OpenBusinessPanel);
-}
-
-void BusinessControllerView::OnTeardown() {
-  BusinessPanelConfig& panel = *_businessConfig;
-  panel.StartBusinessBtn->onClick.RemoveAll(this);
-  panel.BackBtn->onClick.RemoveAll(this);
-  for (Lumora::HoldableButton* button : {panel.UpRestockBtn.Get(), panel.DownRestockBtn.Get(),
-                                         panel.UpPriceBtn.Get(), panel.DownPriceBtn.Get()}) {
-    button->onClick.RemoveAll(this);
-    button->onHold.RemoveAll(this);
-  }
-  Data()->OpenBusinessPanel.Remove(this, &BusinessControllerView::Data_OpenBusinessPanel);
-  View::OnTeardown();
+  Subscribe(panel.StartBusinessBtn->onClick, &BusinessControllerView::StartBusiness);
+  Subscribe(panel.BackBtn->onClick, &BusinessControllerView::OpenBack);
+  Subscribe(panel.UpRestockBtn->onClick, &BusinessControllerView::UpRestock);
+  Subscribe(panel.UpRestockBtn->onHold, &BusinessControllerView::UpRestock);
+  Subscribe(panel.DownRestockBtn->onClick, &BusinessControllerView::ReduceRestock);
+  Subscribe(panel.DownRestockBtn->onHold, &BusinessControllerView::ReduceRestock);
+  Subscribe(panel.UpPriceBtn->onClick, &BusinessControllerView::UpPrice);
+  Subscribe(panel.UpPriceBtn->onHold, &BusinessControllerView::UpPrice);
+  Subscribe(panel.DownPriceBtn->onClick, &BusinessControllerView::DownPrice);
+  Subscribe(panel.DownPriceBtn->onHold, &BusinessControllerView::DownPrice);
+  Subscribe(Data()->OpenBusinessPanel, &BusinessControllerView::Data_OpenBusinessPanel);
 }
 
 void BusinessControllerView::ShowRestock() {

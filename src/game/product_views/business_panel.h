@@ -60,7 +60,6 @@ class BusinessControllerView : public Lumora::View<BusinessController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 
  private:
   void ShowRestock();

@@ -227,27 +227,14 @@ void ProductPreviewConfig::Describe(TypeBuilder<ProductPreviewConfig>& type) {
 
 void ProductPreviewControllerView::OnSetup() {
   ProductController& product = Data()->ProductController();
-  product.OnFormulaChanged.Add(this, &ProductPreviewControllerView::Data_OnFormulaChanged);
-  product.CupController->OpenCupPanel.Add(this, &ProductPreviewControllerView::Data_OpenCupPanel);
-  product.DrinkController->OpenDrinkPanel.Add(this,
-                                              &ProductPreviewControllerView::Data_OpenDrinkPanel);
-  product.ToppingController->OpenToppingPanel.Add(
-      this, &ProductPreviewControllerView::Data_OpenToppingPanel);
-  Data()->OnForcePreview.Add(this, &ProductPreviewControllerView::Dat_OnForcePreview);
+  Subscribe(product.OnFormulaChanged, &ProductPreviewControllerView::Data_OnFormulaChanged);
+  Subscribe(product.CupController->OpenCupPanel, &ProductPreviewControllerView::Data_OpenCupPanel);
+  Subscribe(product.DrinkController->OpenDrinkPanel,
+            &ProductPreviewControllerView::Data_OpenDrinkPanel);
+  Subscribe(product.ToppingController->OpenToppingPanel,
+            &ProductPreviewControllerView::Data_OpenToppingPanel);
+  Subscribe(Data()->OnForcePreview, &ProductPreviewControllerView::Dat_OnForcePreview);
   if (_productPreviewConfig) _productPreviewConfig->Initialize();
-}
-
-void ProductPreviewControllerView::OnTeardown() {
-  ProductController& product = Data()->ProductController();
-  product.OnFormulaChanged.Remove(this, &ProductPreviewControllerView::Data_OnFormulaChanged);
-  product.CupController->OpenCupPanel.Remove(this,
-                                             &ProductPreviewControllerView::Data_OpenCupPanel);
-  product.DrinkController->OpenDrinkPanel.Remove(
-      this, &ProductPreviewControllerView::Data_OpenDrinkPanel);
-  product.ToppingController->OpenToppingPanel.Remove(
-      this, &ProductPreviewControllerView::Data_OpenToppingPanel);
-  Data()->OnForcePreview.Remove(this, &ProductPreviewControllerView::Dat_OnForcePreview);
-  View::OnTeardown();
 }
 
 void ProductPreviewControllerView::Data_OpenDrinkPanel() {

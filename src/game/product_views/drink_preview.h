@@ -127,7 +127,6 @@ class ProductPreviewControllerView : public Lumora::View<ProductPreviewControlle
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 };
 
 }  // namespace Mirou

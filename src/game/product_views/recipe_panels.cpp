@@ -100,28 +100,14 @@ void CupPanelConfig::Describe(TypeBuilder<CupPanelConfig>& type) {
 
 void ProductControllerView::OnSetup() {
   ProductController& product = *Data();
-  product.DrinkController->OpenDrinkPanel.Add(this, &ProductControllerView::Data_OpenDrinkPanel);
-  product.ToppingController->OpenToppingPanel.Add(this,
-                                                  &ProductControllerView::Data_OpenToppingPanel);
-  product.CupController->OpenCupPanel.Add(this, &ProductControllerView::Data_OpenCupPanel);
-  product.BusinessController->OpenBusinessPanel.Add(this,
-                                                    &ProductControllerView::Data_OpenBusinessPanel);
-  product.LevelController().OnStartLevel.Add(this, &ProductControllerView::HideAll);
-  product.LevelController().UIController->OnBackToHome.Add(this, &ProductControllerView::HideAll);
-}
-
-void ProductControllerView::OnTeardown() {
-  ProductController& product = *Data();
-  product.DrinkController->OpenDrinkPanel.Remove(this, &ProductControllerView::Data_OpenDrinkPanel);
-  product.ToppingController->OpenToppingPanel.Remove(this,
-                                                     &ProductControllerView::Data_OpenToppingPanel);
-  product.CupController->OpenCupPanel.Remove(this, &ProductControllerView::Data_OpenCupPanel);
-  product.BusinessController->OpenBusinessPanel.Remove(
-      this, &ProductControllerView::Data_OpenBusinessPanel);
-  product.LevelController().OnStartLevel.Remove(this, &ProductControllerView::HideAll);
-  product.LevelController().UIController->OnBackToHome.Remove(this,
-                                                              &ProductControllerView::HideAll);
-  View::OnTeardown();
+  Subscribe(product.DrinkController->OpenDrinkPanel, &ProductControllerView::Data_OpenDrinkPanel);
+  Subscribe(product.ToppingController->OpenToppingPanel,
+            &ProductControllerView::Data_OpenToppingPanel);
+  Subscribe(product.CupController->OpenCupPanel, &ProductControllerView::Data_OpenCupPanel);
+  Subscribe(product.BusinessController->OpenBusinessPanel,
+            &ProductControllerView::Data_OpenBusinessPanel);
+  Subscribe(product.LevelController().OnStartLevel, &ProductControllerView::HideAll);
+  Subscribe(product.LevelController().UIController->OnBackToHome, &ProductControllerView::HideAll);
 }
 
 void ProductControllerView::Show(bool drink, bool topping, bool cup, bool business, bool preview) {
@@ -149,23 +135,12 @@ void ProductControllerView::Describe(TypeBuilder<ProductControllerView>& type) {
 
 void DrinkControllerView::OnSetup() {
   DrinkPanelConfig& panel = *_drinkConfig;
-  panel.BackButton->onClick.Add(this, &DrinkControllerView::OnBack);
-  panel.NextButton->onClick.Add(this, &DrinkControllerView::OnNext);
-  panel.TeaSlider->onValueChanged.Add(this, &DrinkControllerView::OnTeaChanged);
-  panel.SugarSlider->onValueChanged.Add(this, &DrinkControllerView::OnSugarChanged);
-  panel.IceSlider->OnReleaseSlider.Add(this, &DrinkControllerView::OnIceReleased);
-  Data()->OpenDrinkPanel.Add(this, &DrinkControllerView::Data_OpenDrinkPanel);
-}
-
-void DrinkControllerView::OnTeardown() {
-  DrinkPanelConfig& panel = *_drinkConfig;
-  panel.BackButton->onClick.RemoveAll(this);
-  panel.NextButton->onClick.RemoveAll(this);
-  panel.TeaSlider->onValueChanged.RemoveAll(this);
-  panel.SugarSlider->onValueChanged.RemoveAll(this);
-  panel.IceSlider->OnReleaseSlider.Remove(this, &DrinkControllerView::OnIceReleased);
-  Data()->OpenDrinkPanel.Remove(this, &DrinkControllerView::Data_OpenDrinkPanel);
-  View::OnTeardown();
+  Subscribe(panel.BackButton->onClick, &DrinkControllerView::OnBack);
+  Subscribe(panel.NextButton->onClick, &DrinkControllerView::OnNext);
+  Subscribe(panel.TeaSlider->onValueChanged, &DrinkControllerView::OnTeaChanged);
+  Subscribe(panel.SugarSlider->onValueChanged, &DrinkControllerView::OnSugarChanged);
+  Subscribe(panel.IceSlider->OnReleaseSlider, &DrinkControllerView::OnIceReleased);
+  Subscribe(Data()->OpenDrinkPanel, &DrinkControllerView::Data_OpenDrinkPanel);
 }
 
 void DrinkControllerView::Data_OpenDrinkPanel() {
@@ -209,23 +184,12 @@ void DrinkControllerView::Describe(TypeBuilder<DrinkControllerView>& type) {
 
 void ToppingControllerView::OnSetup() {
   ToppingPanelConfig& panel = *_toppingConfig;
-  panel.BackButton->onClick.Add(this, &ToppingControllerView::OnBack);
-  panel.NextButton->onClick.Add(this, &ToppingControllerView::OnNext);
-  panel.MirouSlider->OnReleaseSlider.Add(this, &ToppingControllerView::OnMirouReleased);
-  panel.JellySlider->OnReleaseSlider.Add(this, &ToppingControllerView::OnJellyReleased);
-  panel.FruitSlider->OnReleaseSlider.Add(this, &ToppingControllerView::OnFruitReleased);
-  Data()->OpenToppingPanel.Add(this, &ToppingControllerView::Data_OpenToppingPanel);
-}
-
-void ToppingControllerView::OnTeardown() {
-  ToppingPanelConfig& panel = *_toppingConfig;
-  panel.BackButton->onClick.RemoveAll(this);
-  panel.NextButton->onClick.RemoveAll(this);
-  panel.MirouSlider->OnReleaseSlider.Remove(this, &ToppingControllerView::OnMirouReleased);
-  panel.JellySlider->OnReleaseSlider.Remove(this, &ToppingControllerView::OnJellyReleased);
-  panel.FruitSlider->OnReleaseSlider.Remove(this, &ToppingControllerView::OnFruitReleased);
-  Data()->OpenToppingPanel.Remove(this, &ToppingControllerView::Data_OpenToppingPanel);
-  View::OnTeardown();
+  Subscribe(panel.BackButton->onClick, &ToppingControllerView::OnBack);
+  Subscribe(panel.NextButton->onClick, &ToppingControllerView::OnNext);
+  Subscribe(panel.MirouSlider->OnReleaseSlider, &ToppingControllerView::OnMirouReleased);
+  Subscribe(panel.JellySlider->OnReleaseSlider, &ToppingControllerView::OnJellyReleased);
+  Subscribe(panel.FruitSlider->OnReleaseSlider, &ToppingControllerView::OnFruitReleased);
+  Subscribe(Data()->OpenToppingPanel, &ToppingControllerView::Data_OpenToppingPanel);
 }
 
 void ToppingControllerView::Data_OpenToppingPanel() {
@@ -269,29 +233,17 @@ void ToppingControllerView::Describe(TypeBuilder<ToppingControllerView>& type) {
 
 void CupControllerView::OnSetup() {
   CupPanelConfig& panel = *_cupConfig;
-  panel.BackButton->onClick.Add(this, &CupControllerView::OnBack);
-  panel.NextButton->onClick.Add(this, &CupControllerView::OnNext);
-  panel.NextCupBtn->onClick.Add(this, &CupControllerView::NextCup);
-  panel.PrevCupBtn->onClick.Add(this, &CupControllerView::PrevCup);
-  panel.NextCupLidBtn->onClick.Add(this, &CupControllerView::NextLid);
-  panel.PrevCupLidBtn->onClick.Add(this, &CupControllerView::PrevLid);
-  panel.NextStrawBtn->onClick.Add(this, &CupControllerView::NextStraw);
-  panel.PrevStrawBtn->onClick.Add(this, &CupControllerView::PrevStraw);
-  Data()->OpenCupPanel.Add(this, &CupControllerView::Data_OpenCupPanel);
-  Data()->ProductController().OnFormulaChanged.Add(this, &CupControllerView::Data_OnFormulaChanged);
-}
-
-void CupControllerView::OnTeardown() {
-  CupPanelConfig& panel = *_cupConfig;
-  for (Button* button :
-       {panel.BackButton.Get(), panel.NextButton.Get(), panel.NextCupBtn.Get(),
-        panel.PrevCupBtn.Get(), panel.NextCupLidBtn.Get(), panel.PrevCupLidBtn.Get(),
-        panel.NextStrawBtn.Get(), panel.PrevStrawBtn.Get()})
-    button->onClick.RemoveAll(this);
-  Data()->OpenCupPanel.Remove(this, &CupControllerView::Data_OpenCupPanel);
-  Data()->ProductController().OnFormulaChanged.Remove(this,
-                                                      &CupControllerView::Data_OnFormulaChanged);
-  View::OnTeardown();
+  Subscribe(panel.BackButton->onClick, &CupControllerView::OnBack);
+  Subscribe(panel.NextButton->onClick, &CupControllerView::OnNext);
+  Subscribe(panel.NextCupBtn->onClick, &CupControllerView::NextCup);
+  Subscribe(panel.PrevCupBtn->onClick, &CupControllerView::PrevCup);
+  Subscribe(panel.NextCupLidBtn->onClick, &CupControllerView::NextLid);
+  Subscribe(panel.PrevCupLidBtn->onClick, &CupControllerView::PrevLid);
+  Subscribe(panel.NextStrawBtn->onClick, &CupControllerView::NextStraw);
+  Subscribe(panel.PrevStrawBtn->onClick, &CupControllerView::PrevStraw);
+  Subscribe(Data()->OpenCupPanel, &CupControllerView::Data_OpenCupPanel);
+  Subscribe(Data()->ProductController().OnFormulaChanged,
+            &CupControllerView::Data_OnFormulaChanged);
 }
 
 void CupControllerView::Data_OpenCupPanel() {

@@ -86,7 +86,6 @@ class ProductControllerView : public Lumora::View<ProductController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 
  private:
   void Show(bool drink, bool topping, bool cup, bool business, bool preview);
@@ -105,7 +104,6 @@ class DrinkControllerView : public Lumora::View<DrinkController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 
  private:
   void Data_OpenDrinkPanel();
@@ -124,7 +122,6 @@ class ToppingControllerView : public Lumora::View<ToppingController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 
  private:
   void Data_OpenToppingPanel();
@@ -143,7 +140,6 @@ class CupControllerView : public Lumora::View<CupController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 
  private:
   void Data_OpenCupPanel();

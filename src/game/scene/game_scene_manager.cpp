@@ -83,12 +83,7 @@ void GameSceneManager::Describe(TypeBuilder<GameSceneManager>& type) {
 }
 
 void AdsManagerView::OnSetup() {
-  Data()->OnBackToHome.Add(this, &AdsManagerView::Data_OnBackToHome);
-}
-
-void AdsManagerView::OnTeardown() {
-  Data()->OnBackToHome.Remove(this, &AdsManagerView::Data_OnBackToHome);
-  View::OnTeardown();
+  Subscribe(Data()->OnBackToHome, &AdsManagerView::Data_OnBackToHome);
 }
 
 void AdsManagerView::Data_OnBackToHome() {

@@ -50,7 +50,6 @@ class AdsManagerView : public Lumora::View<UIController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 };
 
 }  // namespace Mirou

@@ -141,24 +141,18 @@ Button* HomeUIView::_celebsBtn() const { return _homePanelConfig->CelebsBtn.Get(
 void HomeUIView::OnSetup() {
   if (CameraComponent* main = CameraComponent::Main()) _camera = &main->GetTransform();
   LevelController& level = Data()->LevelController();
-  Data()->OnBackToHome.Add(this, &HomeUIView::Data_OnBackToHome);
-  level.OnStartLevel.Add(this, &HomeUIView::Data_OnStartLevel);
-  level.MapController->OnMapChanged.Add(this, &HomeUIView::Data_OnMapChanged);
-  if (Button* make = _makeMirouBtn()) make->onClick.Add(this, &HomeUIView::OpenDrink);
+  Subscribe(Data()->OnBackToHome, &HomeUIView::Data_OnBackToHome);
+  Subscribe(level.OnStartLevel, &HomeUIView::Data_OnStartLevel);
+  Subscribe(level.MapController->OnMapChanged, &HomeUIView::Data_OnMapChanged);
+  if (Button* make = _makeMirouBtn()) Subscribe(make->onClick, &HomeUIView::OpenDrink);
   _homePanelConfig->SetProgress(currentMissionProgress());
   _booster = boosterManager();
   _homePanelConfig->SetEventTitle(_booster->DayLeft);
-  _booster->OnBoosterChanged.Add(this, &HomeUIView::Data_OnBoosterChanged);
+  Subscribe(_booster->OnBoosterChanged, &HomeUIView::Data_OnBoosterChanged);
   HideButtons();
 }
 
 void HomeUIView::OnTeardown() {
-  Data()->OnBackToHome.Remove(this, &HomeUIView::Data_OnBackToHome);
-  Data()->LevelController().OnStartLevel.Remove(this, &HomeUIView::Data_OnStartLevel);
-  Data()->LevelController().MapController->OnMapChanged.Remove(this,
-                                                               &HomeUIView::Data_OnMapChanged);
-  if (Button* make = _makeMirouBtn()) make->onClick.RemoveAll(this);
-  if (_booster) _booster->OnBoosterChanged.Remove(this, &HomeUIView::Data_OnBoosterChanged);
   _booster = nullptr;
   View::OnTeardown();
 }

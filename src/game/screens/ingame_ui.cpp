@@ -110,34 +110,18 @@ Button* IngameUIView::_endDayBtn() const { return _ingameUIPanelConfig->EndDayBt
 
 void IngameUIView::OnSetup() {
   LevelController& level = Data()->LevelController();
-  level.OnStartLevel.Add(this, &IngameUIView::Data_OnStartLevel);
-  level.OnEndLevel.Add(this, &IngameUIView::Data_OnEndLevel);
-  level.UIController->OnBackToHome.Add(this, &IngameUIView::Data_OnBackToHome);
-  level.ShopkeeperController->OnFinishOrder.Add(this, &IngameUIView::Data_OnFinishOrder);
-  level.ShopkeeperController->OnBaristaFinishOrder.Add(this, &IngameUIView::Data_OnFinishOrder);
-  level.CustomerController->OnCustomerLeftQueue.Add(this, &IngameUIView::Data_OnCustomerLeftQueue);
-  level.CustomerController->OnCustomerJoinQueue.Add(this, &IngameUIView::Data_OnCustomerJoinQueue);
+  Subscribe(level.OnStartLevel, &IngameUIView::Data_OnStartLevel);
+  Subscribe(level.OnEndLevel, &IngameUIView::Data_OnEndLevel);
+  Subscribe(level.UIController->OnBackToHome, &IngameUIView::Data_OnBackToHome);
+  Subscribe(level.ShopkeeperController->OnFinishOrder, &IngameUIView::Data_OnFinishOrder);
+  Subscribe(level.ShopkeeperController->OnBaristaFinishOrder, &IngameUIView::Data_OnFinishOrder);
+  Subscribe(level.CustomerController->OnCustomerLeftQueue, &IngameUIView::Data_OnCustomerLeftQueue);
+  Subscribe(level.CustomerController->OnCustomerJoinQueue, &IngameUIView::Data_OnCustomerJoinQueue);
   if (Button* delivery = _deliveryBtn()) {
-    delivery->onClick.Add(this, &IngameUIView::OnDeliveryBtnClick);
+    Subscribe(delivery->onClick, &IngameUIView::OnDeliveryBtnClick);
     delivery->Owner().SetActive(!LevelUtils::IsLockedDelivery());
   }
-  if (Button* endDay = _endDayBtn()) endDay->onClick.Add(this, &IngameUIView::OnEndDayBtnClick);
-}
-
-void IngameUIView::OnTeardown() {
-  LevelController& level = Data()->LevelController();
-  level.OnStartLevel.Remove(this, &IngameUIView::Data_OnStartLevel);
-  level.OnEndLevel.Remove(this, &IngameUIView::Data_OnEndLevel);
-  level.UIController->OnBackToHome.Remove(this, &IngameUIView::Data_OnBackToHome);
-  level.ShopkeeperController->OnFinishOrder.Remove(this, &IngameUIView::Data_OnFinishOrder);
-  level.ShopkeeperController->OnBaristaFinishOrder.Remove(this, &IngameUIView::Data_OnFinishOrder);
-  level.CustomerController->OnCustomerLeftQueue.Remove(this,
-                                                       &IngameUIView::Data_OnCustomerLeftQueue);
-  level.CustomerController->OnCustomerJoinQueue.Remove(this,
-                                                       &IngameUIView::Data_OnCustomerJoinQueue);
-  if (Button* delivery = _deliveryBtn()) delivery->onClick.RemoveAll(this);
-  if (Button* endDay = _endDayBtn()) endDay->onClick.RemoveAll(this);
-  View::OnTeardown();
+  if (Button* endDay = _endDayBtn()) Subscribe(endDay->onClick, &IngameUIView::OnEndDayBtnClick);
 }
 
 void IngameUIView::ShowPanel(bool show) {

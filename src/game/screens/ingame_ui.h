@@ -76,7 +76,6 @@ class IngameUIView : public Lumora::View<ReportController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 
  private:
   // The warning sounds 3 s before the countdown ends, unless the day is over by then.

@@ -64,13 +64,7 @@ void IntroView::OnSetup() {
   _topbarPanelConfig->Owner().SetActive(false);
   _introPanelConfig->Owner().SetActive(true);
   if (_introPanelConfig->ConfirmBtn)
-    _introPanelConfig->ConfirmBtn->onClick.Add(this, &IntroView::OnConfirmBtnClick);
-}
-
-void IntroView::OnTeardown() {
-  if (_introPanelConfig && _introPanelConfig->ConfirmBtn)
-    _introPanelConfig->ConfirmBtn->onClick.RemoveAll(this);
-  View::OnTeardown();
+    Subscribe(_introPanelConfig->ConfirmBtn->onClick, &IntroView::OnConfirmBtnClick);
 }
 
 void IntroView::OnConfirmBtnClick() {
@@ -112,17 +106,9 @@ void IntroView::Describe(TypeBuilder<IntroView>& type) {
 
 void TutorialView::OnSetup() {
   LevelController& level = Data()->LevelController();
-  level.OnStartLevel.Add(this, &TutorialView::Data_OnStartLevel);
-  level.ProductController->DrinkController->OpenDrinkPanel.Add(this,
-                                                               &TutorialView::Data_OpenDrinkPanel);
-}
-
-void TutorialView::OnTeardown() {
-  LevelController& level = Data()->LevelController();
-  level.OnStartLevel.Remove(this, &TutorialView::Data_OnStartLevel);
-  level.ProductController->DrinkController->OpenDrinkPanel.Remove(
-      this, &TutorialView::Data_OpenDrinkPanel);
-  View::OnTeardown();
+  Subscribe(level.OnStartLevel, &TutorialView::Data_OnStartLevel);
+  Subscribe(level.ProductController->DrinkController->OpenDrinkPanel,
+            &TutorialView::Data_OpenDrinkPanel);
 }
 
 void TutorialView::Data_OpenDrinkPanel() {

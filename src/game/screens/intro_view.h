@@ -47,7 +47,6 @@ class IntroView : public Lumora::View<UIController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 };
 
 class TutorialView : public Lumora::View<UIController> {
@@ -60,7 +59,6 @@ class TutorialView : public Lumora::View<UIController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 };
 
 }  // namespace Mirou

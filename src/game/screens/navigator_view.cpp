@@ -29,8 +29,8 @@ Lumora::PopupManager::PopupManager& Popups() {
   return *Lumora::PopupManager::PopupManager::Current();
 }
 
-void Bind(Button* button, NavigatorView* view, void (NavigatorView::*handler)()) {
-  if (button) button->onClick.Add(view, handler);
+Engine::Connection Bind(Button* button, NavigatorView* view, void (NavigatorView::*handler)()) {
+  return button ? button->onClick.Add(view, handler) : Engine::Connection();
 }
 
 }  // namespace
@@ -48,20 +48,13 @@ Button* NavigatorView::_staffButton() const { return _homePanelConfig->StaffBtn.
 Button* NavigatorView::_celebsBtn() const { return _homePanelConfig->CelebsBtn.Get(); }
 
 void NavigatorView::OnSetup() {
-  Bind(_reportButton(), this, &NavigatorView::OpenReport);
-  Bind(_settingsButton(), this, &NavigatorView::OpenSettings);
-  Bind(_upgradeButton(), this, &NavigatorView::OpenUpgrade);
-  Bind(_goalButton(), this, &NavigatorView::OpenGoal);
-  Bind(_boosterButton(), this, &NavigatorView::OpenBooster);
-  Bind(_staffButton(), this, &NavigatorView::OpenStaff);
-  Bind(_celebsBtn(), this, &NavigatorView::OpenCelebs);
-}
-
-void NavigatorView::OnTeardown() {
-  for (Button* button : {_reportButton(), _settingsButton(), _upgradeButton(), _goalButton(),
-                         _boosterButton(), _staffButton(), _celebsBtn()})
-    if (button) button->onClick.RemoveAll(this);
-  View::OnTeardown();
+  Subscriptions() += Bind(_reportButton(), this, &NavigatorView::OpenReport);
+  Subscriptions() += Bind(_settingsButton(), this, &NavigatorView::OpenSettings);
+  Subscriptions() += Bind(_upgradeButton(), this, &NavigatorView::OpenUpgrade);
+  Subscriptions() += Bind(_goalButton(), this, &NavigatorView::OpenGoal);
+  Subscriptions() += Bind(_boosterButton(), this, &NavigatorView::OpenBooster);
+  Subscriptions() += Bind(_staffButton(), this, &NavigatorView::OpenStaff);
+  Subscriptions() += Bind(_celebsBtn(), this, &NavigatorView::OpenCelebs);
 }
 
 void NavigatorView::OpenReport() {

@@ -44,7 +44,6 @@ class NavigatorView : public Lumora::View<UIController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 };
 
 }  // namespace Mirou

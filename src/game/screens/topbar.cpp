@@ -57,14 +57,12 @@ void CurrencyView::OnSetup() {
   if (_topbarPanelConfig)
     _topbarPanelConfig->SetMoney(CurrencyExtensions::GetValue(CurrencyType::Coin));
   _coin = &CurrencyExtensions::GetCurrency(CurrencyType::Coin);
-  _coin->OnValueChanged.Add(this, &CurrencyView::Coin_OnValueChanged);
-  Data()->OnSetCurrencyVisual.Add(this, &CurrencyView::Data_OnSetCurrencyVisual);
+  Subscribe(_coin->OnValueChanged, &CurrencyView::Coin_OnValueChanged);
+  Subscribe(Data()->OnSetCurrencyVisual, &CurrencyView::Data_OnSetCurrencyVisual);
 }
 
 void CurrencyView::OnTeardown() {
-  if (_coin) _coin->OnValueChanged.Remove(this, &CurrencyView::Coin_OnValueChanged);
   _coin = nullptr;
-  Data()->OnSetCurrencyVisual.Remove(this, &CurrencyView::Data_OnSetCurrencyVisual);
   View::OnTeardown();
 }
 
@@ -91,17 +89,9 @@ void CurrencyView::Describe(TypeBuilder<CurrencyView>& type) {
 void DailyCountView::OnSetup() {
   LevelController& level = Data()->LevelController();
   if (_topbarPanelConfig) _topbarPanelConfig->SetDay(level.LevelManager()->Reports->CurrentDay());
-  Data()->OnBackToHome.Add(this, &DailyCountView::Data_OnBackToHome);
-  level.MapController->OnMapChanged.Add(this, &DailyCountView::Data_OnBackToHome);
-  LocalizeManagerExtensions::OnLanguageChanged().Add(this, &DailyCountView::Data_OnBackToHome);
-}
-
-void DailyCountView::OnTeardown() {
-  Data()->OnBackToHome.Remove(this, &DailyCountView::Data_OnBackToHome);
-  Data()->LevelController().MapController->OnMapChanged.Remove(this,
-                                                               &DailyCountView::Data_OnBackToHome);
-  LocalizeManagerExtensions::OnLanguageChanged().Remove(this, &DailyCountView::Data_OnBackToHome);
-  View::OnTeardown();
+  Subscribe(Data()->OnBackToHome, &DailyCountView::Data_OnBackToHome);
+  Subscribe(level.MapController->OnMapChanged, &DailyCountView::Data_OnBackToHome);
+  Subscribe(LocalizeManagerExtensions::OnLanguageChanged(), &DailyCountView::Data_OnBackToHome);
 }
 
 void DailyCountView::Data_OnBackToHome() {

@@ -81,7 +81,6 @@ class DailyCountView : public Lumora::View<UIController> {
 
  protected:
   void OnSetup() override;
-  void OnTeardown() override;
 };
 
 }  // namespace Mirou

@@ -96,7 +96,6 @@ class MediationAds final : public IAdsManager, public Engine::Trackable {
   void OnAppOpenDisplayFailed(const std::string&, const AdInfo&) {}
   void OnMRECLoaded(const std::string&, const AdInfo&) {}
   void OnMRECLoadFailed(const std::string&, const std::string&) {}
-  void Unsubscribe();
 
   int _interstitialRetryAttempt = 0;
   int _rewardedRetryAttempt = 0;
@@ -108,6 +107,8 @@ class MediationAds final : public IAdsManager, public Engine::Trackable {
   std::function<void(bool)> _eventInterstitialClosed;
   std::function<void(bool)> _eventRewarded;
   std::function<void()> _eventAppOpenClosed;
+  // Ends every subscription to the service, also when the service has gone first.
+  Engine::SubscriptionScope _subscriptions;
   IMediationService* service_ = nullptr;
 };
 

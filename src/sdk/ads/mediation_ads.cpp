@@ -20,46 +20,13 @@ KorvoConfig& Config() { return KorvoConfig::CONFIG(); }
 }  // namespace
 
 MediationAds::MediationAds() : service_(&Services::Mediation()) {
-  service_->sdkInitialized.Add(this, &MediationAds::OnSdkInitialized);
+  _subscriptions += service_->sdkInitialized.Add(this, &MediationAds::OnSdkInitialized);
   service_->Initialize();
 }
 
 MediationAds::~MediationAds() {
   _tweenInterstitial.Kill();
   _tweenRewardedVideo.Kill();
-  if (Services::IsCurrentMediation(service_)) Unsubscribe();
-}
-
-void MediationAds::Unsubscribe() {
-  IMediationService& s = *service_;
-  s.sdkInitialized.Remove(this, &MediationAds::OnSdkInitialized);
-  MediationFormatEvents& inter = s.Events(AdFormat::Interstitial);
-  inter.loaded.Remove(this, &MediationAds::OnInterstitialLoaded);
-  inter.loadFailed.Remove(this, &MediationAds::OnInterstitialLoadFailed);
-  inter.displayFailed.Remove(this, &MediationAds::OnInterstitialDisplayFailed);
-  inter.hidden.Remove(this, &MediationAds::OnInterstitialHidden);
-  MediationFormatEvents& rewarded = s.Events(AdFormat::Rewarded);
-  rewarded.loaded.Remove(this, &MediationAds::OnRewardedLoaded);
-  rewarded.loadFailed.Remove(this, &MediationAds::OnRewardedLoadFailed);
-  rewarded.displayFailed.Remove(this, &MediationAds::OnRewardedDisplayFailed);
-  rewarded.displayed.Remove(this, &MediationAds::OnRewardedDisplayed);
-  rewarded.clicked.Remove(this, &MediationAds::OnRewardedClicked);
-  rewarded.hidden.Remove(this, &MediationAds::OnRewardedHidden);
-  rewarded.rewardReceived.Remove(this, &MediationAds::OnRewardedReceived);
-  MediationFormatEvents& banner = s.Events(AdFormat::Banner);
-  banner.loaded.Remove(this, &MediationAds::OnBannerLoaded);
-  banner.loadFailed.Remove(this, &MediationAds::OnBannerLoadFailed);
-  banner.clicked.Remove(this, &MediationAds::OnBannerClicked);
-  MediationFormatEvents& open = s.Events(AdFormat::AppOpen);
-  open.hidden.Remove(this, &MediationAds::OnAppOpenHidden);
-  open.displayFailed.Remove(this, &MediationAds::OnAppOpenDisplayFailed);
-  open.loaded.Remove(this, &MediationAds::OnAppOpenLoaded);
-  MediationFormatEvents& mrec = s.Events(AdFormat::MREC);
-  mrec.loaded.Remove(this, &MediationAds::OnMRECLoaded);
-  mrec.loadFailed.Remove(this, &MediationAds::OnMRECLoadFailed);
-  for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner,
-                     AdFormat::AppOpen, AdFormat::MREC})
-    s.Events(f).revenuePaid.Remove(this, &MediationAds::OnAdRevenuePaid);
 }
 
 void MediationAds::OnSdkInitialized() {
@@ -74,29 +41,29 @@ void MediationAds::OnSdkInitialized() {
   InitializeMREC();
   for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner,
                      AdFormat::AppOpen, AdFormat::MREC})
-    service_->Events(f).revenuePaid.Add(this, &MediationAds::OnAdRevenuePaid);
+    _subscriptions += service_->Events(f).revenuePaid.Add(this, &MediationAds::OnAdRevenuePaid);
 }
 
 void MediationAds::InitializeInterstitial() {
   if (Config().mediationInterstitial.empty()) return;
   MediationFormatEvents& e = service_->Events(AdFormat::Interstitial);
-  e.loaded.Add(this, &MediationAds::OnInterstitialLoaded);
-  e.loadFailed.Add(this, &MediationAds::OnInterstitialLoadFailed);
-  e.displayFailed.Add(this, &MediationAds::OnInterstitialDisplayFailed);
-  e.hidden.Add(this, &MediationAds::OnInterstitialHidden);
+  _subscriptions += e.loaded.Add(this, &MediationAds::OnInterstitialLoaded);
+  _subscriptions += e.loadFailed.Add(this, &MediationAds::OnInterstitialLoadFailed);
+  _subscriptions += e.displayFailed.Add(this, &MediationAds::OnInterstitialDisplayFailed);
+  _subscriptions += e.hidden.Add(this, &MediationAds::OnInterstitialHidden);
   LoadInterstitial();
 }
 
 void MediationAds::InitializeRewarded() {
   if (Config().mediationRewarded.empty()) return;
   MediationFormatEvents& e = service_->Events(AdFormat::Rewarded);
-  e.loaded.Add(this, &MediationAds::OnRewardedLoaded);
-  e.loadFailed.Add(this, &MediationAds::OnRewardedLoadFailed);
-  e.displayFailed.Add(this, &MediationAds::OnRewardedDisplayFailed);
-  e.displayed.Add(this, &MediationAds::OnRewardedDisplayed);
-  e.clicked.Add(this, &MediationAds::OnRewardedClicked);
-  e.hidden.Add(this, &MediationAds::OnRewardedHidden);
-  e.rewardReceived.Add(this, &MediationAds::OnRewardedReceived);
+  _subscriptions += e.loaded.Add(this, &MediationAds::OnRewardedLoaded);
+  _subscriptions += e.loadFailed.Add(this, &MediationAds::OnRewardedLoadFailed);
+  _subscriptions += e.displayFailed.Add(this, &MediationAds::OnRewardedDisplayFailed);
+  _subscriptions += e.displayed.Add(this, &MediationAds::OnRewardedDisplayed);
+  _subscriptions += e.clicked.Add(this, &MediationAds::OnRewardedClicked);
+  _subscriptions += e.hidden.Add(this, &MediationAds::OnRewardedHidden);
+  _subscriptions += e.rewardReceived.Add(this, &MediationAds::OnRewardedReceived);
   LoadRewarded();
 }
 
@@ -104,9 +71,9 @@ void MediationAds::InitializeBanner() {
   const std::string& unit = Config().mediationBanner;
   if (unit.empty()) return;
   MediationFormatEvents& e = service_->Events(AdFormat::Banner);
-  e.loaded.Add(this, &MediationAds::OnBannerLoaded);
-  e.loadFailed.Add(this, &MediationAds::OnBannerLoadFailed);
-  e.clicked.Add(this, &MediationAds::OnBannerClicked);
+  _subscriptions += e.loaded.Add(this, &MediationAds::OnBannerLoaded);
+  _subscriptions += e.loadFailed.Add(this, &MediationAds::OnBannerLoadFailed);
+  _subscriptions += e.clicked.Add(this, &MediationAds::OnBannerClicked);
   service_->CreateBanner(unit, AdsViewPosition::BottomCenter);
   service_->SetBannerBackgroundColor(unit, 0, 0, 0, 0);
   service_->HideBanner(unit);
@@ -115,9 +82,9 @@ void MediationAds::InitializeBanner() {
 void MediationAds::InitializeAppOpen() {
   if (Config().mediationAppOpen.empty()) return;
   MediationFormatEvents& e = service_->Events(AdFormat::AppOpen);
-  e.hidden.Add(this, &MediationAds::OnAppOpenHidden);
-  e.displayFailed.Add(this, &MediationAds::OnAppOpenDisplayFailed);
-  e.loaded.Add(this, &MediationAds::OnAppOpenLoaded);
+  _subscriptions += e.hidden.Add(this, &MediationAds::OnAppOpenHidden);
+  _subscriptions += e.displayFailed.Add(this, &MediationAds::OnAppOpenDisplayFailed);
+  _subscriptions += e.loaded.Add(this, &MediationAds::OnAppOpenLoaded);
   LoadAppOpen();
 }
 
@@ -126,8 +93,8 @@ void MediationAds::InitializeMREC() {
   if (unit.empty()) return;
   service_->CreateMREC(unit, AdsViewPosition::TopCenter);
   MediationFormatEvents& e = service_->Events(AdFormat::MREC);
-  e.loaded.Add(this, &MediationAds::OnMRECLoaded);
-  e.loadFailed.Add(this, &MediationAds::OnMRECLoadFailed);
+  _subscriptions += e.loaded.Add(this, &MediationAds::OnMRECLoaded);
+  _subscriptions += e.loadFailed.Add(this, &MediationAds::OnMRECLoadFailed);
   service_->HideMREC(unit);
 }
 

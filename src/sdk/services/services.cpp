@@ -35,9 +35,6 @@ IAttributionService& Attribution() {
   return Get<IAttributionService, LogAttributionService>(attribution);
 }
 IMediationService& Mediation() { return Get<IMediationService, HouseAdsMediation>(mediation); }
-bool IsCurrentMediation(const IMediationService* service) {
-  return service && mediation.get() == service;
-}
 
 void SetAnalytics(std::unique_ptr<IAnalyticsService> s) { analytics = std::move(s); }
 void SetRemoteConfig(std::unique_ptr<IRemoteConfigService> s) { remoteConfig = std::move(s); }

@@ -19,8 +19,6 @@ IAnalyticsService& Analytics();
 IRemoteConfigService& RemoteConfig();
 IAttributionService& Attribution();
 IMediationService& Mediation();
-// True while `service` is the mediation service in use.
-bool IsCurrentMediation(const IMediationService* service);
 
 void SetAnalytics(std::unique_ptr<IAnalyticsService> service);
 void SetRemoteConfig(std::unique_ptr<IRemoteConfigService> service);

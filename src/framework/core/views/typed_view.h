@@ -59,7 +59,7 @@ class View : public ViewBase, public IView<ViewHandle<T>> {
   }
 
  protected:
-  // Views that replace this to drop their subscriptions call it last, so that a later Setup runs
+  // Views that replace this for clean-up of their own call it last, so that a later Setup runs
   // again. It runs a second time on re-setup, with Data already holding the new object.
   void OnTeardown() override {
     ViewBase::OnTeardown();

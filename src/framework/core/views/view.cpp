@@ -22,6 +22,7 @@ void ViewBase::Teardown() {
   for (SubView& subView : _views) {
     if (ViewBase* target = subView.target.Get()) target->Teardown();
   }
+  subscriptions.Clear();
   if (GenericData) OnTeardown();
 }
 

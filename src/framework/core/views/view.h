@@ -1,12 +1,14 @@
 #pragma once
 // The base of every view: a scene component that presents one data object. Setting it up
 // records the object, runs the set-up hook and hands members of the object to its sub-views by
-// name; tearing it down undoes this, sub-views first. A view is also a data provider whose data
-// is the view itself, so bindings read the view's own members.
+// name; tearing it down undoes this, sub-views first, and ends the subscriptions the view made
+// with Subscribe. A view is also a data provider whose data is the view itself, so bindings read
+// the view's own members.
 
 #include <string>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/reflect/type_builder_fwd.h"
 #include "engine/scene/component.h"
 #include "framework/core/views/sub_view.h"
@@ -48,11 +50,21 @@ class ViewBase : public Engine::Component, public IViewBase, public IDataProvide
   virtual void OnSetup() {}
   virtual void OnTeardown() {}
 
+  // Subscribes this view's method to `event` until the view is torn down, so that OnSetup needs
+  // no matching line in OnTeardown.
+  template <class E, class T, class R, class... P>
+  void Subscribe(E& event, R (T::*method)(P...)) {
+    subscriptions.Hold(event.Add(static_cast<T*>(this), method));
+  }
+  // For the other forms of Add: `Subscriptions() += event.Add(...)` also ends at teardown.
+  Engine::SubscriptionScope& Subscriptions() { return subscriptions; }
+
   std::vector<SubView> _views;
   bool _isSetupGeneric = false;
 
  private:
   DataChangedEvent dataChanged;
+  Engine::SubscriptionScope subscriptions;
 };
 
 }  // namespace Lumora

@@ -73,6 +73,24 @@ class JournalView : public Lumora::View<T> {
 using CupView = JournalView<Cup>;
 using TrayView = JournalView<Tray>;
 
+struct Kettle {
+  Engine::Event<> whistled;
+  static void Describe(Engine::TypeBuilder<Kettle>&) {}
+};
+
+// Subscribes in OnSetup and has no teardown of its own.
+class KettleView : public Lumora::View<Kettle> {
+ public:
+  int heard = 0;
+  static void Describe(Engine::TypeBuilder<KettleView>& type) { type.Base<Lumora::View<Kettle>>(); }
+
+ protected:
+  void OnSetup() override { Subscribe(Data()->whistled, &KettleView::Hear); }
+
+ private:
+  void Hear() { ++heard; }
+};
+
 class ViewTest : public CoreTesting::RuntimeTest {
  protected:
   void SetUp() override {
@@ -173,6 +191,27 @@ TEST_F(ViewTest, SubViewsTakeMembersByNameAndGoDownFirst) {
   EXPECT_EQ(journal, (std::vector<std::string>{"first teardown A", "second teardown B",
                                                "tray teardown tray"}));
   EXPECT_EQ(NameOf(first.Data()), "A");
+}
+
+TEST_F(ViewTest, TeardownEndsWhatSetupSubscribed) {
+  KettleView& view = Engine::SceneObject::Create("kettle").AddComponent<KettleView>();
+  auto first = std::make_shared<Kettle>();
+  auto second = std::make_shared<Kettle>();
+  view.Setup(first);
+  first->whistled.Invoke();
+  view.Teardown();
+  first->whistled.Invoke();
+  EXPECT_EQ(view.heard, 1);
+  EXPECT_TRUE(first->whistled.Empty());
+
+  // Each set-up hears only its own data, once.
+  view.Setup(second);
+  view.Teardown();
+  view.Setup(second);
+  first->whistled.Invoke();
+  second->whistled.Invoke();
+  EXPECT_EQ(view.heard, 2);
+  EXPECT_EQ(second->whistled.Count(), 1u);
 }
 
 TEST_F(ViewTest, GenericEntryRefusesAnotherType) {
