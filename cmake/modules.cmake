@@ -31,7 +31,7 @@ function(mirou_tests name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} mirou_test_main)
-  target_precompile_headers(${name} REUSE_FROM mirou_pch)
+  target_precompile_headers(${name} REUSE_FROM mirou_test_pch)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   # The test programs' main prints this line when tests were skipped and none failed.
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
@@ -47,7 +47,17 @@ function(mirou_gl_tests name)
 endfunction()
 
 # One precompiled header of standard library parts, shared by every target.
-add_library(mirou_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
-target_precompile_headers(mirou_pch PRIVATE
+set(MIROU_PCH_HEADERS
   <algorithm> <cmath> <cstdint> <functional> <map> <memory> <optional> <string>
   <string_view> <unordered_map> <utility> <variant> <vector> <coroutine> <span>)
+add_library(mirou_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+target_precompile_headers(mirou_pch PRIVATE ${MIROU_PCH_HEADERS})
+
+# The test programs' own: the same parts, GoogleTest, and the reflection that nearly every test
+# describes its probes with. Shared by every test target.
+if(MIROU_TESTS)
+  add_library(mirou_test_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+  target_link_libraries(mirou_test_pch PRIVATE engine_reflect GTest::gtest)
+  target_precompile_headers(mirou_test_pch PRIVATE ${MIROU_PCH_HEADERS} <gtest/gtest.h>
+    "${PROJECT_SOURCE_DIR}/src/engine/reflect/type_builder.h")
+endif()

@@ -19,7 +19,6 @@
 #include "sdk/scenes/popup_privacy.h"
 #include "sdk/scenes/popup_rating.h"
 #include "sdk/scenes/splash_scene.h"
-#include "sdk/scenes/test_scene.h"
 #include "sdk/server_config.h"
 #include "sdk/services/device_services.h"
 #include "sdk/services/house_ads.h"
@@ -97,11 +96,6 @@ void RegisterTypes() {
   Register<KorvoSdkLog>();
   Register<DevelopmentOnly>();
   Register<SdkStartUp>();
-  {
-    TypeRegistry::ModuleScope test("KorvoTest");
-    Register<KorvoTest::TestScene>();
-    KorvoTest::DescribeDataTest();
-  }
   DescribeStaticClass("Korvo.KorvoSdk")
       .Method("InitOnStartup", &KorvoSdk::InitOnStartup)
       .Method("ShowRating", &KorvoSdk::ShowRating)

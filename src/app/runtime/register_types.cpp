@@ -22,6 +22,7 @@
 #include "game/types/screen_types.h"
 #include "plugins/register_types.h"
 #include "sdk/register_types.h"
+#include "showcase/register_types.h"
 
 namespace Mirou::Runtime {
 
@@ -48,6 +49,8 @@ void RegisterAllTypes() {
   Mirou::GameData::RegisterTypes();
   Mirou::DayTypes::RegisterTypes();
   Mirou::ScreenTypes::RegisterTypes();
+  // The demonstration scenes in the build list need their components too.
+  Mirou::Showcase::RegisterTypes();
   RegisterStaticTypes();
 }
 

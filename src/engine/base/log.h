@@ -9,8 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/number_text.h"
-
 namespace Engine {
 
 // Implemented by anything that can be named in a log line as its context.
@@ -56,37 +54,6 @@ inline void Warning(std::string_view message, const LogContext& context) {
 inline void Error(std::string_view message, const LogContext& context) { Error(message, &context); }
 inline void Exception(std::string_view message, const LogContext& context) {
   Exception(message, &context);
-}
-
-// Formatted lines, through the composite formatter under the invariant culture, so a line reads
-// the same on every device.
-template <class... Args>
-void DebugFormat(std::string_view format, const Args&... args) {
-  Debug(Format(CultureInfo::Invariant(), format, args...));
-}
-template <class... Args>
-void InfoFormat(std::string_view format, const Args&... args) {
-  Info(Format(CultureInfo::Invariant(), format, args...));
-}
-template <class... Args>
-void WarningFormat(std::string_view format, const Args&... args) {
-  Warning(Format(CultureInfo::Invariant(), format, args...));
-}
-template <class... Args>
-void ErrorFormat(std::string_view format, const Args&... args) {
-  Error(Format(CultureInfo::Invariant(), format, args...));
-}
-template <class... Args>
-void InfoFormat(const LogContext& context, std::string_view format, const Args&... args) {
-  Info(Format(CultureInfo::Invariant(), format, args...), &context);
-}
-template <class... Args>
-void WarningFormat(const LogContext& context, std::string_view format, const Args&... args) {
-  Warning(Format(CultureInfo::Invariant(), format, args...), &context);
-}
-template <class... Args>
-void ErrorFormat(const LogContext& context, std::string_view format, const Args&... args) {
-  Error(Format(CultureInfo::Invariant(), format, args...), &context);
 }
 
 // Sinks are called in the order they were added, on the thread that logs. A sink that survives

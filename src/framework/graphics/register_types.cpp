@@ -14,8 +14,6 @@
 #include "framework/graphics/pipe_mesh.h"
 #include "framework/graphics/poses.h"
 #include "framework/graphics/shadow_mesh_maker.h"
-#include "framework/graphics/test_pipe_mesh.h"
-#include "framework/graphics/texture_liquify_test.h"
 #include "framework/graphics/vehicle_wheels.h"
 #include "framework/graphics/vol_lights.h"
 #include "framework/graphics/volume_lights.h"
@@ -27,21 +25,18 @@ void RegisterTypes() {
   Engine::Register<RawPipePoint>();
   Engine::Register<RawPipePath>();
   Engine::Register<PipeMeshConfig>();
-  Engine::Register<TestPipeMesh>();
   Engine::Register<BoneChainRig>();
   Engine::Register<ShadowMeshMaker>();
   Engine::Register<DisableShadowCasting>();
   Engine::Register<ShadowMeshDrawAgent>();
   Engine::Register<SimpleMeshDrawer>();
   Engine::Register<CachedMeshDrawer>();
-  Engine::Register<TextureLiquifyTest>();
   Engine::TypeBuilder<Graphing::Axis::Divide::Type>()
       .Name("Lumora.Graphing.Axis.Divide.Type")
       .Entry("Count", Graphing::Axis::Divide::Type::Count)
       .Entry("Value", Graphing::Axis::Divide::Type::Value)
       .Entry("Pixel", Graphing::Axis::Divide::Type::Pixel);
   Engine::Register<Graphing::Graph>();
-  Engine::Register<Graphing::PlotTest>();
   Engine::Register<GMGBuilder>();
   Engine::Register<GMGHub>();
   Engine::TypeBuilder<MeshType>()

@@ -1,7 +1,11 @@
 #pragma once
-// Exact scaling of big whole numbers by decimal factors.
+// Exact scaling of big whole numbers by decimal factors, and their short text.
+
+#include <string>
+#include <string_view>
 
 #include "framework/util/big_numbers.h"
+#include "framework/util/string_utils.h"
 
 namespace Lumora::MathExtensions {
 
@@ -12,3 +16,11 @@ BigInteger Multiply(const BigInteger& val, const Decimal& d);
 BigInteger LerpTo(const BigInteger& val, const BigInteger& v2, const Decimal& d);
 
 }  // namespace Lumora::MathExtensions
+
+namespace Lumora::StringUtils {
+
+// ShortFormat for integers, with decimals truncated, not rounded.
+std::string ShortFormat(const BigInteger& d, int maxDecimal = 0,
+                        std::string_view format = _shortFormatDefaultFormat);
+
+}  // namespace Lumora::StringUtils

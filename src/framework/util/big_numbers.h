@@ -5,10 +5,17 @@
 #include <boost/multiprecision/cpp_dec_float.hpp>
 #include <boost/multiprecision/cpp_int.hpp>
 
+#include "framework/util/big_numbers_fwd.h"
+
 namespace Lumora {
 
 using BigInteger = boost::multiprecision::cpp_int;
 using Decimal = boost::multiprecision::number<boost::multiprecision::cpp_dec_float<28>>;
+
+template <class Tag>
+struct BigNumberTypes {
+  using Integer = BigInteger;
+};
 
 // The largest decimal, about 7.9e28; conversions beyond it throw Engine::OverflowError.
 inline const Decimal& DecimalMax() {

@@ -7,8 +7,6 @@
 #include <string>
 #include <type_traits>
 
-#include "framework/util/big_numbers.h"
-
 namespace Lumora {
 
 enum class ComparisonOperator : int {

@@ -8,6 +8,7 @@
 
 #include "engine/base/mathf.h"
 #include "engine/base/number_text.h"
+#include "framework/util/big_numbers.h"
 
 namespace Lumora {
 
@@ -74,7 +75,8 @@ double IncrementValue::GetValueDouble(int incre) const {
                double(range.Max()));
 }
 
-BigInteger IncrementValue::GetValueBigInt(std::int64_t incre) const {
+template <class Tag>
+BigIntegerOf<Tag> IncrementValue::GetValueBigInt(std::int64_t incre) const {
   const BigInteger whole(std::trunc(start));
   const float frac = start - std::floor(start);
   BigInteger value;
@@ -114,6 +116,8 @@ BigInteger IncrementValue::GetValueBigInt(std::int64_t incre) const {
   return Clamp(value, clampType, BigInteger(std::trunc(range.Min())),
                BigInteger(std::trunc(range.Max())));
 }
+
+template BigInteger IncrementValue::GetValueBigInt<void>(std::int64_t incre) const;
 
 std::string IncrementValue::GetFormula() const {
   std::string op, step;

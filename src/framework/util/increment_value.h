@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/util/big_numbers.h"
+#include "framework/util/big_numbers_fwd.h"
 #include "framework/util/ranges.h"
 
 namespace Lumora {
@@ -25,8 +25,10 @@ class IncrementValue {
   float GetValue(int incre) const;
   double GetValueDouble(int incre) const;
   // Exact. Pow with a negative exponent throws std::out_of_range; Mult with a factor beyond the
-  // decimal range throws Engine::OverflowError. Add runs one round per increment.
-  BigInteger GetValueBigInt(std::int64_t incre) const;
+  // decimal range throws Engine::OverflowError. Add runs one round per increment. A BigInteger:
+  // callers include big_numbers.h.
+  template <class Tag = void>
+  BigIntegerOf<Tag> GetValueBigInt(std::int64_t incre) const;
   // "f(x) = 10 + 2.5*x" and the clamp, such as " , 0 <= f(x) <= 100".
   std::string GetFormula() const;
 };

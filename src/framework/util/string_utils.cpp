@@ -8,6 +8,7 @@
 
 #include "engine/base/mathf.h"
 #include "engine/base/number_text.h"
+#include "framework/util/big_integer_extensions.h"
 
 namespace Lumora::StringUtils {
 

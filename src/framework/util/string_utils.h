@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "framework/util/big_numbers.h"
-
 namespace Lumora::StringUtils {
 
 inline constexpr int _shortFormatDefaultMaxDecimals = 2;
@@ -23,8 +21,6 @@ int LevenshteinDistance(std::string_view source, std::string_view target);
 // std::out_of_range; NaN and infinities give their plain text.
 std::string ShortFormat(double d, int maxDecimal = _shortFormatDefaultMaxDecimals,
                         std::string_view format = _shortFormatDefaultFormat);
-// The same for integers, with decimals truncated, not rounded.
-std::string ShortFormat(const BigInteger& d, int maxDecimal = 0,
-                        std::string_view format = _shortFormatDefaultFormat);
+// The same for big integers is in big_integer_extensions.h.
 
 }  // namespace Lumora::StringUtils

@@ -2,6 +2,7 @@
 
 #include "engine/base/culture.h"
 #include "engine/base/log.h"
+#include "engine/base/log_format.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"

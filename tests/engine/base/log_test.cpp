@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/base/log_format.h"
 #include "support/log_capture.h"
 
 namespace {

@@ -84,18 +84,4 @@ TEST_F(GraphDrawerTest, PixelSamplingEndsFarOutAndOnAnEndlessArea) {
   }
 }
 
-TEST_F(GraphDrawerTest, ThePlotTestGivesEachEquationItsOwnHue) {
-  auto& plot = SceneObject::Create("Plot").AddComponent<PlotTest>();
-  plot.data->equations = {{1, 0, 0}, {0, 1, 2}};
-  auto channels = plot.data->Channels().ToVector();
-  ASSERT_EQ(channels.size(), 2u);
-  EXPECT_EQ(channels[0]->Color(), Engine::Color(0, 0, 1, 1));
-  EXPECT_NE(channels[1]->Color(), channels[0]->Color());
-  EXPECT_EQ(channels[1]->GetValue(3), 5);
-  EXPECT_EQ(plot.graph.Data(), plot.data);  // wired when enabled
-  Engine::Frame drawn;
-  ImmediateGui::AppendTo(drawn, {600, 400});
-  EXPECT_FALSE(drawn.items.empty());  // the enabled plot paints itself
-}
-
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "engine/render/texture_2d.h"
 #include "framework/graphics/texture_liquify.h"
-#include "framework/graphics/texture_liquify_test.h"
 #include "support/log_capture.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/base/number_text.h"
+#include "framework/util/big_numbers.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/base/random.h"
+#include "framework/util/big_numbers.h"
 #include "framework/util/comparison_operator.h"
 #include "framework/util/ranges.h"
 

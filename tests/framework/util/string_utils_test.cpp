@@ -7,6 +7,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "framework/util/big_integer_extensions.h"
+
 namespace {
 
 using namespace Lumora;

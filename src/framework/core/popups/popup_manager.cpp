@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log_format.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/scene_object.h"

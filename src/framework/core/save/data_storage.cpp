@@ -7,6 +7,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/log_format.h"
 
 namespace Lumora::Core::Data::Detail {
 

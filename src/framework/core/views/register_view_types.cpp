@@ -5,7 +5,6 @@
 #include "framework/core/views/data_binder.h"
 #include "framework/core/views/data_converter.h"
 #include "framework/core/views/sub_view.h"
-#include "framework/core/views/test_view.h"
 #include "framework/core/views/view.h"
 
 namespace Lumora {
@@ -16,7 +15,6 @@ void RegisterViewTypes() {
   Engine::Register<ViewBase>();
   Engine::Register<SubView>();
   Engine::Register<SubViews>();
-  Engine::Register<TestView>();
   Engine::TypeBuilder<DataConverter::Type> converterType;
   DataConverter::DescribeType(converterType);
   Engine::Register<DataConverter>();

@@ -1,6 +1,7 @@
 #include "framework/core/views/sub_view.h"
 
 #include "engine/base/log.h"
+#include "engine/base/log_format.h"
 #include "engine/reflect/type_builder.h"
 #include "framework/core/reflection/reflection_utils.h"
 #include "framework/core/views/view.h"

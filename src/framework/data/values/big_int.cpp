@@ -3,20 +3,9 @@
 #include <stdexcept>
 
 #include "engine/reflect/type_builder.h"
-#include "framework/util/big_numbers.h"
+#include "framework/util/big_integer_text.h"
 
 namespace Lumora::DataArchitecture {
-
-namespace {
-
-BigInteger ToWide(const BigInt& b) {
-  BigInteger n(b.Magnitude());
-  return b.IsNegative() ? BigInteger(-n) : n;
-}
-
-BigInt FromWide(const BigInteger& n) { return BigInt::Parse(n.str()); }
-
-}  // namespace
 
 BigInt::BigInt(std::int64_t value) : BigInt(Parse(std::to_string(value))) {}
 
@@ -37,14 +26,18 @@ BigInt BigInt::Parse(std::string_view text) {
   return result;
 }
 
-BigInt operator+(const BigInt& a, const BigInt& b) { return FromWide(ToWide(a) + ToWide(b)); }
-BigInt operator-(const BigInt& a, const BigInt& b) { return FromWide(ToWide(a) - ToWide(b)); }
-BigInt operator*(const BigInt& a, const BigInt& b) { return FromWide(ToWide(a) * ToWide(b)); }
+BigInt operator+(const BigInt& a, const BigInt& b) {
+  return BigInt::Parse(BigIntegerText::Add(a.ToString(), b.ToString()));
+}
+BigInt operator-(const BigInt& a, const BigInt& b) {
+  return BigInt::Parse(BigIntegerText::Subtract(a.ToString(), b.ToString()));
+}
+BigInt operator*(const BigInt& a, const BigInt& b) {
+  return BigInt::Parse(BigIntegerText::Multiply(a.ToString(), b.ToString()));
+}
 
 std::strong_ordering BigInt::operator<=>(const BigInt& other) const {
-  const BigInteger a = ToWide(*this), b = ToWide(other);
-  return a < b ? std::strong_ordering::less
-               : (a > b ? std::strong_ordering::greater : std::strong_ordering::equal);
+  return BigIntegerText::Compare(ToString(), other.ToString());
 }
 
 namespace {

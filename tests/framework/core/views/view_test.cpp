@@ -11,7 +11,6 @@
 #include "framework/core/reflection/reflection_utils.h"
 #include "framework/core/runtime_fixture.h"
 #include "framework/core/views/data_provider_extension.h"
-#include "framework/core/views/test_view.h"
 #include "support/log_capture.h"
 
 namespace ViewTesting {
@@ -242,18 +241,6 @@ TEST_F(ViewTest, FiltersNameMasksAndChangesReachListeners) {
   EXPECT_EQ(masks, (std::vector<int>{2, 0, -1}));
   EXPECT_EQ(sender, &view);
   EXPECT_EQ(view.GetDataType(), &Engine::TypeOf<CupView>());
-}
-
-TEST_F(ViewTest, TestViewAnnouncesEachFrameToEveryBinder) {
-  auto& view = Engine::SceneObject::Create("probe").AddComponent<Lumora::TestView>();
-  std::vector<int> masks;
-  view.DataChanged().Add(
-      [&](Lumora::IDataProvider*, int mask, Engine::Value) { masks.push_back(mask); });
-  Frame(0.25f);
-  Frame(0.25f);
-  EXPECT_EQ(masks, (std::vector<int>{-1, -1}));
-  EXPECT_EQ(view.TestString(), "0.25");
-  EXPECT_EQ(view.CountValue(), 0);
 }
 
 }  // namespace ViewTesting

@@ -1,4 +1,4 @@
-#include "framework/graphics/texture_liquify_test.h"
+#include "showcase/texture_liquify_test.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "framework/graphics/test_pipe_mesh.h"
+#include "showcase/test_pipe_mesh.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "sdk/scenes/test_scene.h"
+#include "showcase/test_scene.h"
 
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/button.h"

@@ -1,4 +1,4 @@
-#include "framework/core/views/test_view.h"
+#include "showcase/test_view.h"
 
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/time.h"
