@@ -11,7 +11,7 @@
 namespace Engine {
 namespace {
 
-// 64-bit FNV-1a taken a word at a time, since a busy frame feeds it tens of kilobytes: the
+// An FNV-1a step taken a word at a time, since a busy frame feeds it tens of kilobytes: the
 // digest only tells one frame from the next, within one run.
 class Digest {
  public:
