@@ -30,14 +30,22 @@ Bounds TransformBounds(const Bounds& local, const Matrix4x4& matrix) {
   return world;
 }
 
+MeshFilter* MeshRenderer::Filter() const {
+  MeshFilter* filter = filter_.Get();
+  if (filter && filter->Alive() && &filter->Owner() == &Owner()) return filter;
+  filter = Owner().GetComponent<MeshFilter>();
+  filter_ = Ref<MeshFilter>(filter);
+  return filter;
+}
+
 Bounds MeshRenderer::bounds() const {
-  MeshFilter* filter = Owner().GetComponent<MeshFilter>();
+  MeshFilter* filter = Filter();
   if (!filter || !filter->sharedMesh) return RendererComponent::bounds();
   return TransformBounds(filter->sharedMesh->GetBounds(), GetTransform().localToWorldMatrix());
 }
 
 void MeshRenderer::Collect(const DrawContext&, std::vector<DrawItem>& out) {
-  MeshFilter* filter = Owner().GetComponent<MeshFilter>();
+  MeshFilter* filter = Filter();
   const auto& materials = Slots();
   if (!filter || !filter->sharedMesh || materials.empty()) return;
   const Mesh& mesh = *filter->sharedMesh;

@@ -29,6 +29,12 @@ class MeshRenderer : public RendererComponent {
   void Collect(const DrawContext& context, std::vector<DrawItem>& out) override;
 
   static void Describe(TypeBuilder<MeshRenderer>& type);
+
+ private:
+  // The object's filter, looked up again only once it is gone or belongs elsewhere (a clone
+  // starts with its source's), since a search by type costs a cast for every component.
+  MeshFilter* Filter() const;
+  mutable Ref<MeshFilter> filter_;
 };
 
 // The box of a local box moved through a matrix.

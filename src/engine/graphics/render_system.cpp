@@ -57,6 +57,7 @@ struct State {
   std::uint64_t nextContributor = 1;
   std::vector<std::pair<std::uint64_t, Contributor>> contributors;
   std::optional<std::uint64_t> onScreen;  // the digest of the frame last drawn to the screen
+  std::size_t lastItems = 0;              // the last frame's draws: the next one is about as long
 };
 
 State& S() {
@@ -159,12 +160,14 @@ void RemoveContributor(std::uint64_t id) {
 
 Frame BuildFrame() {
   Frame frame;
+  frame.items.reserve(S().lastItems);
   std::vector<CameraComponent*> cameras = SortedCameras();
   for (CameraComponent* c : cameras) frame.cameras.push_back(c->ToRenderCamera());
   Collect(frame, cameras);
   auto contributors = S().contributors;  // one may remove itself
   for (auto& [id, contribute] : contributors) contribute(frame);
   ImmediateGui::AppendTo(frame, ScreenSize());
+  S().lastItems = frame.items.size();
   return frame;
 }
 

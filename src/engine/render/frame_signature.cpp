@@ -11,15 +11,19 @@
 namespace Engine {
 namespace {
 
-// 64-bit FNV-1a: the digest only tells one frame from the next, within one run.
+// An FNV-1a step taken a word at a time, since a busy frame feeds it tens of kilobytes: the
+// digest only tells one frame from the next, within one run.
 class Digest {
  public:
   void Bytes(const void* data, std::size_t size) {
     const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-      hash_ ^= p[i];
-      hash_ *= 1099511628211ull;
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+      std::uint64_t word;
+      std::memcpy(&word, p + i, sizeof word);
+      Mix(word);
     }
+    for (; i < size; ++i) Mix(p[i]);
   }
   template <class T>
   void Value(const T& value) {
@@ -37,6 +41,12 @@ class Digest {
   std::uint64_t Result() const { return hash_; }
 
  private:
+  void Mix(std::uint64_t value) {
+    hash_ ^= value;
+    hash_ *= 1099511628211ull;
+    hash_ ^= hash_ >> 32;  // the product carries low bits up; this brings high ones down
+  }
+
   std::uint64_t hash_ = 14695981039346656037ull;
 };
 

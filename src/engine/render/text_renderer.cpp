@@ -134,6 +134,7 @@ void TextRenderer::ClearCache() {
 }
 
 Vector2 TextRenderer::Measure(std::string_view text, const TextStyle& style) {
+  ++layouts_;
   impl_->Prepare(text, style);
   PangoRectangle logical;
   pango_layout_get_pixel_extents(impl_->layout, nullptr, &logical);
@@ -149,6 +150,7 @@ std::shared_ptr<const TextLayout> TextRenderer::Render(std::string_view text,
     return it->second->second;
   }
   auto result = std::make_shared<TextLayout>();
+  ++layouts_;
   impl_->Prepare(text, style);
   PangoRectangle ink, logical;
   pango_layout_get_pixel_extents(impl_->layout, &ink, &logical);

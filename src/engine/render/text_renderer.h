@@ -65,6 +65,8 @@ class TextRenderer {
 
   std::size_t CacheSize() const;
   std::uint64_t CacheHits() const { return hits_; }
+  // How many times text was measured, drawn or not: the costly part that callers cache.
+  std::uint64_t Layouts() const { return layouts_; }
   void ClearCache();
 
  private:
@@ -72,6 +74,7 @@ class TextRenderer {
   std::unique_ptr<Impl> impl_;
   std::set<char32_t> missing_;
   std::uint64_t hits_ = 0;
+  std::uint64_t layouts_ = 0;
 };
 
 }  // namespace Engine

@@ -140,16 +140,21 @@ void Label::OnPopulateMesh(UiMesh& mesh) {
   mesh.AddQuad(quad, uv, Color::white);
 }
 
+bool Label::Measured::Fits(const std::string& t, const TextStyle& s) const {
+  return text == t && font == s.font && size == s.size && wrapWidth == s.wrapWidth &&
+         lineSpacing == s.lineSpacing && bold == s.bold && italic == s.italic &&
+         richText == s.richText;
+}
+
 Vector2 Label::MeasureCached(int axis, const TextStyle& style) {
-  std::string key = text_;
-  key += '\0' + style.font + '\0' + std::to_string(style.size) + ' ' +
-         std::to_string(style.wrapWidth) + ' ' + std::to_string(style.lineSpacing) +
-         (style.bold ? "b" : "") + (style.italic ? "i" : "") + (style.richText ? "r" : "");
-  if (key != measuredKey_[axis]) {
-    measured_[axis] = UiText::Renderer().Measure(text_, style);
-    measuredKey_[axis] = std::move(key);
+  Measured& m = measured_[axis];
+  if (!m.Fits(text_, style)) {
+    m.result = UiText::Renderer().Measure(text_, style);
+    m.text = text_, m.font = style.font, m.size = style.size, m.wrapWidth = style.wrapWidth;
+    m.lineSpacing = style.lineSpacing, m.bold = style.bold, m.italic = style.italic;
+    m.richText = style.richText;
   }
-  return measured_[axis];
+  return m.result;
 }
 
 float Label::PreferredSize(int axis) {

@@ -74,13 +74,22 @@ class Label : public Graphic {
   TextStyle Style(float pixels, float wrapPixels) const;
   const Fitted& Fit();
 
-  // Measuring is the slow part of layout, so the last answer for each axis is kept.
+  // Measuring is the slow part of layout, so the last answer for each axis is kept, with what
+  // it was measured for; a change to the text or to anything of the style that sizes it (font,
+  // size, wrap width, spacing, bold, italic, rich text) measures again.
+  struct Measured {
+    std::string text, font;
+    float size = -1, wrapWidth = 0, lineSpacing = 0;
+    bool bold = false, italic = false, richText = false;
+    Vector2 result;
+    // Whether the result holds for this text in this style.
+    bool Fits(const std::string& text, const TextStyle& style) const;
+  };
   Vector2 MeasureCached(int axis, const TextStyle& style);
 
   std::string text_;
   std::shared_ptr<Fitted> fitted_;
-  std::string measuredKey_[2];
-  Vector2 measured_[2];
+  Measured measured_[2];
 };
 
 namespace UiText {

@@ -129,9 +129,9 @@ bool UiRenderer::BuildPiece(Graphic& g, const WalkState& state, bool world, Piec
     for (UiVertex& v : placed) v.position += shift;
   }
   float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  std::vector<UiVertex> tri;  // one triangle, or the polygon a mask cuts it to
   for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    std::vector<UiVertex> tri = {placed[mesh.indices[i]], placed[mesh.indices[i + 1]],
-                                 placed[mesh.indices[i + 2]]};
+    tri.assign({placed[mesh.indices[i]], placed[mesh.indices[i + 1]], placed[mesh.indices[i + 2]]});
     if (state.clipped) tri = UiClip::ClipPolygon(std::move(tri), state.clip);
     if (tri.size() < 3) continue;
     int base = int(piece.positions.size());

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
 #include "engine/render/atlas.h"
 #include "engine/render/material.h"
@@ -185,6 +186,42 @@ TEST_F(Draw, ViewportsAndReadBackStartAtTheBottomLeft) {
   EXPECT_EQ(shot.GetPixel32(35, 15), Color32(0, 0, 0, 0));  // never cleared: transparent
   device_->ReadPixels(nullptr, RectInt(0, 0, 4, 4), shot);
   EXPECT_EQ(shot.GetPixel32(1, 1), Color32(0, 255, 0, 255));
+}
+
+// Two boxes whose materials differ only in colour share one merged draw; the merged mesh is
+// built and uploaded again when a member's colour or place changes, and only then.
+TEST_F(Draw, ABatchShowsItsMembersAsTheyAreNow) {
+  Renderer renderer(*device_);
+  Mesh box = Box(Vector3(1, 1, 1), Color::white);
+  Material left("Unlit/Color"), right("Unlit/Color");
+  left.SetMainColor(Color::red);
+  right.SetMainColor(Color::blue);
+  Frame frame;
+  frame.cameras.push_back(Camera{});
+  frame.cameras[0].backgroundColor = Color::black;
+  frame.cameras[0].targetTexture = std::make_shared<RenderTexture>(40, 20);
+  auto at = [](float x) { return Matrix4x4::Translate(Vector3(x, 0, 5)); };
+  frame.items = {{&box, 0, &left, at(-2)}, {&box, 0, &right, at(2)}};
+  Texture2D shot(1, 1);
+  auto draw = [&] {
+    renderer.Render(frame);
+    device_->ReadPixels(frame.cameras[0].targetTexture.get(), RectInt(0, 0, 40, 20), shot);
+    return std::pair(shot.GetPixel32(13, 10), shot.GetPixel32(27, 10));
+  };
+  const Color32 red(255, 0, 0, 255), green(0, 255, 0, 255), blue(0, 0, 255, 255),
+      black(0, 0, 0, 255);
+  EXPECT_EQ(draw(), std::pair(red, blue));
+  EXPECT_EQ(renderer.Stats().drawCalls, 1);
+  EXPECT_EQ(renderer.Stats().batchedDraws, 2);
+  const long uploads = device_->Counters().meshUploads;
+  EXPECT_EQ(draw(), std::pair(red, blue));
+  EXPECT_EQ(device_->Counters().meshUploads, uploads);  // unchanged: neither merged nor sent
+
+  right.SetMainColor(Color::green);
+  EXPECT_EQ(draw(), std::pair(red, green));
+  frame.items[0].matrix = at(-6);  // away from the left one's pixel
+  EXPECT_EQ(draw(), std::pair(black, green));
+  EXPECT_EQ(device_->Counters().meshUploads, uploads + 2);
 }
 
 TEST_F(Draw, ATargetCanBeSampledAndDestroyedResourcesAreFreed) {

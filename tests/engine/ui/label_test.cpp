@@ -1,4 +1,8 @@
 #include "engine/ui/label.h"
+
+#include <functional>
+#include <utility>
+
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/layout_rebuild.h"
 #include "engine/ui/mask.h"
@@ -87,6 +91,43 @@ TEST_F(UiTest, AFittedLabelTakesItsTextsSizeAndWrapsAtAFixedWidth) {
   EXPECT_EQ(label.rectTransform().rect().width, 500);
   EXPECT_GT(label.rectTransform().rect().height, 3 * size.y);
   EXPECT_FALSE(label.IsClipped());
+}
+
+// Layout asks a label its size every frame, and drawing asks for its fitted text: both come
+// from what was measured until the text, its size or its style changes.
+TEST_F(UiTest, ALabelMeasuresAgainOnlyWhenItsTextSizeOrStyleChanges) {
+  Canvas& canvas = MakeCanvas("Canvas");
+  Label& label = MakeLabel(canvas, {400, 100}, "Brown sugar");
+  TextRenderer& text = UiText::Renderer();
+  auto askAll = [&] {
+    const std::uint64_t before = text.Layouts();
+    const Vector2 size(label.PreferredSize(0), label.PreferredSize(1));
+    label.TextSize();
+    return std::pair(size, text.Layouts() - before);
+  };
+  const auto [first, firstLayouts] = askAll();
+  EXPECT_GT(firstLayouts, 0u);
+  EXPECT_EQ(askAll().second, 0u);  // asked again: nothing changes, nothing is laid out
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"text", [&] { label.SetText("Brown sugar pearls"); }},
+      {"size", [&] { label.fontSize = 50; }},
+      {"style", [&] { label.fontStyle = FontStyle::Bold; }},
+  };
+  Vector2 last = first;
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.apply();
+    const auto [size, layouts] = askAll();
+    EXPECT_GT(layouts, 0u);
+    EXPECT_GT(size.x, last.x);  // each change makes the line wider, and the answer shows it
+    EXPECT_EQ(askAll().second, 0u);
+    last = size;
+  }
 }
 
 TEST_F(UiTest, EveryLanguageOfTheGameHasItsGlyphs) {

@@ -1,6 +1,7 @@
 #include "engine/render/gles/gles_resources.h"
 
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/render/gles/gles_shaders.h"
@@ -94,21 +95,35 @@ const GlMesh& Resources::MeshFor(const Mesh& mesh, long& uploads) {
 
 void Resources::Upload(const Mesh& mesh, GlMesh& gl) {
   std::vector<Vertex> vertices(std::size_t(mesh.VertexCount()));
+  const std::vector<Vector3>& positions = mesh.Vertices();
+  const std::vector<Vector3>& normals = mesh.Normals();
+  const std::vector<Color>& colors = mesh.Colors();
+  const std::vector<Vector2>& uv0 = mesh.Uv();
+  const std::vector<Vector2>& uv1 = mesh.Uv2();
+  const std::vector<Vector4>& tangents = mesh.Tangents();
+  // Neighbouring vertices mostly share a colour (a face, a part of a batch), and rounding it to
+  // bytes is the costly step, so a run of one colour is rounded once.
+  Color last = Color::white;
+  Color32 lastBytes(255, 255, 255, 255);
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     Vertex& v = vertices[i];
     v = Vertex{};
-    Vector3 p = mesh.Vertices()[i];
+    const Vector3 p = positions[i];
     v.position[0] = p.x, v.position[1] = p.y, v.position[2] = p.z;
-    if (!mesh.Normals().empty()) {
-      Vector3 n = mesh.Normals()[i];
+    if (!normals.empty()) {
+      const Vector3 n = normals[i];
       v.normal[0] = n.x, v.normal[1] = n.y, v.normal[2] = n.z;
     }
-    Color32 c = mesh.Colors().empty() ? Color32(255, 255, 255, 255) : Color32(mesh.Colors()[i]);
+    if (!colors.empty() && std::memcmp(&colors[i], &last, sizeof last) != 0) {
+      last = colors[i];
+      lastBytes = Color32(last);
+    }
+    const Color32 c = colors.empty() ? Color32(255, 255, 255, 255) : lastBytes;
     v.color[0] = c.r, v.color[1] = c.g, v.color[2] = c.b, v.color[3] = c.a;
-    if (!mesh.Uv().empty()) v.uv0[0] = mesh.Uv()[i].x, v.uv0[1] = mesh.Uv()[i].y;
-    if (!mesh.Uv2().empty()) v.uv1[0] = mesh.Uv2()[i].x, v.uv1[1] = mesh.Uv2()[i].y;
-    if (!mesh.Tangents().empty()) {
-      Vector4 t = mesh.Tangents()[i];
+    if (!uv0.empty()) v.uv0[0] = uv0[i].x, v.uv0[1] = uv0[i].y;
+    if (!uv1.empty()) v.uv1[0] = uv1[i].x, v.uv1[1] = uv1[i].y;
+    if (!tangents.empty()) {
+      const Vector4 t = tangents[i];
       v.tangent[0] = t.x, v.tangent[1] = t.y, v.tangent[2] = t.z, v.tangent[3] = t.w;
     }
   }
