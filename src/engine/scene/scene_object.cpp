@@ -36,8 +36,10 @@ SceneObject& SceneInternals::NewObject(std::string name, Scene& scene) {
 SceneObject::~SceneObject() = default;
 
 bool SceneObject::ActiveInHierarchy() const {
+  // Asked for every animator and routine each frame: the walk reads the owner links directly,
+  // since a transform always has its object.
   for (const Transform* t = transform_; t; t = t->parent()) {
-    const SceneObject& o = t->Owner();
+    const SceneObject& o = *t->owner_;
     if (!o.activeSelf_ || o.destroying_ || !o.Alive()) return false;
   }
   return true;
