@@ -60,7 +60,8 @@ class BusyDay {
 
 void BusiestBoostedDay(benchmark::State& state) {
   double gameSeconds = 0, wallSeconds = 0, cpuSeconds = 0;
-  int customers = 0, cups = 0;
+  int customers = 0, cups = 0, cupsSold = 0;
+  std::size_t dayAllocations = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto day = std::make_unique<BusyDay>();
@@ -68,7 +69,9 @@ void BusiestBoostedDay(benchmark::State& state) {
     state.ResumeTiming();
     const auto start = Clock::now();
     const double cpuStart = ThreadSeconds();
+    const std::size_t allocationsBefore = BenchSupport::Allocations();
     day->Frames(kFrames);
+    dayAllocations += BenchSupport::Allocations() - allocationsBefore;
     cpuSeconds += ThreadSeconds() - cpuStart;
     wallSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     gameSeconds += kFrames / 60.0;
@@ -76,6 +79,7 @@ void BusiestBoostedDay(benchmark::State& state) {
     LevelController& level = CustomerTesting::Level();
     if (!level.EndOfTheDay) state.SkipWithError("the day did not end by its countdown");
     cups = level.ReportController->CupSales;
+    cupsSold += cups;
     day.reset();
     state.ResumeTiming();
   }
@@ -85,6 +89,9 @@ void BusiestBoostedDay(benchmark::State& state) {
   // clock (lower while other programs share the machine).
   state.counters["times_real_time"] = gameSeconds / cpuSeconds;
   state.counters["times_real_time_wall"] = gameSeconds / wallSeconds;
+  state.counters["ms_per_frame"] = cpuSeconds * 1000 / (state.iterations() * kFrames);
+  // Everything the day's frames allocate, the spawns and the serving alike, for each cup sold.
+  state.counters["allocs_per_cup"] = cupsSold ? double(dayAllocations) / cupsSold : 0;
 }
 BENCHMARK(BusiestBoostedDay)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

@@ -247,6 +247,7 @@ Quaternion AnimatorBindings::EulerPose(Target& t, const Sample& s) {
   if (!t.eulerKnown || std::memcmp(&s, &t.eulerSample, sizeof s) != 0) {
     // The slerp at weight 0 gives the same rotation, normalized twice.
     t.eulerPose = Quaternion::Euler(s[0], s[1], s[2]).normalized().normalized();
+    t.eulerStored = t.eulerPose.normalized();
     t.eulerSample = s;
     t.eulerKnown = true;
   }
@@ -282,6 +283,13 @@ void AnimatorBindings::Write(Target& t, const Sample& sa, const Sample& sb, floa
       break;
     }
     case Kind::Euler:
+      if (weight == 0 && !over) {
+        // One clip and nothing laid over it, the usual case: at most one conversion, and the
+        // pose's stored form is kept with it rather than normalized again each frame.
+        const Quaternion pose = EulerPose(t, sa);
+        if (!SameBits(t.eulerStored, transform.localRotation())) transform.SetLocalRotation(pose);
+        break;
+      }
       // Without a blend, at most one conversion.
       rotate(turn(weight == 0
                       ? EulerPose(t, sa)

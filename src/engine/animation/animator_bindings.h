@@ -64,6 +64,7 @@ class AnimatorBindings {
     // is not converted again.
     Sample eulerSample{};
     Quaternion eulerPose;
+    Quaternion eulerStored;  // eulerPose as a transform keeps it (normalized), to compare with
     bool eulerKnown = false;
   };
   struct ClipTable {

@@ -18,6 +18,9 @@ constexpr int kHookOrder = 100;
 
 struct Registry {
   std::vector<Animator*> enabled;
+  // The pass walks a copy, since an update may enable or disable animators; the copy's memory is
+  // kept from frame to frame.
+  std::vector<Animator*> snapshot;
   FrameLoop::HookId hook = 0;
 };
 
@@ -27,8 +30,9 @@ Registry& Animators() {
 }
 
 void StepAll() {
-  const std::vector<Animator*> snapshot = Animators().enabled;
-  for (Animator* animator : snapshot) {
+  Registry& r = Animators();
+  r.snapshot.assign(r.enabled.begin(), r.enabled.end());
+  for (Animator* animator : r.snapshot) {
     if (!animator->Alive() || !animator->IsActiveAndEnabled()) continue;
     if (animator->updateMode == AnimatorUpdateMode::Manual) continue;
     const float dt = animator->updateMode == AnimatorUpdateMode::UnscaledTime

@@ -75,7 +75,10 @@ void SceneInternals::DestroyObjectNow(SceneObject& root) {
     for (SceneObject* o : all)
       if (!o->destroying_) fresh.push_back(o);
     if (fresh.empty()) break;
-    for (SceneObject* o : fresh) o->destroying_ = true;
+    for (SceneObject* o : fresh) {
+      o->destroying_ = true;
+      o->activeInHierarchy_ = false;  // every object below is in `fresh` or dying already
+    }
     for (SceneObject* o : fresh) DisableAll(*o);
     for (SceneObject* o : fresh) {
       for (std::size_t i = 0; i < o->components_.size(); ++i) {

@@ -49,6 +49,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   } else {
     owner.scene_->roots_.push_back(this);
   }
+  SceneInternals::RefreshActive(owner);
   if (worldPositionStays) {
     localRotation_ =
         parent ? Quaternion::Inverse(parent->rotation()) * worldRotation : worldRotation;

@@ -119,6 +119,9 @@ struct SceneInternals {
   static SceneObject& NewObject(std::string name, Scene& scene);
   static void Preorder(SceneObject& root, std::vector<SceneObject*>& out);
   static void SetScene(SceneObject& root, Scene& scene);
+  // Recomputes the object's ActiveInHierarchy from its own state and its parent's, and its
+  // descendants' where that changed; true when it changed.
+  static bool RefreshActive(SceneObject& object);
   static Scene& ActiveOrDefault();
   static std::unique_ptr<Scene> MakeScene(std::string name, int buildIndex);
   static void MarkPersistent(Scene& scene);

@@ -35,17 +35,20 @@ SceneObject& SceneInternals::NewObject(std::string name, Scene& scene) {
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::ActiveInHierarchy() const {
-  for (const Transform* t = transform_; t; t = t->parent()) {
-    const SceneObject& o = t->Owner();
-    if (!o.activeSelf_ || o.destroying_ || !o.Alive()) return false;
-  }
+bool SceneInternals::RefreshActive(SceneObject& object) {
+  const Transform* parent = object.transform_->parent_;
+  const bool active = object.activeSelf_ && !object.destroying_ && object.Alive() &&
+                      (!parent || parent->Owner().activeInHierarchy_);
+  if (active == object.activeInHierarchy_) return false;  // nothing below changes either
+  object.activeInHierarchy_ = active;
+  for (Transform* child : object.transform_->children_) RefreshActive(child->Owner());
   return true;
 }
 
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active || !Alive()) return;
   activeSelf_ = active;
+  SceneInternals::RefreshActive(*this);
   Transform* parent = transform_->parent();
   if (parent && !parent->Owner().ActiveInHierarchy()) return;  // nothing changes below
   SceneInternals::SyncSubtree(*this);

@@ -46,7 +46,7 @@ class SceneObject : public Object {
 
   bool ActiveSelf() const { return activeSelf_; }
   // Active itself and every ancestor, and not being destroyed.
-  bool ActiveInHierarchy() const;
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
   // Activation calls OnCreate, OnEnable and OnDisable on the affected components at once, parent
   // before children and in component order.
   void SetActive(bool active);
@@ -105,6 +105,10 @@ class SceneObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool destroying_ = false;  // its destruction has begun
+  // ActiveInHierarchy, kept rather than walked to the root each time it is asked. It always equals
+  // activeSelf_ && !destroying_ && the parent's flag: SetActive, SetParent and destruction, the
+  // only writers of those, refresh it (SceneInternals::RefreshActive).
+  bool activeInHierarchy_ = true;
   int layer_ = 0;
   std::string tag_ = "Untagged";
   unsigned flags_ = 0;

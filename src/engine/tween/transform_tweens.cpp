@@ -4,9 +4,19 @@ namespace Engine::Tweens {
 namespace {
 
 template <class T, class Get, class Set>
-TweenOf<T> On(Transform& transform, Get get, Set set, T to, float duration) {
+TweenOf<T> OnWith(Transform& transform, Get get, Set set, T to, float duration) {
   Ref<Transform> t(&transform);
   return To<T>([t, get] { return get(*t); }, [t, set](T v) { set(*t, v); }, to, duration)
+      .SetTarget(transform)
+      .SetLink(transform);
+}
+
+// The accessors are template arguments so that each closure holds the handle alone: small
+// enough for the function to keep it inline, so a tween of a transform allocates no closures.
+template <class T, T (*Get)(Transform&), void (*Set)(Transform&, T)>
+TweenOf<T> On(Transform& transform, T to, float duration) {
+  Ref<Transform> t(&transform);
+  return To<T>([t] { return Get(*t); }, [t](T v) { Set(*t, v); }, to, duration)
       .SetTarget(transform)
       .SetLink(transform);
 }
@@ -19,11 +29,17 @@ void SetLocalPosition(Transform& t, Vector3 v) { t.SetLocalPosition(v); }
 void SetLocalScale(Transform& t, Vector3 v) { t.SetLocalScale(v); }
 Vector3 LocalEuler(Transform& t) { return t.localEulerAngles(); }
 void SetLocalEuler(Transform& t, Vector3 v) { t.SetLocalEulerAngles(v); }
+Vector3 Euler(Transform& t) { return t.eulerAngles(); }
+void SetEuler(Transform& t, Vector3 v) { t.SetEulerAngles(v); }
+Quaternion Rotation(Transform& t) { return t.rotation(); }
+void SetRotation(Transform& t, Quaternion q) { t.SetRotation(q); }
+Quaternion LocalRotation(Transform& t) { return t.localRotation(); }
+void SetLocalRotation(Transform& t, Quaternion q) { t.SetLocalRotation(q); }
 
 // One axis of a vector property, the others read afresh at each step.
 template <Vector3 (*Get)(Transform&), void (*Set)(Transform&, Vector3)>
 TweenOf<float> Axis(Transform& transform, int axis, float to, float duration) {
-  return On<float>(
+  return OnWith<float>(
       transform, [axis](Transform& t) { return Get(t)[axis]; },
       [axis](Transform& t, float v) {
         Vector3 p = Get(t);
@@ -48,10 +64,10 @@ TweenOf<Vector3> Make(Transform& transform, Vector3 (*get)(Transform&),
 }  // namespace
 
 TweenOf<Vector3> Move(Transform& t, Vector3 to, float duration) {
-  return On<Vector3>(t, Position, SetPosition, to, duration);
+  return On<Vector3, Position, SetPosition>(t, to, duration);
 }
 TweenOf<Vector3> LocalMove(Transform& t, Vector3 to, float duration) {
-  return On<Vector3>(t, LocalPosition, SetLocalPosition, to, duration);
+  return On<Vector3, LocalPosition, SetLocalPosition>(t, to, duration);
 }
 TweenOf<float> MoveX(Transform& t, float to, float d) {
   return Axis<Position, SetPosition>(t, 0, to, d);
@@ -73,31 +89,21 @@ TweenOf<float> LocalMoveZ(Transform& t, float to, float d) {
 }
 
 Tween Rotate(Transform& t, Vector3 euler, float duration, RotateMode mode) {
-  if (mode == RotateMode::Euler)
-    return On<Vector3>(
-        t, [](Transform& x) { return x.eulerAngles(); },
-        [](Transform& x, Vector3 v) { x.SetEulerAngles(v); }, euler, duration);
+  if (mode == RotateMode::Euler) return On<Vector3, Euler, SetEuler>(t, euler, duration);
   return RotateTo(t, Quaternion::Euler(euler), duration);
 }
 
 Tween LocalRotate(Transform& t, Vector3 euler, float duration, RotateMode mode) {
-  if (mode == RotateMode::Euler)
-    return On<Vector3>(
-        t, [](Transform& x) { return x.localEulerAngles(); },
-        [](Transform& x, Vector3 v) { x.SetLocalEulerAngles(v); }, euler, duration);
+  if (mode == RotateMode::Euler) return On<Vector3, LocalEuler, SetLocalEuler>(t, euler, duration);
   return LocalRotateTo(t, Quaternion::Euler(euler), duration);
 }
 
 TweenOf<Quaternion> RotateTo(Transform& t, Quaternion to, float duration) {
-  return On<Quaternion>(
-      t, [](Transform& x) { return x.rotation(); },
-      [](Transform& x, Quaternion q) { x.SetRotation(q); }, to, duration);
+  return On<Quaternion, Rotation, SetRotation>(t, to, duration);
 }
 
 TweenOf<Quaternion> LocalRotateTo(Transform& t, Quaternion to, float duration) {
-  return On<Quaternion>(
-      t, [](Transform& x) { return x.localRotation(); },
-      [](Transform& x, Quaternion q) { x.SetLocalRotation(q); }, to, duration);
+  return On<Quaternion, LocalRotation, SetLocalRotation>(t, to, duration);
 }
 
 TweenOf<Quaternion> LookAt(Transform& t, Vector3 worldPoint, float duration, Vector3 up) {
@@ -108,7 +114,7 @@ TweenOf<Quaternion> LookAt(Transform& t, Vector3 worldPoint, float duration, Vec
 }
 
 TweenOf<Vector3> Scale(Transform& t, Vector3 to, float duration) {
-  return On<Vector3>(t, LocalScale, SetLocalScale, to, duration);
+  return On<Vector3, LocalScale, SetLocalScale>(t, to, duration);
 }
 TweenOf<Vector3> Scale(Transform& t, float to, float duration) {
   return Scale(t, Vector3{to, to, to}, duration);

@@ -4,6 +4,8 @@
 #include "engine/base/vector.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/debug_draw.h"
+#include "engine/scene/pool.h"
+#include "engine/scene/pools.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/wait.h"
@@ -144,6 +146,11 @@ void CustomerControllerView::HandToController(std::shared_ptr<CustomerQueue> que
 
 void CustomerControllerView::Data_OnStartLevel() {
   InitQueue();
+  // The day's crowd is built from its template now, before the first frame, so that a spawn
+  // mid-day only takes an instance that waits. The plain customer is the most of any crowd; the
+  // few of the other kinds are still made when they come.
+  if (Engine::Pool* pool = Engine::Pools::TryGet(Lumora::TagName::CustomerPool))
+    pool->Prewarm(Lumora::TagName::CustomerTemplate, Data()->RuntimeTotalCustomers());
   spawnToken = CancellationSource();
   SpawnCustomersTask(spawnToken.Token()).Forget(this);
 }

@@ -281,4 +281,61 @@ TEST_F(LifeMoments, PauseAndQuitReachActiveComponentsInHierarchyOrder) {
                     "first:OnQuit", "child:OnQuit", "second:OnQuit"}));
 }
 
+// The kept flag must match a walk to the root after every change anywhere up the chain,
+// including an object moved under one that is being destroyed.
+TEST_F(LifeMoments, ActiveInHierarchyFollowsEveryChangeAboveIt) {
+  SceneObject& root = Object("root");
+  SceneObject& mid = Object("mid", &root);
+  SceneObject& leaf = Object("leaf", &mid);
+  SceneObject& other = Object("other", nullptr, false);
+  SceneObject& late = Object("late");
+  const std::vector<SceneObject*> all = {&root, &mid, &leaf, &other, &late};
+  auto walked = [](const SceneObject& o) {
+    for (const Transform* t = &o.GetTransform(); t; t = t->parent())
+      if (!t->Owner().ActiveSelf()) return false;
+    return true;
+  };
+  auto expectConsistent = [&](const char* step) {
+    for (SceneObject* o : all) {
+      if (o->Alive()) {
+        EXPECT_EQ(o->ActiveInHierarchy(), walked(*o)) << step << ": " << o->Name();
+      }
+    }
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"root off", [&] { root.SetActive(false); }},
+      {"mid toggled under an inactive root",
+       [&] {
+         mid.SetActive(false);
+         mid.SetActive(true);
+       }},
+      {"root on", [&] { root.SetActive(true); }},
+      {"leaf moved under an inactive object",
+       [&] { leaf.GetTransform().SetParent(&other.GetTransform()); }},
+      {"that object shown", [&] { other.SetActive(true); }},
+      {"a subtree moved under the leaf, then root hidden above it",
+       [&] {
+         other.GetTransform().SetParent(&mid.GetTransform());
+         root.SetActive(false);
+       }},
+      {"the leaf made a root again", [&] { leaf.GetTransform().SetParent(nullptr); }},
+  };
+  for (const auto& [name, run] : steps) {
+    run();
+    expectConsistent(name);
+  }
+  EXPECT_FALSE(mid.ActiveInHierarchy());
+  EXPECT_TRUE(leaf.ActiveInHierarchy());
+
+  // A component of a dying object moves another object under it: that one is inactive at once.
+  Probe& probe = Add(leaf, "leaf");
+  probe.actions["OnDisable"] = [&](Probe&) {
+    late.GetTransform().SetParent(&leaf.GetTransform());
+    EXPECT_FALSE(leaf.ActiveInHierarchy());
+    EXPECT_FALSE(late.ActiveInHierarchy());
+  };
+  DestroyImmediate(&leaf);
+  EXPECT_FALSE(late.Alive());
+}
+
 }  // namespace

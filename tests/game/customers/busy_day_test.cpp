@@ -9,6 +9,8 @@
 #include "engine/reflect/type.h"
 #include "engine/reflect/value.h"
 #include "engine/scene/object_search.h"
+#include "engine/scene/pool.h"
+#include "engine/scene/pools.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "framework/core/popups/popup_manager.h"
@@ -67,6 +69,11 @@ TEST_F(BusyDayTest, EveryKindOfCustomerComesOnABoostedDay) {
   level.ShopkeeperController->OnBaristaFinishOrder.Add([&] { ++baristaCups; });
 
   StartDay();
+  // The day's plain customers wait in the pool before its first frame; only the other kinds may
+  // be built while it runs.
+  Engine::Pool& pool = Engine::Pools::Get(Lumora::TagName::CustomerPool);
+  EXPECT_EQ(pool.DespawnedCount(Lumora::TagName::CustomerTemplate), 250);
+  const int builtBefore = pool.InstanceCount();
   // The VIPs are drawn anywhere among the day's customers, and the counters serve only about a
   // third of them before closing: the first VIP moves to the front, so that one is served.
   auto* vips = Engine::FindObjectOfType<CustomerControllerView_VIPCustomer>(true);
@@ -105,6 +112,9 @@ TEST_F(BusyDayTest, EveryKindOfCustomerComesOnABoostedDay) {
   ReportController& report = *level.ReportController;
   // The stored report counts the boosted crowd: it is written before the booster winds down.
   EXPECT_EQ(level.LevelManager()->Reports->GetCurrentReport()->TotalCustomers, 250);
+  EXPECT_LE(
+      pool.InstanceCount() - builtBefore,
+      spawned[CustomerType::Shipper] + spawned[CustomerType::Vip] + spawned[CustomerType::Celebs]);
   EXPECT_EQ(spawned[CustomerType::Shipper], 1);
   EXPECT_GE(spawned[CustomerType::Vip], 1);
   EXPECT_GE(spawned[CustomerType::Celebs], 1);
