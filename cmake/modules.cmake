@@ -24,7 +24,9 @@ function(mirou_module name)
   target_precompile_headers(${name} REUSE_FROM mirou_pch)
 endfunction()
 
-# mirou_tests(NAME DEPS...): one test program of every .cpp in the current folder, run by CTest.
+# mirou_tests(NAME DEPS...): one test program of every .cpp in the current folder. CTest runs
+# each of its tests as a process of its own, named NAME.Suite.Test and labelled NAME, so that the
+# tests of one program run side by side (`ctest -L NAME` runs one program's).
 function(mirou_tests name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   mirou_own_files(sources)
@@ -32,18 +34,32 @@ function(mirou_tests name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} mirou_test_main)
   target_precompile_headers(${name} REUSE_FROM mirou_test_pch)
-  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  # The test programs' main prints this line when tests were skipped and none failed.
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT
-    "MIROU_CONTENT=${PROJECT_SOURCE_DIR}/content;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
-    SKIP_REGULAR_EXPRESSION "skipped for want of: ")
+  # The list of tests is read from the program each time it is linked.
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." TEST_LIST ${name}_TESTS NO_PRETTY_VALUES
+                       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 120)
+  # The tests' properties are set in a file of our own, read after the list: the discovery would
+  # split the environment's list into words. The test programs' main prints the skip line when
+  # tests were skipped and none failed.
+  set(environment "MIROU_CONTENT=${PROJECT_SOURCE_DIR}/content")
+  string(APPEND environment ";LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+  string(APPEND environment
+         "$<$<BOOL:$<TARGET_PROPERTY:${name},MIROU_NO_LEAK_CHECK>>:;ASAN_OPTIONS=detect_leaks=0>")
+  set(properties "${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake")
+  file(GENERATE OUTPUT "${properties}" CONTENT "if(DEFINED ${name}_TESTS)
+  set_tests_properties(\${${name}_TESTS} PROPERTIES
+    ENVIRONMENT [==[${environment}]==]
+    SKIP_REGULAR_EXPRESSION [==[skipped for want of: ]==]
+    LABELS ${name})
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${properties}")
 endfunction()
 
 # mirou_gl_tests(NAME): for test programs that drive the GL driver and the font libraries. Those
 # libraries keep caches until exit and unload code that the leak checker then cannot name, so
 # leak checking is off there; the address and undefined-behaviour checks stay on.
 function(mirou_gl_tests name)
-  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  set_property(TARGET ${name} PROPERTY MIROU_NO_LEAK_CHECK ON)
 endfunction()
 
 # One precompiled header of standard library parts, shared by every target.

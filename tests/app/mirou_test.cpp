@@ -50,7 +50,8 @@ TEST(MirouProgram, WithoutADisplayItSaysSoInOneLineAndFails) {
 // Opens the real window on a virtual X server, then asks it to stop as a desktop would.
 TEST(MirouProgram, OpensAWindowAndQuitsCleanlyOnSigterm) {
   if (!std::filesystem::exists("/usr/bin/xvfb-run")) MIROU_SKIP_WITHOUT("xvfb-run");
-  const auto data = std::filesystem::temp_directory_path() / "mirou-window-test";
+  const auto data =
+      std::filesystem::temp_directory_path() / ("mirou-window-test-" + std::to_string(getpid()));
   const auto result =
       MirouTest::Run({.program = "mirou",
                       .arguments = {"--data-dir", data.string()},

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
@@ -76,12 +77,14 @@ std::vector<Json> Answers(const std::string& out) {
 
 // The centre of each step's widget in window coordinates (from the top left), as the playtest
 // tool finds it when it plays the same road by address.
-std::vector<std::pair<int, int>> ClickPoints(const fs::path& data) {
+std::vector<std::pair<int, int>> ClickPoints(const fs::path& content, const fs::path& data) {
   std::string input;
   for (const Step& step : kRoad)
     input += "wait " + std::to_string(step.wait) + "\nui\ntap " + step.address + "\n";
-  const auto played = MirouTest::Run(
-      {.program = "mirou-playtest", .arguments = {"--data-dir", data.string()}, .input = input});
+  const auto played =
+      MirouTest::Run({.program = "mirou-playtest",
+                      .arguments = {"--content", content.string(), "--data-dir", data.string()},
+                      .input = input});
   if (played.status != 0) throw std::runtime_error("the playtest road failed: " + played.err);
   const auto answers = Answers(played.out);
   std::vector<std::pair<int, int>> points;
@@ -143,21 +146,33 @@ TEST(WindowPlay, TheFirstDayToItsReportWithRealMouseEventsThenAStopAsADesktopAsk
   const fs::path root =
       fs::temp_directory_path() / ("mirou-window-play-" + std::to_string(::getpid()));
   fs::remove_all(root);
-  const auto points = ClickPoints(root / "planned");
+  // The game's own speed setting runs the day four times as fast: the same customers, clicks and
+  // report in a quarter of the time.
+  const fs::path content = MirouTest::ContentWithFiles(
+      MIROU_CONTENT_DIR, root,
+      {{"data/game/game_config.json", R"({"type": "Mirou.GameConfigSO", "GameSpeed": 4})"}});
+  // The tool plans the clicks while the display and the game start.
+  auto planned = std::async(std::launch::async, ClickPoints, content, root / "planned");
 
   VirtualDisplay display;
   const std::string xdotool = "DISPLAY=" + display.Name() + " xdotool ";
   bool clicked = true, shown = true;
-  std::string missing;
+  std::string missing, unplanned;
   const auto result = MirouTest::Run(
       {.program = "mirou",
-       .arguments = {"--data-dir", (root / "played").string()},
+       .arguments = {"--content", content.string(), "--data-dir", (root / "played").string()},
        .environment = {{"DISPLAY", display.Name()},
                        {"SDL_VIDEODRIVER", ""},
                        {"SDL_AUDIODRIVER", "dummy"},
                        {"LP_NUM_THREADS", "2"}},
        .terminateAfter = 3,
        .whileRunning = [&](const fs::path& log) {
+         std::vector<std::pair<int, int>> points;
+         try {
+           points = planned.get();
+         } catch (const std::exception& e) {
+           unplanned = e.what();
+         }
          const std::string window = "$(" + xdotool + "search --sync --name '^Mirou$' | head -1)";
          for (std::size_t i = 0; i < points.size() && clicked; ++i) {
            double wait = kRoad[i].wait;
@@ -178,15 +193,17 @@ TEST(WindowPlay, TheFirstDayToItsReportWithRealMouseEventsThenAStopAsADesktopAsk
            clicked = std::system(click.c_str()) == 0;
          }
        }});
+  EXPECT_EQ(unplanned, "");
   EXPECT_TRUE(clicked);
   EXPECT_TRUE(shown) << "the game never logged \"" << missing << "\"";
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err.find("[Error]"), std::string::npos) << result.err;
 
   // The report was claimed and saved: the next start is on day 2.
-  const auto after = MirouTest::Run({.program = "mirou-playtest",
-                                     .arguments = {"--data-dir", (root / "played").string()},
-                                     .input = "wait 10\nget TopbarPanelConfig.DayTxt\n"});
+  const auto after = MirouTest::Run(
+      {.program = "mirou-playtest",
+       .arguments = {"--content", content.string(), "--data-dir", (root / "played").string()},
+       .input = "wait 10\nget TopbarPanelConfig.DayTxt\n"});
   const auto answers = Answers(after.out);
   ASSERT_EQ(answers.size(), 2u) << after.out << after.err;
   EXPECT_EQ(answers[1]["value"], "Day 2") << after.err;

@@ -5,8 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/program_run.h"
 
@@ -48,10 +51,16 @@ Played Campaign(const std::filesystem::path& folder, bool ads) {
 TEST(PlaytestRepeatable, ACampaignPlaysTheSameWhateverTheFramesTakeInRealTime) {
   const auto root =
       std::filesystem::temp_directory_path() / ("mirou-repeatable-" + std::to_string(::getpid()));
+  // The four runs go side by side, each in a folder of its own.
+  std::vector<std::future<Played>> runs;
+  for (const bool ads : {false, true})
+    for (const char* run : {"first", "second"})
+      runs.push_back(std::async(std::launch::async, Campaign,
+                                root / (std::string(run) + (ads ? "-ads" : "")), ads));
   for (const bool ads : {false, true}) {
     SCOPED_TRACE(ads ? "with ads" : "without ads");
-    const Played first = Campaign(root / "first", ads);
-    const Played second = Campaign(root / "second", ads);
+    const Played first = runs[ads ? 2 : 0].get();
+    const Played second = runs[ads ? 3 : 1].get();
     ASSERT_EQ(first.result.status, 0) << first.result.err;
     ASSERT_FALSE(first.result.out.empty());
     EXPECT_EQ(first.result.out, second.result.out);

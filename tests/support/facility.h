@@ -13,7 +13,7 @@ namespace TestSupport {
 bool UnderCi();
 
 // Adds the listener that, when a program ends with skipped tests and no failures, prints one
-// "skipped for want of" line for each reason; CTest then reports the program as skipped.
+// "skipped for want of" line for each reason; CTest then reports the test as skipped.
 void InstallSkipReport();
 
 }  // namespace TestSupport

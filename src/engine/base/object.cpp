@@ -23,8 +23,10 @@ struct Table {
 // Kept through a reset of the table, so that it never repeats a value a cache has seen.
 std::uint64_t destroyed = 0;
 
+// Never destroyed: objects that other statics own (the resource store's assets) leave the table
+// as the program exits, in an order that would otherwise find it gone.
 Table& table() {
-  static Table t;
+  static Table& t = *new Table;
   return t;
 }
 

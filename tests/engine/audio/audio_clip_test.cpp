@@ -1,9 +1,11 @@
 #include "engine/audio/audio_clip.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/audio/vorbis_bytes.h"
 #include "engine/audio/wav_bytes.h"
@@ -62,13 +64,16 @@ TEST(AudioClip, RejectsWhatIsNotASoundAndNamesTheClip) {
 }
 
 TEST(AudioClip, FromFileNamesTheClipAfterTheFile) {
-  auto path = std::filesystem::temp_directory_path() / "mirou-audio-test-click.wav";
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("mirou-audio-clip-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  auto path = folder / "mirou-audio-test-click.wav";
   auto bytes = TestSupport::Wav(1, 8000, 800);
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
   auto clip = AudioClip::FromFile(path.string());
-  std::filesystem::remove(path);
+  std::filesystem::remove_all(folder);
   EXPECT_EQ(clip->Name(), "mirou-audio-test-click");
   EXPECT_FLOAT_EQ(clip->Length(), 0.1f);
   EXPECT_THROW(AudioClip::FromFile(path.string()), std::runtime_error);

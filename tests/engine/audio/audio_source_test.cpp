@@ -1,9 +1,11 @@
 #include "engine/audio/audio_source.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/audio/audio_player.h"
 #include "engine/audio/null_audio_device.h"
@@ -21,7 +23,8 @@ using namespace Engine;
 class AudioSourceTest : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() / "mirou-audio-source-test";
+    root_ = std::filesystem::temp_directory_path() /
+            ("mirou-audio-source-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root_ / "audio");
     auto wav = TestSupport::Wav(1, 8000, 8000);  // one second
     std::ofstream(root_ / "audio" / "pop.wav", std::ios::binary)

@@ -2,9 +2,11 @@
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "engine/base/files.h"
 #include "engine/platform/platform.h"
@@ -28,7 +30,8 @@ TEST(Device, CultureFallsBackToEnglishWhenTheLocaleNamesNone) {
 }
 
 TEST(Device, IdentifierIsMadeOnceAndKeptInTheDataFolder) {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "mirou-device-test";
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("mirou-device-test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   DataPaths::SetDataFolder(folder);
   Device::Reset();

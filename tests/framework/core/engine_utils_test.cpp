@@ -10,6 +10,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/primitive_colliders.h"
+#include "engine/physics/register_types.h"
 #include "engine/reflect/type_of.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_object.h"
@@ -103,6 +104,8 @@ TEST_F(EngineUtilsTest, FindAllAssetsListsAssetsAndInactiveObjects) {
 }
 
 TEST_F(EngineUtilsTest, FindAllAssetComponentsByTypeMatchesTheTypedForm) {
+  // Matching by a base type reads what the registry knows of the colliders' bases.
+  Engine::PhysicsTypes::RegisterTypes();
   Engine::Collider* hidden = Box("hidden", 0);
   hidden->Owner().SetActive(false);
   Box("shown", 1);

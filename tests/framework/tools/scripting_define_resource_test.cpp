@@ -3,9 +3,11 @@
 #include "framework/tools/scripting_define_resource.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/scene/resources.h"
 #include "framework/tools/register_types.h"
@@ -18,7 +20,8 @@ namespace fs = std::filesystem;
 TEST(ScriptingDefineResource, LoadsByNameAndTriesAgainWhileMissing) {
   Lumora::Tools::RegisterTypes();
   Engine::Resources::Reset();
-  const fs::path root = fs::temp_directory_path() / "mirou-define-resource-test";
+  const fs::path root =
+      fs::temp_directory_path() / ("mirou-define-resource-test-" + std::to_string(::getpid()));
   fs::remove_all(root);
   fs::create_directories(root / "data");
   Engine::Resources::SetContentRoot(root);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "play_script.h"
@@ -188,13 +189,24 @@ TourRun RunTour(const Tour& tour, Screen screen, const std::string& locale) {
   return run;
 }
 
-TEST(ScreenTour, EveryScreenWorksFitsAndReadsInEachShapeAndLanguage) {
-  const Tour tour = MakeTour();
-  std::vector<TourRun> runs;
-  for (const Screen& screen : kScreens)
-    for (const char* locale : kLocales) runs.push_back(RunTour(tour, screen, locale));
-  for (const TourRun& run : runs)
-    for (const ScreenFault& fault : run.faults) ADD_FAILURE() << fault.Describe();
+// One tour for each shape and language, each a test of its own so that the nine run side by side.
+class ScreenTour : public testing::TestWithParam<std::tuple<Screen, const char*>> {};
+
+TEST_P(ScreenTour, EveryScreenWorksFitsAndReads) {
+  const auto [screen, locale] = GetParam();
+  for (const ScreenFault& fault : RunTour(MakeTour(), screen, locale).faults)
+    ADD_FAILURE() << fault.Describe();
 }
+
+std::string ShapeAndLanguage(const testing::TestParamInfo<ScreenTour::ParamType>& info) {
+  const Screen screen = std::get<0>(info.param);
+  std::string name = std::to_string(screen.width);
+  name.append("x").append(std::to_string(screen.height)).append("_");
+  return name.append(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachShapeAndLanguage, ScreenTour,
+                         testing::Combine(testing::ValuesIn(kScreens), testing::ValuesIn(kLocales)),
+                         ShapeAndLanguage);
 
 }  // namespace
