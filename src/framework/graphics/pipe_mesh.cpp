@@ -99,6 +99,8 @@ void PipeMesh::CleanUp() {
     for (auto& ring : Rings) ring->CleanUp();
     Rings.clear();
     Path->OnPointAppended.RemoveAll(this);
+    // Let go of the path too: it may go before the mesh, which cleans up again as it goes.
+    Path = nullptr;
   }
   VertsAppointed = 0;
 }

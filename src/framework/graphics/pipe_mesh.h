@@ -58,8 +58,8 @@ class PipeMesh {
 
   // The path must outlive the set-up: clean up (or set up again) before it goes.
   void Setup(const PipeMeshConfig& config, PipePath* path);
-  // Drops the rings and the path's subscription. The writer's lists stay, so a second Setup
-  // writes over them from slot 0.
+  // Drops the rings and lets go of the path and its subscription. The writer's lists stay, so a
+  // second Setup writes over them from slot 0.
   void CleanUp();
   void OnRingChanged(PipeMeshRing& ring, MeshProp props);
   void WriteMesh();
