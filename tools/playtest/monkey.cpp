@@ -98,10 +98,9 @@ int RunMonkey(Commands& commands, int inputs, int seed) {
     if (last.size() > kRemembered) last.pop_front();
 
     if (Engine::Log::ErrorCount() > errorsBefore) failure = "an error was logged";
-    // Outside a business day the screen must always offer something to press. The business
-    // day itself comes with the game; until then every moment counts as outside one.
+    // The screen must always offer something to press; 30 s of game time without is a fault.
     const double now = Engine::Time::UnscaledTimeSinceStart();
-    if (!SurveyAvailable() || !pressable.empty()) idleSince = now;
+    if (!pressable.empty()) idleSince = now;
     if (failure.empty() && now - idleSince >= kIdleLimit) failure = "nothing to press for 30 s";
   }
 

@@ -127,8 +127,6 @@ std::optional<Engine::Rect> FrameOf(const Component& popup) {
 
 }  // namespace
 
-bool SurveyAvailable() { return true; }
-
 namespace {
 
 struct OpenPopup {

@@ -44,9 +44,6 @@ struct ScreenSurvey {
   std::vector<WidgetInfo> widgets;
 };
 
-// False while the build has no interface module to ask; then surveys come back empty and the
-// monkey cannot tell an empty screen from an unknown one.
-bool SurveyAvailable();
 ScreenSurvey SurveyScreen();
 // What a tap still reaches where the interface is faded out (hidden for a clean screenshot), and
 // no opaque widget covers the centre; these are not in the survey, which lists what is in sight.
